@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/config_file.h"
+
+class QWidget;
+
+// A top-level widget seen through the window interface of config.cfg.
+class WidgetConfigWindow : public ConfigWindow {
+  public:
+    explicit WidgetConfigWindow(QWidget &window) : window_(window) {}
+
+    bool IsMaximised() const override;
+    int Width() const override;
+    int Height() const override;
+    void Maximise() override;
+    void SetWidth(int width) override;
+    void SetHeight(int height) override;
+
+  private:
+    QWidget &window_;
+};
