@@ -1,37 +1,91 @@
 #include "editor/main_window.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
 
 #include "app/config_file.h"
+#include "app/dates.h"
 #include "dialogs/settings_dialog.h"
+#include "editor/qt_text.h"
+#include "editor/string_grid.h"
 #include "editor/widget_config_window.h"
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корвел"));
+    CreateControls();
+    CreateMenus();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(10);
 
-    QMenu *setup = menuBar()->addMenu(QStringLiteral("Настройка"));
-    MenuItem12 = setup->addAction(QStringLiteral("Настройки"));
-    MenuItem12->setObjectName(QStringLiteral("MenuItem12"));
     connect(MenuItem12, &QAction::triggered, this, &TForm1::MenuItem12Click);
+    connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
+    connect(MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
 
     FormCreate();
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::FormCreate() {
     setMinimumSize(800, 700);
     resize(800, 700);
+    FormResize();
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int desktopWidth = screen != nullptr ? screen->geometry().width() : 800;
+    move((desktopWidth - 716) / 2, 10);
+
+    const dates::DefaultDates d = dates::SetDefaultDates(dates::kDaysDefault, dates::SystemNow);
+    DataN->setText(FromCp1251(d.DataN));
+    TimeN->setText(FromCp1251(d.TimeN));
+    DataE->setText(FromCp1251(d.DataE));
+    TimeE->setText(FromCp1251(d.TimeE));
+    DataG->setText(FromCp1251(d.DataG));
+    TimeG->setText(FromCp1251(d.TimeG));
+
+    Brg_Table->SetCells(0, 0, QStringLiteral("№"));
+    Obj_Table->SetCells(0, 0, QStringLiteral("№"));
+    for (int i = 1; i <= 29; ++i)
+        Brg_Table->SetCells(0, i, QString::number(i));
+    for (int i = 1; i <= 74; ++i)
+        Obj_Table->SetCells(0, i, QString::number(i));
+
+    settings_.SettingsApplied = false;
+    Undo->setEnabled(false);
+
     WidgetConfigWindow window(*this);
     ReadConfig(settings_.Saved, window);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
 }
 
 void TForm1::MenuItem12Click() {
     if (Form2 == nullptr)
         return;
     settings_.ShowDialog(*Form2);
-    update();
+    VT->viewport()->update();
+    VT1->viewport()->update();
+}
+
+void TForm1::MenuItem6Click() {
+    close();
+}
+
+void TForm1::MenuItem23Click() {
+    ExitWithoutSaving = true;
+    close();
 }
 
 void TForm1::FormClose() {

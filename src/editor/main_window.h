@@ -1,35 +1,106 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 
 #include "dialogs/settings_session.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class QTreeView;
+class StringGrid;
 class TForm2;
 
-// The main window, laid out like the permit's first page.
+// "Корвел": the main window, laid out like the permit's first page, with the
+// persons and objects trees on the right.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The settings dialog is created after the main window.
     void SetSettingsDialog(TForm2 *dialog) { Form2 = dialog; }
 
-    SettingsSession &Settings() { return settings_; }
+    SettingsSession &Session() { return settings_; }
 
-    QAction *MenuItem12 = nullptr;  // "Настройка" > "Настройки"
+    // Permit fields.
+    QLineEdit *Organisation, *Podrasdelenie, *Dopoln;
+    QLabel *Cap, *Cap1, *Cap2, *Label6, *Label7;
+    QComboBox *RUC, *DOP, *PRO, *NAB, *GIV;  // role combos
+    QComboBox *GRR, *GRO, *GRP, *GRN, *GRG;  // their group combos
+    StringGrid *Brg_Table, *Obj_Table;
+    QLineEdit *Assignment;
+    QPlainTextEdit *Memo1;
+    QLineEdit *DataN, *TimeN, *DataE, *TimeE, *DataG, *TimeG;
+    QPushButton *Button15, *Button7, *Button8, *Button9;  // durations 1, 5, 10, 15
+    QPushButton *Button6, *Button5, *DeleteFold;          // typical inserts, clear
+    QPushButton *Button12, *Temp, *Button10;  // "Не требуется", "В.О.", "Сброс"
+    QPushButton *SpeedButton8;                // "З А П О Л Н И Т Ь ..."
+
+    // Person editor and the brigade buttons.
+    QLineEdit *NameEL, *NameEL1;
+    QComboBox *GR;
+    std::array<QLineEdit *, 5> CBE{};
+    std::array<QCheckBox *, 5> CB{};
+    QPushButton *Button3, *Button2, *Button4;  // "<<", ">>", "^"
+
+    // Trees and the buttons under them.
+    QTreeView *VT, *VT1;
+    QToolButton *SpeedButton1, *SpeedButton3, *Multi, *SpeedButton4, *CeepChange;
+    QLineEdit *Box;
+    QToolButton *SpeedButton5, *SpeedButton6, *SpeedButton7, *SpeedButton2;
+    QCheckBox *cbPRS;
+
+    // Controls the window keeps hidden.
+    QPushButton *Button1, *Settings, *HHint, *SaveVT, *LoadVT, *SaveBox, *LoadBox;
+    QPushButton *AddBox, *AddNode, *DelNode, *FindBox, *AddFold, *DelNodeVT1;
+    QLabel *Image2, *Image3, *Image4;
+
+    // Menus.
+    QMenu *MenuItem1, *MenuItem24, *MenuItem39, *MenuItem2, *MenuItem3, *MenuItem4;
+    QAction *MenuItem47, *MenuItem17, *MenuItem16, *MenuItem5, *Import, *MenuItem7;
+    QAction *MenuItem8, *MenuItem9, *MenuItem6, *MenuItem23;
+    QAction *MenuItem13, *MenuItem14, *MenuItem25, *MenuItem40;
+    std::array<QAction *, 5> MenuItem41_45{};  // "Очистить ВС" for RUC, DOP, PRO, NAB, GIV
+    QAction *MenuItem10, *MenuItem11, *MenuItem12;
+    QAction *MenuItem20, *MenuItem19, *MenuItem49, *EMail, *MenuItem22;
+
+    // Popup menus.
+    QMenu *SelectF, *Insert_BRG, *FoldState, *Table_pMenu, *Work, *OUrytm;
+    QAction *mBrg, *mRuk, *mPr, *mGN, *mNab, *mDop, *MenuItem46, *Vis, *NVis;
+    QAction *Undo, *MenuItem28, *MenuItem27, *MenuItem29, *MenuItem30, *MenuItem32;
+    QAction *MenuItem34, *MenuItem35;
+    std::array<QAction *, 7> wrk{}, our{};
+    QAction *wrkEdit, *wrkEdit1;
+
+    QTimer *Timer1;
 
   public slots:
     void MenuItem12Click();
+    void MenuItem6Click();
+    void MenuItem23Click();
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
   private:
+    void CreateControls();
+    void CreateMenus();
     void FormCreate();
+    void FormResize();
     void FormClose();
 
     TForm2 *Form2 = nullptr;
     SettingsSession settings_;
+    bool ExitWithoutSaving = false;
 };

@@ -1,0 +1,118 @@
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+#include "editor/main_window.h"
+#include "editor/rounding.h"
+#include "editor/string_grid.h"
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+    QString previous_;
+
+  private slots:
+    void initTestCase() {
+        previous_ = QDir::currentPath();
+        QVERIFY(folder_.isValid());
+        QDir(folder_.path()).mkdir(QStringLiteral("base"));
+        QDir::setCurrent(folder_.path());
+    }
+    void cleanupTestCase() { QDir::setCurrent(previous_); }
+
+    void roundingHalvesGoToTheEvenNeighbour() {
+        QCOMPARE(RoundHalfEven(290.5), 290);
+        QCOMPARE(RoundHalfEven(291.5), 292);
+        QCOMPARE(RoundHalfEven(248.0), 248);
+        QCOMPARE(RoundHalfEven(-38.5), -38);
+        QCOMPARE(RoundHalfEven(10.49), 10);
+    }
+
+    void geometryFollowsTheWindowSize_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("treeWidth");
+        QTest::addColumn<int>("treeHeight");
+        QTest::newRow("800 x 700") << 800 << 700 << 248 << 290;
+        QTest::newRow("height 701 rounds to even") << 800 << 701 << 248 << 290;
+        QTest::newRow("height 703 rounds to even") << 800 << 703 << 248 << 292;
+        QTest::newRow("1000 x 900") << 1000 << 900 << 310 << 390;
+        QTest::newRow("smaller springs back") << 640 << 480 << 248 << 290;
+    }
+
+    void geometryFollowsTheWindowSize() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, treeWidth);
+        QFETCH(int, treeHeight);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(width, height);
+        QTRY_COMPARE(form.VT->width(), treeWidth);
+        QCOMPARE(form.VT->width(), treeWidth);
+        QCOMPARE(form.VT->height(), treeHeight);
+        QCOMPARE(form.VT1->width(), treeWidth);
+        QCOMPARE(form.VT1->height(), treeHeight);
+        QCOMPARE(form.VT1->x(), form.VT->x());
+        QCOMPARE(form.VT1->y(), form.VT->y() + form.VT->height() + 34);
+        QCOMPARE(form.Memo1->height(), RoundHalfEven(form.height() * 0.12));
+        QCOMPARE(form.Brg_Table->ColWidth(3), form.Brg_Table->width() - 172);
+        QCOMPARE(form.Obj_Table->ColWidth(2), form.Obj_Table->width() - 230);
+        const int column = RoundHalfEven((form.width() - treeWidth - 15) / 2.0);
+        QCOMPARE(form.Label6->x(), column);
+        QCOMPARE(form.Label7->x(), column);
+        const int centre = RoundHalfEven((form.width() - treeWidth) / 2.0);
+        for (QLabel *caption : {form.Cap, form.Cap1, form.Cap2}) {
+            QCOMPARE(caption->x(), centre - RoundHalfEven(caption->width() / 2.0));
+        }
+        // Everything of the form stays inside the window, clear of the trees.
+        const int formBottom = form.height() - form.menuBar()->height();
+        QVERIFY(form.SpeedButton8->geometry().bottom() < formBottom);
+        QVERIFY(form.SpeedButton8->geometry().right() < form.VT->x());
+        QVERIFY(form.Box->geometry().bottom() < formBottom);
+    }
+
+    void startUpFillsDatesHeadersAndNumbers() {
+        TForm1 form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Корвел"));
+        QCOMPARE(form.size(), QSize(800, 700));
+        QCOMPARE(form.y(), 10);
+        QCOMPARE(form.Brg_Table->Cells(0, 0), QStringLiteral("№"));
+        QCOMPARE(form.Brg_Table->Cells(0, 29), QStringLiteral("29"));
+        QCOMPARE(form.Obj_Table->Cells(0, 74), QStringLiteral("74"));
+        QCOMPARE(form.Brg_Table->RowCount(), 30);
+        QCOMPARE(form.Brg_Table->ColCount(), 4);
+        QCOMPARE(form.Obj_Table->RowCount(), 75);
+        QCOMPARE(form.Obj_Table->Cells(2, 0),
+                 QStringLiteral("Что должно быть отключено и где заземлено"));
+        QCOMPARE(form.TimeE->text(), QStringLiteral("20 - 00"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d$"))
+                    .match(form.DataN->text())
+                    .hasMatch());
+        QCOMPARE(form.RUC->currentText(), QStringLiteral("Не назначается"));
+        QCOMPARE(form.DOP->currentText(), QStringLiteral("Оперативному персоналу"));
+        QCOMPARE(form.GRR->currentText(), QStringLiteral("V"));
+        QCOMPARE(form.GRP->currentText(), QStringLiteral("IV"));
+        QCOMPARE(form.GR->currentText(), QStringLiteral("I"));
+        QCOMPARE(form.NameEL->text(), QStringLiteral("Фамилия И.О."));
+        QVERIFY(!form.Undo->isEnabled());
+        QVERIFY(!form.MenuItem7->isVisible());
+        QVERIFY(!form.MenuItem22->isVisible());
+        QVERIFY(form.Button1->isHidden());
+        QCOMPARE(form.SpeedButton8->text(), QStringLiteral("З А П О Л Н И Т Ь    Н А Р Я Д"));
+        QCOMPARE(form.Timer1->interval(), 10);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
