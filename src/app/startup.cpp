@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QTranslator>
 
+#include "dialogs/about_dialog.h"
+#include "dialogs/insert_editor.h"
+#include "dialogs/search_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
 
@@ -37,9 +40,14 @@ int MainProgram(int argc, char **argv) {
     QApplication application(argc, argv);
     InstallButtonCaptions(application);
 
+    // The windows in their order of creation; the main window first.
     TForm1 form1;
     TForm2 form2(&form1);
-    form1.SetSettingsDialog(&form2);
+    TForm3 form3(&form1);
+    TForm4 form4(&form1);
+    TAb ab(&form1);
+    TForm5 form5(&form1);
+    form1.SetDialogs({&form2, &form3, &form4, &ab, &form5});
 
     form1.show();
     return application.exec();

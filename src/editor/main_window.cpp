@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
@@ -29,6 +30,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     connect(MenuItem12, &QAction::triggered, this, &TForm1::MenuItem12Click);
     connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     connect(MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
+    connect(Button15, &QPushButton::clicked, this, &TForm1::Button15Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
 
     FormCreate();
 }
@@ -44,13 +49,7 @@ void TForm1::FormCreate() {
     const int desktopWidth = screen != nullptr ? screen->geometry().width() : 800;
     move((desktopWidth - 716) / 2, 10);
 
-    const dates::DefaultDates d = dates::SetDefaultDates(dates::kDaysDefault, dates::SystemNow);
-    DataN->setText(FromCp1251(d.DataN));
-    TimeN->setText(FromCp1251(d.TimeN));
-    DataE->setText(FromCp1251(d.DataE));
-    TimeE->setText(FromCp1251(d.TimeE));
-    DataG->setText(FromCp1251(d.DataG));
-    TimeG->setText(FromCp1251(d.TimeG));
+    SetDefaultDates(dates::kDaysDefault);
 
     Brg_Table->SetCells(0, 0, QStringLiteral("№"));
     Obj_Table->SetCells(0, 0, QStringLiteral("№"));
@@ -66,15 +65,38 @@ void TForm1::FormCreate() {
     ReadConfig(settings_.Saved, window);
 }
 
+void TForm1::SetDefaultDates(int days) {
+    const dates::DefaultDates d = dates::SetDefaultDates(days, clock_);
+    DataN->setText(FromCp1251(d.DataN));
+    TimeN->setText(FromCp1251(d.TimeN));
+    DataE->setText(FromCp1251(d.DataE));
+    TimeE->setText(FromCp1251(d.TimeE));
+    DataG->setText(FromCp1251(d.DataG));
+    TimeG->setText(FromCp1251(d.TimeG));
+}
+
+void TForm1::Button15Click() {
+    SetDefaultDates(dates::kDaysButton15);
+}
+void TForm1::Button7Click() {
+    SetDefaultDates(dates::kDaysButton7);
+}
+void TForm1::Button8Click() {
+    SetDefaultDates(dates::kDaysButton8);
+}
+void TForm1::Button9Click() {
+    SetDefaultDates(dates::kDaysButton9);
+}
+
 void TForm1::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     FormResize();
 }
 
 void TForm1::MenuItem12Click() {
-    if (Form2 == nullptr)
+    if (dialogs_.Form2 == nullptr)
         return;
-    settings_.ShowDialog(*Form2);
+    settings_.ShowDialog(*dialogs_.Form2);
     VT->viewport()->update();
     VT1->viewport()->update();
 }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <array>
 
+#include "app/dates.h"
 #include "dialogs/settings_session.h"
 
 class QAction;
@@ -17,7 +18,11 @@ class QTimer;
 class QToolButton;
 class QTreeView;
 class StringGrid;
+class TAb;
 class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
 
 // "Корвел": the main window, laid out like the permit's first page, with the
 // persons and objects trees on the right.
@@ -27,10 +32,20 @@ class TForm1 : public QMainWindow {
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The settings dialog is created after the main window.
-    void SetSettingsDialog(TForm2 *dialog) { Form2 = dialog; }
+    // The dialogs are created after the main window.
+    struct Dialogs {
+        TForm2 *Form2 = nullptr;
+        TForm3 *Form3 = nullptr;
+        TForm4 *Form4 = nullptr;
+        TAb *Ab = nullptr;
+        TForm5 *Form5 = nullptr;
+    };
+    void SetDialogs(const Dialogs &dialogs) { dialogs_ = dialogs; }
 
     SettingsSession &Session() { return settings_; }
+
+    // The clock of the default dates; tests set a fixed one.
+    void SetClock(dates::Clock clock) { clock_ = std::move(clock); }
 
     // Permit fields.
     QLineEdit *Organisation, *Podrasdelenie, *Dopoln;
@@ -86,6 +101,10 @@ class TForm1 : public QMainWindow {
 
   public slots:
     void MenuItem12Click();
+    void Button15Click();  // durations "1", "5", "10", "15"
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
     void MenuItem6Click();
     void MenuItem23Click();
 
@@ -99,8 +118,10 @@ class TForm1 : public QMainWindow {
     void FormCreate();
     void FormResize();
     void FormClose();
+    void SetDefaultDates(int days);
 
-    TForm2 *Form2 = nullptr;
+    Dialogs dialogs_;
     SettingsSession settings_;
+    dates::Clock clock_ = dates::SystemNow;
     bool ExitWithoutSaving = false;
 };

@@ -112,6 +112,26 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.SpeedButton8->text(), QStringLiteral("З А П О Л Н И Т Ь    Н А Р Я Д"));
         QCOMPARE(form.Timer1->interval(), 10);
     }
+
+    void durationButtonsSetTheDefaultDates() {
+        TForm1 form;
+        form.SetClock([] { return dates::MakeDateTime(2026, 12, 31, 23, 58, 0); });
+        const std::pair<QPushButton *, const char *> buttons[] = {
+            {form.Button15, "02.01.27"},
+            {form.Button7, "05.01.27"},
+            {form.Button8, "10.01.27"},
+            {form.Button9, "15.01.27"},
+        };
+        for (const auto &[button, end] : buttons) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(form.DataN->text(), QStringLiteral("01.01.27"));
+            QCOMPARE(form.TimeN->text(), QStringLiteral("00 - 05"));
+            QCOMPARE(form.DataE->text(), QString::fromLatin1(end));
+            QCOMPARE(form.TimeE->text(), QStringLiteral("20 - 00"));
+            QCOMPARE(form.DataG->text(), QStringLiteral("01.01.27"));
+            QCOMPARE(form.TimeG->text(), QStringLiteral("00 - 00"));
+        }
+    }
 };
 
 QTEST_MAIN(MainWindowTest)
