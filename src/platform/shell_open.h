@@ -1,0 +1,17 @@
+#pragma once
+
+// Opening a file or a web address with the desktop's associated application.
+// Whether that worked is not reported: a missing file or an unreachable site
+// gives no message of the program's own.
+
+#include <QString>
+
+namespace platform {
+
+// A relative path is taken from the current directory. Use '/' between folders.
+void ShellOpenFile(const QString &path);
+
+// A full address such as "http://host/page".
+void ShellOpenAddress(const QString &address);
+
+}  // namespace platform

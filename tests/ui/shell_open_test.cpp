@@ -1,0 +1,86 @@
+#include <QDesktopServices>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/shell_open.h"
+
+// Takes the addresses that the desktop would have opened.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit OpenedUrls(const QStringList &schemes) : schemes_(schemes) {
+        for (const QString &scheme : schemes_) {
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+        }
+    }
+    ~OpenedUrls() override {
+        for (const QString &scheme : schemes_) {
+            QDesktopServices::unsetUrlHandler(scheme);
+        }
+    }
+
+    QList<QUrl> urls;
+
+  public slots:
+    void open(const QUrl &url) { urls.append(url); }
+
+  private:
+    QStringList schemes_;
+};
+
+class ShellOpenTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+    QString previousFolder_;
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(folder_.isValid());
+        previousFolder_ = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder_.path()));
+    }
+
+    void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
+
+    void filesOpenAsAbsolutePaths_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("opened");
+        const QString current = QDir::currentPath();
+        QTest::newRow("relative, in a folder")
+            << QStringLiteral("Наряды/Нaряд-дoпуcк.rtf") << current + "/Наряды/Нaряд-дoпуcк.rtf";
+        QTest::newRow("relative") << QStringLiteral("help.chm") << current + "/help.chm";
+        QTest::newRow("absolute, with a space") << QStringLiteral("/srv/Новая папка/a#b.rtf")
+                                                << QStringLiteral("/srv/Новая папка/a#b.rtf");
+    }
+
+    void filesOpenAsAbsolutePaths() {
+        QFETCH(QString, path);
+        QFETCH(QString, opened);
+        OpenedUrls desktop({QStringLiteral("file")});
+        platform::ShellOpenFile(path);
+        QCOMPARE(desktop.urls.size(), 1);
+        QVERIFY(desktop.urls[0].isLocalFile());
+        QCOMPARE(desktop.urls[0].toLocalFile(), opened);
+    }
+
+    void addressesOpenAsGiven_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("http") << QStringLiteral("http://example.org/");
+        QTest::newRow("https, path and query")
+            << QStringLiteral("https://example.org/feedback/?lang=ru&page=2");
+    }
+
+    void addressesOpenAsGiven() {
+        QFETCH(QString, address);
+        OpenedUrls desktop({QStringLiteral("http"), QStringLiteral("https")});
+        platform::ShellOpenAddress(address);
+        QCOMPARE(desktop.urls, QList<QUrl>{QUrl(address)});
+        QCOMPARE(desktop.urls[0].toString(), address);
+    }
+};
+
+QTEST_MAIN(ShellOpenTest)
+#include "shell_open_test.moc"
