@@ -30,6 +30,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     connect(MenuItem12, &QAction::triggered, this, &TForm1::MenuItem12Click);
     connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     connect(MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
+    connect(MenuItem20, &QAction::triggered, this, &TForm1::MenuItem20Click);
+    connect(MenuItem19, &QAction::triggered, this, &TForm1::MenuItem19Click);
+    connect(MenuItem49, &QAction::triggered, this, &TForm1::MenuItem49Click);
+    connect(EMail, &QAction::triggered, this, &TForm1::EMailClick);
+    connect(MenuItem22, &QAction::triggered, this, &TForm1::MenuItem22Click);
     connect(Button15, &QPushButton::clicked, this, &TForm1::Button15Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);

@@ -105,6 +105,12 @@ class TForm1 : public QMainWindow {
     void Button7Click();
     void Button8Click();
     void Button9Click();
+    void MenuItem20Click();  // "Оперативная справка"
+    void MenuItem19Click();  // first home page
+    void MenuItem49Click();  // second home page
+    void EMailClick();       // "Написать письмо"
+    void MenuItem22Click();  // "О программе Корвел"
+
     void MenuItem6Click();
     void MenuItem23Click();
 

@@ -13,6 +13,8 @@
 #include "editor/main_window.h"
 #include "editor/rounding.h"
 #include "editor/string_grid.h"
+#include "editor/web_links.h"
+#include "opened_urls.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -131,6 +133,21 @@ class MainWindowTest : public QObject {
             QCOMPARE(form.DataG->text(), QStringLiteral("01.01.27"));
             QCOMPARE(form.TimeG->text(), QStringLiteral("00 - 00"));
         }
+    }
+
+    void helpMenuOpensTheHelpFileAndTheWebPages() {
+        TForm1 form;
+        OpenedUrls opened({QStringLiteral("file"), QStringLiteral("https")});
+        form.MenuItem20->trigger();
+        form.MenuItem19->trigger();
+        form.MenuItem49->trigger();
+        form.EMail->trigger();
+        QCOMPARE(opened.urls.size(), 4);
+        QCOMPARE(opened.urls[0], QUrl::fromLocalFile(QDir::current().filePath("help.chm")));
+        QCOMPARE(opened.urls[1], QUrl(QString::fromLatin1(web::kFirstHomePage)));
+        QCOMPARE(opened.urls[2], QUrl(QString::fromLatin1(web::kSecondHomePage)));
+        QCOMPARE(opened.urls[3], QUrl(QString::fromLatin1(web::kFeedbackPage)));
+        QVERIFY(form.MenuItem19->text().endsWith(QStringLiteral("<") + web::kFirstHomePage + ">"));
     }
 };
 

@@ -3,32 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "opened_urls.h"
 #include "platform/shell_open.h"
-
-// Takes the addresses that the desktop would have opened.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-
-  public:
-    explicit OpenedUrls(const QStringList &schemes) : schemes_(schemes) {
-        for (const QString &scheme : schemes_) {
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-        }
-    }
-    ~OpenedUrls() override {
-        for (const QString &scheme : schemes_) {
-            QDesktopServices::unsetUrlHandler(scheme);
-        }
-    }
-
-    QList<QUrl> urls;
-
-  public slots:
-    void open(const QUrl &url) { urls.append(url); }
-
-  private:
-    QStringList schemes_;
-};
 
 class ShellOpenTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,26 @@
+// The "Справка" menu: the help file, the program's web pages, the about box.
+#include "dialogs/about_dialog.h"
+#include "editor/main_window.h"
+#include "editor/web_links.h"
+#include "platform/shell_open.h"
+
+void TForm1::MenuItem20Click() {
+    platform::ShellOpenFile(QStringLiteral("help.chm"));
+}
+
+void TForm1::MenuItem19Click() {
+    platform::ShellOpenAddress(QString::fromLatin1(web::kFirstHomePage));
+}
+
+void TForm1::MenuItem49Click() {
+    platform::ShellOpenAddress(QString::fromLatin1(web::kSecondHomePage));
+}
+
+void TForm1::EMailClick() {
+    platform::ShellOpenAddress(QString::fromLatin1(web::kFeedbackPage));
+}
+
+void TForm1::MenuItem22Click() {
+    if (dialogs_.Ab != nullptr)
+        dialogs_.Ab->exec();
+}
