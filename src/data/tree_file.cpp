@@ -324,7 +324,7 @@ Node *CopyTo(const Tree &sourceTree, const Node &source, Tree &targetTree, Node 
 }
 
 Node *CopyTo(Tree &tree, const Node &source, Node *target, AttachMode mode, bool childrenOnly) {
-    if (target == nullptr)
+    if (target == nullptr && mode != AttachMode::NoWhere)
         target = &tree.Root(), mode = AttachMode::AddChildFirst;
     return CopyTo(tree, source, tree, *target, mode, childrenOnly);
 }
