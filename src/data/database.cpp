@@ -42,11 +42,6 @@ void CopyUnderFolder(Tree &work, Tree &target, Node &folder) {
         CopyTo(work, *node, target, folder, AttachMode::AddChildLast, false);
 }
 
-bool EndsWith(const std::string &name, std::string_view end) {
-    return name.size() >= end.size() &&
-           name.compare(name.size() - end.size(), end.size(), end) == 0;
-}
-
 }  // namespace
 
 Databases::Databases() {
@@ -110,7 +105,7 @@ FileResult SaveSelectedObjects(Databases &databases, const ChooseFile &choose) {
 
 FileResult MergeDatabase(Databases &databases, const std::filesystem::path &chosen) {
     const std::string name = io::DisplayPath(chosen);
-    if (EndsWith(name, "bde")) {
+    if (name.ends_with("bde")) {
         Tree &work = databases.VT2;
         if (FileResult error = LoadTreeFile(work, chosen))
             return error;
@@ -129,7 +124,7 @@ FileResult MergeDatabase(Databases &databases, const std::filesystem::path &chos
         }
         databases.VT1.StatesChanged();
         work.Clear();
-    } else if (EndsWith(name, "bdl")) {
+    } else if (name.ends_with("bdl")) {
         Tree &work = databases.VT3;
         if (FileResult error = LoadTreeFile(work, chosen))
             return error;
