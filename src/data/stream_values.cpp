@@ -20,12 +20,8 @@ std::uint32_t Le32(std::string_view b) {
 
 }  // namespace
 
-std::string_view ByteReader::Bytes(std::size_t count) {
-    if (count > Remaining())
-        throw StreamError(std::string(kStreamReadError));
-    std::string_view bytes = bytes_.substr(position_, count);
-    position_ += count;
-    return bytes;
+void FailReading() {
+    throw StreamError(std::string(kStreamReadError));
 }
 
 std::uint16_t ByteReader::U16() {
@@ -63,12 +59,6 @@ void ValueWriter::Integer(std::int32_t value) {
     }
 }
 
-std::string_view ValueReader::Take(std::size_t count) {
-    if (reader_.Position() > end_ || count > end_ - reader_.Position())
-        throw StreamError(std::string(kStreamReadError));
-    return reader_.Bytes(count);
-}
-
 void ValueReader::Text(std::string &out) {
     out.clear();
     if (Ended())
@@ -96,7 +86,7 @@ void ValueReader::Text(std::string &out) {
     if (wide) {
         // Checked against the block before anything is allocated.
         if (length > (end_ - reader_.Position()) / 2)
-            throw StreamError(std::string(kStreamReadError));
+            FailReading();
         Utf16LeToCp1251(Take(length * 2), out);
         return;
     }

@@ -18,6 +18,9 @@ class StreamError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Throws StreamError with "Stream read error".
+[[noreturn]] void FailReading();
+
 // Reads from a byte buffer. The position may be moved past the end; reading
 // there fails with "Stream read error".
 class ByteReader {
@@ -32,7 +35,13 @@ class ByteReader {
         return position_ < bytes_.size() ? bytes_.size() - position_ : 0;
     }
 
-    std::string_view Bytes(std::size_t count);
+    std::string_view Bytes(std::size_t count) {
+        if (count > Remaining())
+            FailReading();
+        const std::string_view bytes = bytes_.substr(position_, count);
+        position_ += count;
+        return bytes;
+    }
     std::uint8_t U8() { return static_cast<std::uint8_t>(Bytes(1)[0]); }
     std::uint16_t U16();
     std::uint32_t U32();
@@ -86,7 +95,11 @@ class ValueReader {
 
   private:
     bool Ended() const { return reader_.Position() >= end_; }
-    std::string_view Take(std::size_t count);
+    std::string_view Take(std::size_t count) {
+        if (reader_.Position() > end_ || count > end_ - reader_.Position())
+            FailReading();
+        return reader_.Bytes(count);
+    }
 
     ByteReader &reader_;
     std::size_t end_;

@@ -55,7 +55,11 @@ void PatchSize(std::string &out, std::size_t header) {
 void WriteStructure(const Node &node, ValueWriter &w) {
     w.U32(static_cast<std::uint32_t>(node.ChildCount()));
     w.U32(node.Height());
-    w.U32((node.States() | states::kInitialized) & states::kSavedMask);
+    // A node is initialised before it is written; one with children says so.
+    std::uint32_t written = node.States() | states::kInitialized;
+    if (node.ChildCount() > 0)
+        written |= states::kHasChildren;
+    w.U32(written & states::kSavedMask);
     w.U8(node.Align());
     w.U8(node.CheckState());
     w.U8(node.CheckType());
