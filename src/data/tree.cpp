@@ -254,6 +254,8 @@ Tree::Place Tree::PlaceOf(Node &root, Node *target, AttachMode mode) {
 }
 
 std::size_t Tree::SubtreeSize(const Node &node) {
+    if (node.children_.empty())
+        return 1;
     std::size_t size = 1;
     std::vector<const Node *> pending{&node};
     while (!pending.empty()) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/tree_file.h"
 #include "tree_builder.h"
 
 namespace {
@@ -205,6 +206,42 @@ TEST(Tree, VeryDeepTreeIsDestroyedWithoutRecursion) {
         parent = &tree->Add(parent);
     EXPECT_EQ(tree->Count(), 100000u);
     tree.reset();
+}
+
+TEST(Tree, RulesFollowTheTreeKind) {
+    struct Case {
+        TreeKind kind;
+        std::string textAfterEdit;  // column 0 after editing it to "N"
+        int icon;                   // of a collapsed node of kind 0
+        bool captions;
+    };
+    const Case cases[] = {
+        {TreeKind::Persons, "N", 0, true},  {TreeKind::PersonsWork, "N", 0, true},
+        {TreeKind::Objects, "N", 0, false}, {TreeKind::ObjectsWork, "", 0, false},
+        {TreeKind::State, "", -1, true},
+    };
+    for (const Case &c : cases) {
+        Tree tree(c.kind);
+        Node &node = tree.Add();
+        tree.SetText(node, 0, "N");
+        EXPECT_EQ(tree.Text(node, 0), c.textAfterEdit) << int(c.kind);
+        EXPECT_EQ(tree.ImageIndex(node, 0), c.icon) << int(c.kind);
+        EXPECT_EQ(tree.SavesCaptions(), c.captions) << int(c.kind);
+        EXPECT_EQ(tree.Text(tree.Root(), 0), "");
+    }
+}
+
+TEST(Tree, LoadingIsOneResetForTheObserver) {
+    Tree source(TreeKind::Persons);
+    Build(source, "A(B),C");
+    const std::string bytes = data::SaveTree(source);
+    Tree tree(TreeKind::Persons);
+    Build(tree, "X");
+    Recorder recorder;
+    tree.SetObserver(&recorder);
+    ASSERT_EQ(data::LoadTree(tree, bytes), std::nullopt);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"r", "r."}));
+    EXPECT_EQ(Outline(tree), "A(B),C");
 }
 
 }  // namespace
