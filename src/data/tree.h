@@ -171,7 +171,7 @@ class Tree {
     // Whether the tree file holds each node's main-column text.
     bool SavesCaptions() const;
 
-    // The tree's rules of Part texts, edits and icons, by its kind.
+    // The tree's rules for node texts, edits and icons, by its kind.
     std::string Text(const Node &node, int column) const;
     // Stores an edited text by the tree's new-text rule and tells the
     // observer. The state tree has no such rule.
