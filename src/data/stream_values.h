@@ -1,0 +1,113 @@
+#pragma once
+
+// The byte level of the tree files: a bounds-checked little-endian reader,
+// and the tagged values that node payloads are made of.
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace data {
+
+// A failure while reading a tree stream; what() is one of the fixed
+// messages of tree_file.h.
+class StreamError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws StreamError with "Stream read error".
+[[noreturn]] void FailReading();
+
+// Reads from a byte buffer. The position may be moved past the end; reading
+// there fails with "Stream read error".
+class ByteReader {
+  public:
+    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+    std::size_t Position() const { return position_; }
+    void Seek(std::size_t position) { position_ = position; }
+    std::size_t Size() const { return bytes_.size(); }
+    // Bytes left before the end, 0 when past it.
+    std::size_t Remaining() const {
+        return position_ < bytes_.size() ? bytes_.size() - position_ : 0;
+    }
+
+    std::string_view Bytes(std::size_t count) {
+        if (count > Remaining())
+            FailReading();
+        const std::string_view bytes = bytes_.substr(position_, count);
+        position_ += count;
+        return bytes;
+    }
+    std::uint8_t U8() { return static_cast<std::uint8_t>(Bytes(1)[0]); }
+    std::uint16_t U16();
+    std::uint32_t U32();
+    std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+
+  private:
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+};
+
+// Value tags of the payloads.
+namespace tags {
+inline constexpr std::uint8_t kInt8 = 0x02;
+inline constexpr std::uint8_t kInt16 = 0x03;
+inline constexpr std::uint8_t kInt32 = 0x04;
+inline constexpr std::uint8_t kShortString = 0x06;
+inline constexpr std::uint8_t kLongString = 0x0C;
+inline constexpr std::uint8_t kWideString = 0x12;
+inline constexpr std::uint8_t kUtf8String = 0x14;  // read like kWideString
+}  // namespace tags
+
+// Appends little-endian numbers and tagged values to a byte string.
+class ValueWriter {
+  public:
+    explicit ValueWriter(std::string &out) : out_(out) {}
+
+    void U8(std::uint8_t value) { out_.push_back(static_cast<char>(value)); }
+    void U32(std::uint32_t value);
+    void I32(std::int32_t value) { U32(static_cast<std::uint32_t>(value)); }
+
+    // A Windows-1251 text as a UTF-16 value (tag 12 hex).
+    void Text(std::string_view cp1251);
+    // An integer with the shortest of tags 02, 03 and 04.
+    void Integer(std::int32_t value);
+
+  private:
+    std::string &out_;
+};
+
+// Reads the tagged values of one payload block, which ends at end. A value
+// that is not there (the block has ended) reads as empty or 0; a value that
+// runs past the block's end fails with "Stream read error"; a tag that the
+// field does not take fails with "Invalid value for property".
+class ValueReader {
+  public:
+    ValueReader(ByteReader &reader, std::size_t end) : reader_(reader), end_(end) {}
+
+    // Into a Windows-1251 text.
+    void Text(std::string &out);
+    std::int32_t Integer();
+
+  private:
+    bool Ended() const { return reader_.Position() >= end_; }
+    std::string_view Take(std::size_t count) {
+        if (reader_.Position() > end_ || count > end_ - reader_.Position())
+            FailReading();
+        return reader_.Bytes(count);
+    }
+
+    ByteReader &reader_;
+    std::size_t end_;
+};
+
+// UTF-16LE bytes (an even count) to Windows-1251, "?" for what it cannot hold.
+void Utf16LeToCp1251(std::string_view utf16le, std::string &out);
+// Windows-1251 to UTF-16LE bytes, appended.
+void AppendCp1251AsUtf16Le(std::string_view cp1251, std::string &out);
+
+}  // namespace data
