@@ -146,15 +146,10 @@ TStateRecord *StateRecordOf(Tree &vt4) {
     return &second->State();
 }
 
-FileResult EnsureStateFile() {
-    const std::filesystem::path file = PathOf(DatabaseFile::State);
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec) || !std::filesystem::is_directory(BaseFolder(), ec))
-        return std::nullopt;
-    Tree state(TreeKind::State);
-    state.Add();
-    state.Add();
-    return SaveTreeFile(state, file);
+void NewStateTree(Tree &vt4) {
+    vt4.Clear();
+    vt4.Add();
+    vt4.Add();
 }
 
 }  // namespace data

@@ -63,9 +63,8 @@ FileResult MergeDatabase(Databases &databases, const std::filesystem::path &chos
 // window's state; nullptr when the tree has fewer than two nodes.
 TStateRecord *StateRecordOf(Tree &vt4);
 
-// At start-up: when base/name.db does not exist but base/ does, writes a
-// state file of two nodes with empty records, so that a first run keeps its
-// state.
-FileResult EnsureStateFile();
+// Makes VT4 a new state tree: two nodes with empty records, the second of
+// which takes the window's state, so that a first run keeps its state.
+void NewStateTree(Tree &vt4);
 
 }  // namespace data

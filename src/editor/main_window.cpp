@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include "dialogs/settings_dialog.h"
 #include "editor/qt_text.h"
 #include "editor/string_grid.h"
+#include "editor/tree_model.h"
 #include "editor/widget_config_window.h"
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
@@ -27,6 +29,18 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10);
 
+    connect(MenuItem47, &QAction::triggered, this, &TForm1::MenuItem47Click);
+    connect(MenuItem17, &QAction::triggered, this, &TForm1::MenuItem17Click);
+    connect(MenuItem16, &QAction::triggered, this, &TForm1::MenuItem16Click);
+    connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
+    connect(MenuItem13, &QAction::triggered, this, &TForm1::MenuItem13Click);
+    connect(MenuItem14, &QAction::triggered, this, &TForm1::MenuItem14Click);
+    connect(Import, &QAction::triggered, this, &TForm1::ImportClick);
+    connect(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
+    connect(SaveVT, &QPushButton::clicked, this, &TForm1::SaveVTClick);
+    connect(LoadVT, &QPushButton::clicked, this, &TForm1::MenuItem13Click);
+    connect(SaveBox, &QPushButton::clicked, this, &TForm1::SaveBoxClick);
+    connect(LoadBox, &QPushButton::clicked, this, &TForm1::MenuItem14Click);
     connect(MenuItem12, &QAction::triggered, this, &TForm1::MenuItem12Click);
     connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     connect(MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
@@ -43,7 +57,11 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The models watch trees that die with this object, before its widgets.
+    delete vtModel_;
+    delete vt1Model_;
+}
 
 void TForm1::FormCreate() {
     setMinimumSize(800, 700);
@@ -63,7 +81,10 @@ void TForm1::FormCreate() {
     for (int i = 1; i <= 74; ++i)
         Obj_Table->SetCells(0, i, QString::number(i));
 
+    VT->header()->resizeSection(1, 32);
+    LoadDatabases();
     settings_.SettingsApplied = false;
+    RestoreState();
     Undo->setEnabled(false);
 
     WidgetConfigWindow window(*this);
@@ -116,6 +137,8 @@ void TForm1::MenuItem23Click() {
 }
 
 void TForm1::FormClose() {
+    if (!ExitWithoutSaving)
+        SaveAtShutdown();
     const WidgetConfigWindow window(*this);
     const std::string error = WriteConfig(settings_.Saved, window);
     if (!error.empty()) {

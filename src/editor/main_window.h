@@ -2,8 +2,10 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 #include "app/dates.h"
+#include "data/database.h"
 #include "dialogs/settings_session.h"
 
 class QAction;
@@ -18,6 +20,8 @@ class QTimer;
 class QToolButton;
 class QTreeView;
 class StringGrid;
+class TreeModel;
+class TreeViewBinding;
 class TAb;
 class TForm2;
 class TForm3;
@@ -43,6 +47,16 @@ class TForm1 : public QMainWindow {
     void SetDialogs(const Dialogs &dialogs) { dialogs_ = dialogs; }
 
     SettingsSession &Session() { return settings_; }
+
+    data::Databases &Databases() { return db_; }
+    TreeViewBinding &PersonsView() { return *vtBinding_; }
+    TreeViewBinding &ObjectsView() { return *vt1Binding_; }
+
+    // The file dialogs' question: the chosen name, empty when cancelled.
+    enum class FileQuestion { Open, Save };
+    using AskFile = std::function<QString(FileQuestion, const QString &filter)>;
+    // Tests answer the file dialogs themselves.
+    void SetFileAsker(AskFile ask) { askFile_ = std::move(ask); }
 
     // The clock of the default dates; tests set a fixed one.
     void SetClock(dates::Clock clock) { clock_ = std::move(clock); }
@@ -100,6 +114,16 @@ class TForm1 : public QMainWindow {
     QTimer *Timer1;
 
   public slots:
+    void MenuItem47Click();  // "Сохранить всё"
+    void MenuItem17Click();  // "Сохранить выделенных отв.лиц"
+    void MenuItem16Click();  // "Сохранить выделенные объекты"
+    void MenuItem5Click();   // "Присоединить"
+    void MenuItem13Click();  // reload the persons
+    void MenuItem14Click();  // reload the objects
+    void ImportClick();
+    void MenuItem7Click();  // HTML export
+    void SaveVTClick();
+    void SaveBoxClick();
     void MenuItem12Click();
     void Button15Click();  // durations "1", "5", "10", "15"
     void Button7Click();
@@ -119,6 +143,22 @@ class TForm1 : public QMainWindow {
     void resizeEvent(QResizeEvent *event) override;
 
   private:
+    // Databases at start-up and shutdown.
+    bool BaseFolderExists() const;
+    void LoadDatabases();
+    bool LoadDatabase(data::DatabaseFile file);
+    void RestoreState();
+    void StoreState();
+    // Whether a file may be written: asks first (and keeps the old file
+    // aside) when it failed to load.
+    bool MayOverwrite(data::DatabaseFile file);
+    QStringList SaveDatabase(data::DatabaseFile file);
+    void SaveAtShutdown();
+    void ReportSaveErrors(const QStringList &errors);
+    void ReportFileError(const data::FileResult &error);
+    QString AskFileName(FileQuestion question, const QString &filter);
+    data::ChooseFile Chooser(FileQuestion question, const QString &filter);
+
     void CreateControls();
     void CreateMenus();
     void FormCreate();
@@ -126,8 +166,16 @@ class TForm1 : public QMainWindow {
     void FormClose();
     void SetDefaultDates(int days);
 
+    data::Databases db_;
+    std::array<bool, 3> loadFailed_{};  // by data::DatabaseFile
+    bool stateIsNew_ = false;           // no state file yet: nothing to restore
+    TreeModel *vtModel_ = nullptr;
+    TreeModel *vt1Model_ = nullptr;
+    TreeViewBinding *vtBinding_ = nullptr;
+    TreeViewBinding *vt1Binding_ = nullptr;
     Dialogs dialogs_;
     SettingsSession settings_;
     dates::Clock clock_ = dates::SystemNow;
+    AskFile askFile_;
     bool ExitWithoutSaving = false;
 };

@@ -13,6 +13,8 @@
 #include "editor/icons.h"
 #include "editor/main_window.h"
 #include "editor/string_grid.h"
+#include "editor/tree_model.h"
+#include "editor/tree_view_binding.h"
 
 namespace {
 
@@ -216,8 +218,13 @@ void TForm1::CreateControls() {
     CeepChange = MakeToolButton(form, "CeepChange", icons::SaveChanges(),
                                 QStringLiteral("Сохранить\nизменения"));
 
+    vtModel_ = new TreeModel(db_.VT, this);
+    vtBinding_ = new TreeViewBinding(*VT, *vtModel_);
+
     // Objects tree and its buttons.
     VT1 = MakeTree(form, "VT1");
+    vt1Model_ = new TreeModel(db_.VT1, this);
+    vt1Binding_ = new TreeViewBinding(*VT1, *vt1Model_);
     Box = MakeEdit(form, "Box");
     Box->setPlaceholderText(QStringLiteral("Название объекта или папки"));
     SpeedButton5 =

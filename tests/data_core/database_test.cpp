@@ -178,30 +178,24 @@ TEST(Databases, MergePersonsKeepsTheVisibleNodesSelected) {
     EXPECT_TRUE(db.VT3.Empty());
 }
 
-TEST(Databases, StartUpCreatesAStateFileOfTwoNodes) {
-    {
-        WorkFolder folder;
-        ASSERT_EQ(data::EnsureStateFile(), std::nullopt);
-        Databases db;
-        ASSERT_EQ(data::LoadDatabaseFile(db, DatabaseFile::State), std::nullopt);
-        EXPECT_EQ(db.VT4.Count(), 2u);
-        data::TStateRecord *state = data::StateRecordOf(db.VT4);
-        ASSERT_NE(state, nullptr);
-        EXPECT_EQ(*state, data::TStateRecord{});
+TEST(Databases, ANewStateTreeKeepsTheStateOfAFirstRun) {
+    WorkFolder folder;
+    Databases db;
+    data::NewStateTree(db.VT4);
+    EXPECT_EQ(db.VT4.Count(), 2u);
+    data::TStateRecord *state = data::StateRecordOf(db.VT4);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(*state, data::TStateRecord{});
 
-        // An existing state file is left as it is.
-        state->Organisation = "Org";
-        ASSERT_EQ(data::SaveDatabaseFile(db, DatabaseFile::State), std::nullopt);
-        ASSERT_EQ(data::EnsureStateFile(), std::nullopt);
-        ASSERT_EQ(data::LoadDatabaseFile(db, DatabaseFile::State), std::nullopt);
-        EXPECT_EQ(data::StateRecordOf(db.VT4)->Organisation, "Org");
+    state->Organisation = "Org";
+    ASSERT_EQ(data::SaveDatabaseFile(db, DatabaseFile::State), std::nullopt);
+    Databases next;
+    ASSERT_EQ(data::LoadDatabaseFile(next, DatabaseFile::State), std::nullopt);
+    EXPECT_EQ(next.VT4.Count(), 2u);
+    EXPECT_EQ(data::StateRecordOf(next.VT4)->Organisation, "Org");
 
-        db.VT4.Delete(*db.VT4.NodeAt(1));
-        EXPECT_EQ(data::StateRecordOf(db.VT4), nullptr);
-    }
-    ScratchFolder noBase;
-    EXPECT_EQ(data::EnsureStateFile(), std::nullopt);
-    EXPECT_FALSE(std::filesystem::exists("base"));
+    next.VT4.Delete(*next.VT4.NodeAt(1));
+    EXPECT_EQ(data::StateRecordOf(next.VT4), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,218 @@
+// The databases at start-up and shutdown: loading, the state record, and
+// saving without ever overwriting a file that failed to load unasked.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <filesystem>
+
+#include "data/database.h"
+#include "editor/main_window.h"
+#include "editor/qt_text.h"
+
+namespace {
+
+constexpr data::DatabaseFile kLoadOrder[] = {
+    data::DatabaseFile::Objects, data::DatabaseFile::Persons, data::DatabaseFile::State};
+
+QString Message(const data::FileError &error) {
+    return QString::fromStdString(error.Text());
+}
+
+QString DisplayName(data::DatabaseFile file) {
+    const std::u8string name = data::PathOf(file).u8string();
+    return QString::fromUtf8(reinterpret_cast<const char *>(name.data()),
+                             static_cast<qsizetype>(name.size()));
+}
+
+// An item list in the state record's form: each item followed by CR LF.
+std::string ListText(const QComboBox &combo) {
+    std::string text;
+    for (int i = 0; i < combo.count(); ++i)
+        text += ToCp1251(combo.itemText(i)) + "\r\n";
+    return text;
+}
+
+// The items of a list text; a line break ends an item, a last one adds none.
+QStringList ListItems(std::string_view text) {
+    QStringList items;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        items << FromCp1251(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        items << FromCp1251(text.substr(start));
+    return items;
+}
+
+// Replaces a combo's items; the shown text stays unless showFirst is set.
+void SetItems(QComboBox &combo, const QStringList &items, bool showFirst) {
+    const QString shown = combo.currentText();
+    combo.clear();
+    combo.addItems(items);
+    if (showFirst) {
+        combo.setCurrentIndex(0);
+    } else {
+        combo.setCurrentIndex(-1);
+        combo.setEditText(shown);
+    }
+}
+
+// A free name beside the file for keeping its previous contents.
+std::filesystem::path AsidePath(const std::filesystem::path &file) {
+    std::filesystem::path aside = file;
+    aside += ".bak";
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = file;
+        aside += ".bak" + std::to_string(n);
+    }
+    return aside;
+}
+
+}  // namespace
+
+bool TForm1::BaseFolderExists() const {
+    std::error_code ec;
+    return std::filesystem::is_directory("base", ec);
+}
+
+void TForm1::LoadDatabases() {
+    if (!BaseFolderExists()) {
+        for (data::DatabaseFile file : kLoadOrder)
+            data::TreeOf(db_, file).Clear();
+        QMessageBox::warning(
+            this, QStringLiteral("Внимание!"),
+            QStringLiteral("В текущей папке \"%1\" нет папки base.\n"
+                           "Базы данных не загружены и не будут сохранены, пока эта папка не "
+                           "будет создана.")
+                .arg(QDir::toNativeSeparators(QDir::currentPath())));
+        return;
+    }
+    for (data::DatabaseFile file : kLoadOrder)
+        LoadDatabase(file);
+}
+
+bool TForm1::LoadDatabase(data::DatabaseFile file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(data::PathOf(file), ec)) {
+        // A new database starts empty; a new state file gets its two nodes
+        // at shutdown, filled from the window, so that the state is kept.
+        if (file == data::DatabaseFile::State) {
+            data::NewStateTree(db_.VT4);
+            stateIsNew_ = true;
+        } else {
+            data::TreeOf(db_, file).Clear();
+        }
+        loadFailed_[static_cast<std::size_t>(file)] = false;
+        return true;
+    }
+    const data::FileResult error = data::LoadDatabaseFile(db_, file);
+    loadFailed_[static_cast<std::size_t>(file)] = error.has_value();
+    if (error) {
+        QMessageBox::warning(this, QStringLiteral("Внимание!"),
+                             QStringLiteral("Файл не загружен полностью.\n") + Message(*error) +
+                                 QStringLiteral("\n\nПри выходе этот файл будет перезаписан "
+                                                "только с вашего согласия."));
+    }
+    return !error;
+}
+
+void TForm1::RestoreState() {
+    const data::TStateRecord *state = data::StateRecordOf(db_.VT4);
+    if (state == nullptr || stateIsNew_)
+        return;
+    Organisation->setText(FromCp1251(state->Organisation));
+    Dopoln->setText(FromCp1251(state->Addition));
+    Podrasdelenie->setText(FromCp1251(state->Subdivision));
+    SetItems(*RUC, ListItems(state->ManagerList), true);
+    SetItems(*DOP, ListItems(state->AdmitterList), true);
+    SetItems(*PRO, ListItems(state->ProducerList), false);
+    SetItems(*NAB, ListItems(state->ObserverList), false);
+    SetItems(*GIV, ListItems(state->IssuerList), false);
+    for (std::size_t k = 0; k < 7; ++k) {
+        wrk[k]->setText(FromCp1251(state->WorkInserts[k]));
+        our[k]->setText(FromCp1251(state->InstructionInserts[k]));
+    }
+}
+
+void TForm1::StoreState() {
+    data::TStateRecord *state = data::StateRecordOf(db_.VT4);
+    if (state == nullptr)
+        return;
+    state->Organisation = ToCp1251(Organisation->text());
+    state->Addition = ToCp1251(Dopoln->text());
+    state->Subdivision = ToCp1251(Podrasdelenie->text());
+    state->ManagerList = ListText(*RUC);
+    state->AdmitterList = ListText(*DOP);
+    state->ProducerList = ListText(*PRO);
+    state->ObserverList = ListText(*NAB);
+    state->IssuerList = ListText(*GIV);
+    for (std::size_t k = 0; k < 7; ++k) {
+        state->WorkInserts[k] = ToCp1251(wrk[k]->text());
+        state->InstructionInserts[k] = ToCp1251(our[k]->text());
+    }
+}
+
+bool TForm1::MayOverwrite(data::DatabaseFile file) {
+    if (!loadFailed_[static_cast<std::size_t>(file)])
+        return true;
+    const std::filesystem::path path = data::PathOf(file);
+    const std::filesystem::path aside = AsidePath(path);
+    const auto answer = QMessageBox::warning(
+        this, QStringLiteral("Предупреждение!"),
+        QStringLiteral("Файл \"%1\" не был загружен полностью.\n"
+                       "Сохранить базу поверх него? Прежний файл будет сохранён как \"%2\".")
+            .arg(DisplayName(file), QString::fromStdU16String(aside.filename().u16string())),
+        QMessageBox::Yes | QMessageBox::Cancel);
+    if (answer != QMessageBox::Yes)
+        return false;
+    std::error_code ec;
+    std::filesystem::copy_file(path, aside, ec);
+    if (ec) {
+        QMessageBox::warning(this, QStringLiteral("Внимание!"),
+                             QStringLiteral("Не удалось сохранить копию \"%1\": %2.\nБаза не "
+                                            "сохранена.")
+                                 .arg(DisplayName(file), QString::fromStdString(ec.message())));
+        return false;
+    }
+    loadFailed_[static_cast<std::size_t>(file)] = false;
+    return true;
+}
+
+QStringList TForm1::SaveDatabase(data::DatabaseFile file) {
+    if (!MayOverwrite(file))
+        return {};
+    if (const data::FileResult error = data::SaveDatabaseFile(db_, file))
+        return {Message(*error)};
+    return {};
+}
+
+void TForm1::SaveAtShutdown() {
+    if (!BaseFolderExists()) {
+        QMessageBox::warning(this, QStringLiteral("Внимание!"),
+                             QStringLiteral("Базы данных не сохранены: в текущей папке \"%1\" "
+                                            "нет папки base.")
+                                 .arg(QDir::toNativeSeparators(QDir::currentPath())));
+        return;
+    }
+    StoreState();
+    QStringList errors = SaveDatabase(data::DatabaseFile::State);
+    db_.VT1.DeselectAndCollapse();
+    db_.VT.DeselectAndCollapse();
+    errors += SaveDatabase(data::DatabaseFile::Objects);
+    errors += SaveDatabase(data::DatabaseFile::Persons);
+    ReportSaveErrors(errors);
+}
+
+void TForm1::ReportSaveErrors(const QStringList &errors) {
+    if (errors.isEmpty())
+        return;
+    QMessageBox::warning(
+        this, QStringLiteral("Внимание!"),
+        QStringLiteral("Не удалось сохранить:\n\n") + errors.join(QStringLiteral("\n\n")));
+}

@@ -1,0 +1,139 @@
+#include "editor/tree_view_binding.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+#include <QTreeView>
+
+#include "data/tree.h"
+#include "editor/tree_model.h"
+
+TreeViewBinding::TreeViewBinding(QTreeView &view, TreeModel &model)
+    : QObject(&view), view_(view), model_(model), editTimer_(new QTimer(this)) {
+    view_.setModel(&model_);
+    view_.setEditTriggers(QAbstractItemView::EditKeyPressed);
+    view_.viewport()->installEventFilter(this);
+    editTimer_->setSingleShot(true);
+    editTimer_->setInterval(kEditDelayMs);
+
+    connect(editTimer_, &QTimer::timeout, this, [this] {
+        if (pendingEdit_.isValid() && pendingEdit_ == view_.currentIndex()) {
+            view_.edit(pendingEdit_);
+        }
+    });
+    connect(view_.selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TreeViewBinding::OnSelectionChanged);
+    connect(&view_, &QTreeView::expanded, this,
+            [this](const QModelIndex &index) { OnExpansion(index, true); });
+    connect(&view_, &QTreeView::collapsed, this,
+            [this](const QModelIndex &index) { OnExpansion(index, false); });
+    connect(&view_, &QTreeView::doubleClicked, editTimer_, &QTimer::stop);
+    connect(&model_, &TreeModel::TreeReset, this, &TreeViewBinding::ShowNodeStates);
+    connect(&model_, &TreeModel::NodeStatesChanged, this, &TreeViewBinding::ShowNodeStates);
+    connect(&model_, &QAbstractItemModel::rowsInserted, this, &TreeViewBinding::ShowSubtreeStates);
+    ShowNodeStates();
+}
+
+data::Node *TreeViewBinding::FocusedNode() const {
+    return model_.NodeOf(view_.currentIndex());
+}
+
+void TreeViewBinding::SetFocusedNode(data::Node *node) {
+    view_.selectionModel()->setCurrentIndex(model_.IndexOf(node), QItemSelectionModel::NoUpdate);
+}
+
+data::Node *TreeViewBinding::HotNode() const {
+    const QPoint position = view_.viewport()->mapFromGlobal(QCursor::pos());
+    return model_.NodeOf(view_.indexAt(position));
+}
+
+void TreeViewBinding::ShowNodeStates() {
+    if (applying_)
+        return;
+    applying_ = true;
+    view_.selectionModel()->clearSelection();
+    applying_ = false;
+    ShowSubtreeStates(QModelIndex(), 0, model_.rowCount() - 1);
+}
+
+// Sets expansion and selection of the rows first..last of parent and of
+// everything below them from the node states (rows start unselected).
+void TreeViewBinding::ShowSubtreeStates(const QModelIndex &parent, int first, int last) {
+    if (applying_ || first > last)
+        return;
+    applying_ = true;
+    QItemSelection selected;
+    std::vector<QModelIndex> pending;
+    for (int row = last; row >= first; --row)
+        pending.push_back(model_.index(row, 0, parent));
+    while (!pending.empty()) {
+        const QModelIndex index = pending.back();
+        pending.pop_back();
+        const data::Node *node = model_.NodeOf(index);
+        if (node->Selected())
+            selected.select(index, index);
+        if (node->ChildCount() > 0) {
+            view_.setExpanded(index, node->Expanded());
+            for (int row = static_cast<int>(node->ChildCount()) - 1; row >= 0; --row) {
+                pending.push_back(model_.index(row, 0, index));
+            }
+        }
+    }
+    view_.selectionModel()->select(selected,
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    applying_ = false;
+}
+
+void TreeViewBinding::OnSelectionChanged(const QItemSelection &selected,
+                                         const QItemSelection &deselected) {
+    if (applying_)
+        return;
+    for (const QModelIndex &index : deselected.indexes()) {
+        if (index.column() == 0)
+            model_.NodeOf(index)->SetSelected(false);
+    }
+    for (const QModelIndex &index : selected.indexes()) {
+        if (index.column() == 0)
+            model_.NodeOf(index)->SetSelected(true);
+    }
+}
+
+void TreeViewBinding::OnExpansion(const QModelIndex &index, bool expanded) {
+    if (data::Node *node = model_.NodeOf(index)) {
+        if (!applying_)
+            node->SetExpanded(expanded);
+        emit model_.dataChanged(index, index, {Qt::DecorationRole});  // the open-folder icon
+    }
+}
+
+bool TreeViewBinding::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == view_.viewport()) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        switch (event->type()) {
+            case QEvent::MouseButtonPress: {
+                editTimer_->stop();
+                const QModelIndex index = view_.indexAt(mouse->position().toPoint());
+                const bool onFocused = index.isValid() && index == view_.currentIndex() &&
+                                       view_.selectionModel()->isSelected(index);
+                pressedOnFocused_ = onFocused && mouse->button() == Qt::LeftButton &&
+                                            mouse->modifiers() == Qt::NoModifier
+                                        ? QPersistentModelIndex(index)
+                                        : QPersistentModelIndex();
+                break;
+            }
+            case QEvent::MouseButtonRelease:
+                if (pressedOnFocused_.isValid() &&
+                    view_.indexAt(mouse->position().toPoint()) == pressedOnFocused_) {
+                    pendingEdit_ = pressedOnFocused_;
+                    editTimer_->start();
+                }
+                pressedOnFocused_ = QPersistentModelIndex();
+                break;
+            case QEvent::MouseButtonDblClick:
+                editTimer_->stop();
+                break;
+            default:
+                break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

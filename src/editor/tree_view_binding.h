@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QPersistentModelIndex>
+
+class QItemSelection;
+class QTimer;
+class QTreeView;
+class TreeModel;
+
+namespace data {
+class Node;
+}
+
+// Keeps a tree view and its tree in step: the nodes' expanded and selected
+// states (which the tree files store) follow the view, and the view shows
+// the states after a load or a command that set them. A click on the
+// focused node opens its in-place editor after a pause.
+class TreeViewBinding : public QObject {
+    Q_OBJECT
+  public:
+    TreeViewBinding(QTreeView &view, TreeModel &model);
+
+    QTreeView &View() { return view_; }
+    TreeModel &Model() { return model_; }
+
+    // The node with the focus (the view's current item), or nullptr.
+    data::Node *FocusedNode() const;
+    // Focuses a node without changing the selection.
+    void SetFocusedNode(data::Node *node);
+    // The node under the mouse pointer, or nullptr.
+    data::Node *HotNode() const;
+
+    // Shows the nodes' states in the view.
+    void ShowNodeStates();
+
+    static constexpr int kEditDelayMs = 700;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void OnSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void OnExpansion(const QModelIndex &index, bool expanded);
+    void ShowSubtreeStates(const QModelIndex &parent, int first, int last);
+
+    QTreeView &view_;
+    TreeModel &model_;
+    bool applying_ = false;  // the view is being set from the nodes
+    QTimer *editTimer_;
+    QPersistentModelIndex pressedOnFocused_;
+    QPersistentModelIndex pendingEdit_;
+};

@@ -1,0 +1,255 @@
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "data/database.h"
+#include "data/tree_file.h"
+#include "editor/main_window.h"
+#include "editor/qt_text.h"
+
+namespace {
+
+std::string Bytes(const std::filesystem::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string W(const char *utf8) {
+    return text::Utf8ToCp1251(utf8);
+}
+
+// A working folder with a persons, an objects and a state file.
+void WriteFixture() {
+    data::Databases db;
+    db.VT.Clear();
+    data::Node &folder = db.VT.Add();
+    folder.Person().FolderName = W("Цех №1");
+    data::Node &person = db.VT.Add(&folder);
+    person.Person() = {W("Иванов И.И."), W("мастер"), "", "", "", "", "", "", "IV", "", 4};
+    db.VT1.Clear();
+    data::Node &object = db.VT1.Add();
+    object.Object() = {W("ТП-10"), W("&Ввод@Отключить QF1"), W("Указание"), "", "", 7};
+    data::NewStateTree(db.VT4);
+    data::TStateRecord &state = *data::StateRecordOf(db.VT4);
+    state.Organisation = W("ООО \"Свет\"");
+    state.Addition = W("уч. 2");
+    state.Subdivision = W("Цех сетей");
+    state.ManagerList = W("Не назначается\r\nПетров П.П.\r\n");
+    state.AdmitterList = W("Оперативному персоналу\r\n");
+    state.ProducerList = W("\r\nСидоров С.С.\r\n");
+    state.ObserverList = "\r\n";
+    state.IssuerList = W("\r\nКузнецов К.К.\r\n");
+    for (std::size_t k = 0; k < 7; ++k) {
+        state.WorkInserts[k] = W(" - работа ") + std::to_string(k + 1);
+        state.InstructionInserts[k] = W("Указание ") + std::to_string(k + 1);
+    }
+    state.SpareNumber = 77;
+    state.Spare25 = "keep";
+    for (auto file :
+         {data::DatabaseFile::Persons, data::DatabaseFile::Objects, data::DatabaseFile::State}) {
+        QVERIFY(!data::SaveDatabaseFile(db, file));
+    }
+}
+
+// Answers every message box that comes up with its default button and
+// remembers its text.
+class MessageCatcher : public QObject {
+  public:
+    QStringList texts;
+    explicit MessageCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok)
+        : answer_(answer) {
+        timer_.setInterval(20);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                QAbstractButton *button = box->button(answer_);
+                if (button == nullptr)
+                    button = box->buttons().first();
+                button->click();
+            }
+        });
+        timer_.start();
+    }
+
+  private:
+    QMessageBox::StandardButton answer_;
+    QTimer timer_;
+};
+
+}  // namespace
+
+class StartupShutdownTest : public QObject {
+    Q_OBJECT
+
+    QString previous_;
+    std::unique_ptr<QTemporaryDir> folder_;
+
+  private slots:
+    void init() {
+        previous_ = QDir::currentPath();
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        QDir::setCurrent(folder_->path());
+    }
+    void cleanup() {
+        QDir::setCurrent(previous_);
+        folder_.reset();
+    }
+
+    void startUpRestoresTheStateAndClosingSavesTheSameBytes() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        const std::string persons = Bytes("base/ol.bdl");
+        const std::string objects = Bytes("base/elt.bde");
+        const std::string state = Bytes("base/name.db");
+        {
+            TForm1 form;
+            QCOMPARE(form.Organisation->text(), QStringLiteral("ООО \"Свет\""));
+            QCOMPARE(form.Dopoln->text(), QStringLiteral("уч. 2"));
+            QCOMPARE(form.Podrasdelenie->text(), QStringLiteral("Цех сетей"));
+            QCOMPARE(form.RUC->count(), 2);
+            QCOMPARE(form.RUC->currentText(), QStringLiteral("Не назначается"));
+            QCOMPARE(form.RUC->itemText(1), QStringLiteral("Петров П.П."));
+            QCOMPARE(form.DOP->currentText(), QStringLiteral("Оперативному персоналу"));
+            QCOMPARE(form.PRO->count(), 2);
+            QCOMPARE(form.PRO->currentText(), QString());
+            QCOMPARE(form.NAB->count(), 1);
+            QCOMPARE(form.GIV->itemText(1), QStringLiteral("Кузнецов К.К."));
+            QCOMPARE(form.wrk[6]->text(), QStringLiteral(" - работа 7"));
+            QCOMPARE(form.our[0]->text(), QStringLiteral("Указание 1"));
+            QCOMPARE(form.VT->model()->rowCount(), 1);
+            QCOMPARE(form.VT->model()->index(0, 0).data().toString(), QStringLiteral("Цех №1"));
+            QCOMPARE(form.VT1->model()->index(0, 0).data().toString(), QStringLiteral("ТП-10"));
+            form.MenuItem6->trigger();  // "Выход"
+        }
+        QCOMPARE(Bytes("base/ol.bdl"), persons);
+        QCOMPARE(Bytes("base/elt.bde"), objects);
+        QCOMPARE(Bytes("base/name.db"), state);
+        QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
+    }
+
+    void closingStoresTheFieldsAndExpansionIsNotKept() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        {
+            TForm1 form;
+            form.Organisation->setText(QStringLiteral("Новая"));
+            form.VT->expand(form.VT->model()->index(0, 0));
+            form.close();
+        }
+        data::Databases db;
+        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::State));
+        QCOMPARE(FromCp1251(data::StateRecordOf(db.VT4)->Organisation), QStringLiteral("Новая"));
+        QCOMPARE(data::StateRecordOf(db.VT4)->SpareNumber, 77);
+        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        QVERIFY(!db.VT.First()->Expanded());
+    }
+
+    void exitWithoutSavingWritesOnlyTheSettings() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        const std::string state = Bytes("base/name.db");
+        {
+            TForm1 form;
+            form.Organisation->setText(QStringLiteral("Не сохранится"));
+            form.Databases().VT.Clear();
+            form.MenuItem23->trigger();
+        }
+        QCOMPARE(Bytes("base/name.db"), state);
+        data::Databases db;
+        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        QCOMPARE(db.VT.Count(), 2u);
+        QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
+    }
+
+    void aFirstRunKeepsItsStateInANewStateFile() {
+        std::filesystem::create_directory("base");
+        {
+            TForm1 form;
+            QCOMPARE(form.RUC->currentText(), QStringLiteral("Не назначается"));
+            QCOMPARE(form.VT->model()->rowCount(), 0);
+            form.Organisation->setText(QStringLiteral("Первая"));
+            form.close();
+        }
+        TForm1 again;
+        QCOMPARE(again.Organisation->text(), QStringLiteral("Первая"));
+        QCOMPARE(again.RUC->currentText(), QStringLiteral("Не назначается"));
+        QCOMPARE(again.wrk[0]->text(), QStringLiteral(" - текущий ремонт"));
+    }
+
+    void missingBaseFolderIsReportedOnceAndNothingIsCreated() {
+        MessageCatcher catcher;
+        {
+            TForm1 form;
+            QTRY_COMPARE(catcher.texts.size(), 1);
+            QVERIFY(catcher.texts[0].contains(QStringLiteral("нет папки base")));
+            form.close();
+        }
+        QCOMPARE(catcher.texts.size(), 2);
+        QVERIFY(catcher.texts[1].contains(QStringLiteral("не сохранены")));
+        QVERIFY(!QFile::exists(QStringLiteral("base")));
+        QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
+    }
+
+    void aFileThatFailedToLoadIsOverwrittenOnlyWhenTheUserAgrees_data() {
+        QTest::addColumn<bool>("agree");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void aFileThatFailedToLoadIsOverwrittenOnlyWhenTheUserAgrees() {
+        QFETCH(bool, agree);
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        const std::string broken = "not a tree file";
+        std::ofstream("base/ol.bdl", std::ios::binary) << broken;
+        MessageCatcher catcher(agree ? QMessageBox::Yes : QMessageBox::Cancel);
+        {
+            TForm1 form;
+            QTRY_COMPARE(catcher.texts.size(), 1);
+            QVERIFY(catcher.texts[0].contains(QStringLiteral("ol.bdl")));
+            form.close();
+        }
+        QVERIFY(catcher.texts.size() >= 2);
+        QVERIFY(catcher.texts[1].contains(QStringLiteral("не был загружен")));
+        if (agree) {
+            QCOMPARE(Bytes("base/ol.bdl.bak"), broken);
+            data::Databases db;
+            QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        } else {
+            QCOMPARE(Bytes("base/ol.bdl"), broken);
+            QVERIFY(!QFile::exists(QStringLiteral("base/ol.bdl.bak")));
+        }
+    }
+
+    void aFailingSaveIsReportedAndTheOthersStillHappen() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        MessageCatcher catcher;
+        {
+            TForm1 form;
+            form.Organisation->setText(QStringLiteral("Сохранится"));
+            std::filesystem::remove("base/elt.bde");
+            std::filesystem::create_directory("base/elt.bde");  // cannot be replaced by a file
+            form.close();
+        }
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("elt.bde")));
+        data::Databases db;
+        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::State));
+        QCOMPARE(FromCp1251(data::StateRecordOf(db.VT4)->Organisation),
+                 QStringLiteral("Сохранится"));
+        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
+    }
+};
+
+QTEST_MAIN(StartupShutdownTest)
+#include "startup_shutdown_test.moc"
