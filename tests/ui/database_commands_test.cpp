@@ -1,0 +1,135 @@
+#include <QItemSelectionModel>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "data/database.h"
+#include "editor/main_window.h"
+#include "editor/tree_view_binding.h"
+#include "text/cp1251.h"
+
+namespace {
+
+std::string W(const char *utf8) {
+    return text::Utf8ToCp1251(utf8);
+}
+
+void AddPersons(data::Tree &tree) {
+    tree.Clear();
+    data::Node &folder = tree.Add();
+    folder.Person().FolderName = W("Участок");
+    for (const char *name : {"Иванов И.И.", "Петров П.П."}) {
+        data::Node &person = tree.Add(&folder);
+        person.Person().Name = W(name);
+        person.Person().Kind = data::nkPerson;
+    }
+}
+
+}  // namespace
+
+class DatabaseCommandsTest : public QObject {
+    Q_OBJECT
+
+    QString previous_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<TForm1> form_;
+    QStringList filters_;
+    QString answer_;
+
+  private slots:
+    void init() {
+        previous_ = QDir::currentPath();
+        folder_ = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(folder_->path());
+        std::filesystem::create_directory("base");
+        form_ = std::make_unique<TForm1>();
+        filters_.clear();
+        form_->SetFileAsker([this](TForm1::FileQuestion, const QString &filter) {
+            filters_ << filter;
+            return answer_;
+        });
+        AddPersons(form_->Databases().VT);
+    }
+    void cleanup() {
+        form_.reset();
+        QDir::setCurrent(previous_);
+        folder_.reset();
+    }
+
+    void savingTheSelectedPersonsAppendsTheExtension() {
+        data::Tree &vt = form_->Databases().VT;
+        QTreeView *view = form_->VT;
+        view->selectionModel()->select(view->model()->index(0, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(vt.First()->Selected());  // the view's selection reaches the node
+        answer_ = folder_->filePath(QStringLiteral("выборка.bdl"));
+        form_->MenuItem17->trigger();
+        QCOMPARE(filters_, QStringList{QStringLiteral("Ответственные лица (bdl) (*.bdl)")});
+        QVERIFY(QFile::exists(answer_ + ".bdl"));
+        QVERIFY(!vt.First()->Selected());
+
+        // Merging the file back adds it under "Merge Man".
+        answer_ += ".bdl";
+        form_->MenuItem5->trigger();
+        QCOMPARE(view->model()->rowCount(), 2);
+        QCOMPARE(view->model()->index(1, 0).data().toString(), QStringLiteral("Merge Man"));
+        QCOMPARE(view->model()->rowCount(view->model()->index(1, 0)), 1);
+    }
+
+    void cancelledDialogsDoNothing() {
+        answer_.clear();
+        form_->MenuItem16->trigger();
+        form_->MenuItem5->trigger();
+        form_->Import->trigger();
+        form_->MenuItem7->trigger();
+        QCOMPARE(filters_.size(), 4);
+        QCOMPARE(filters_[1], QStringLiteral("БД объектов (*.bde);;БД отв.лиц (*.bdl)"));
+        QCOMPARE(filters_[2], QStringLiteral("БД программы Korvel (*.svg)"));
+        QCOMPARE(filters_[3], QStringLiteral("Персонажи и объекты (html) (*.html)"));
+        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{});
+    }
+
+    void saveAllCollapsesAndDeselectsAndWritesBothDatabases() {
+        QTreeView *view = form_->VT;
+        const QModelIndex folder = view->model()->index(0, 0);
+        view->expand(folder);
+        view->selectionModel()->select(folder, QItemSelectionModel::Select);
+        QVERIFY(form_->Databases().VT.First()->Expanded());
+        form_->MenuItem47->trigger();
+        QVERIFY(!view->isExpanded(folder));
+        QVERIFY(!view->selectionModel()->isSelected(folder));
+        data::Databases db;
+        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        QCOMPARE(db.VT.Count(), 3u);
+        QVERIFY(!db.VT.First()->Expanded());
+        QVERIFY(QFile::exists(QStringLiteral("base/elt.bde")));
+    }
+
+    void reloadThrowsAwayTheChanges() {
+        form_->MenuItem47->trigger();
+        form_->Databases().VT.Clear();
+        QCOMPARE(form_->VT->model()->rowCount(), 0);
+        form_->MenuItem13->trigger();
+        QCOMPARE(form_->VT->model()->rowCount(), 1);
+    }
+
+    void importAndHtmlExport() {
+        std::ofstream(folder_->filePath("Element.svg").toStdString(), std::ios::binary)
+            << W("ТП-1\r\nГруппа\r\n@QF1\r\n\r\n\r\n\r\n\r\n");
+        answer_ = folder_->filePath(QStringLiteral("Element.svg"));
+        const int before = form_->VT1->model()->rowCount();
+        form_->Import->trigger();
+        QCOMPARE(form_->VT1->model()->rowCount(), before + 1);
+
+        answer_ = folder_->filePath(QStringLiteral("экспорт"));
+        form_->MenuItem7->trigger();
+        QFile html(answer_ + ".html");
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(html.readAll()).contains(QStringLiteral("Петров П.П.")));
+    }
+};
+
+QTEST_MAIN(DatabaseCommandsTest)
+#include "database_commands_test.moc"
