@@ -28,6 +28,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     connect(MenuItem47, &QAction::triggered, this, &TForm1::MenuItem47Click);
     connect(MenuItem17, &QAction::triggered, this, &TForm1::MenuItem17Click);
@@ -89,6 +90,7 @@ void TForm1::FormCreate() {
 
     WidgetConfigWindow window(*this);
     ReadConfig(settings_.Saved, window);
+    Timer1->start();
 }
 
 void TForm1::SetDefaultDates(int days) {
@@ -112,6 +114,14 @@ void TForm1::Button8Click() {
 }
 void TForm1::Button9Click() {
     SetDefaultDates(dates::kDaysButton9);
+}
+
+void TForm1::Timer1Timer() {
+    if (++RepaintTicks < 50)
+        return;
+    RepaintTicks = 0;
+    VT1->viewport()->update();
+    VT->viewport()->update();
 }
 
 void TForm1::resizeEvent(QResizeEvent *event) {

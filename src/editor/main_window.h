@@ -134,6 +134,7 @@ class TForm1 : public QMainWindow {
     void MenuItem49Click();  // second home page
     void EMailClick();       // "Написать письмо"
     void MenuItem22Click();  // "О программе Корвел"
+    void Timer1Timer();      // repaints both trees every 50 ticks
 
     void MenuItem6Click();
     void MenuItem23Click();
@@ -178,4 +179,5 @@ class TForm1 : public QMainWindow {
     dates::Clock clock_ = dates::SystemNow;
     AskFile askFile_;
     bool ExitWithoutSaving = false;
+    int RepaintTicks = 0;
 };

@@ -67,6 +67,12 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.VT1->height(), treeHeight);
         QCOMPARE(form.VT1->x(), form.VT->x());
         QCOMPARE(form.VT1->y(), form.VT->y() + form.VT->height() + 34);
+        QCOMPARE(form.VT->header()->sectionSize(0), treeWidth - 40);
+        QCOMPARE(form.VT->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("ОТВЕТСТВЕННЫЕ ЛИЦА"));
+        QCOMPARE(form.VT->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("гр."));
+        QCOMPARE(form.VT1->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("ОБЪЕКТЫ"));
         QCOMPARE(form.Memo1->height(), RoundHalfEven(form.height() * 0.12));
         QCOMPARE(form.Brg_Table->ColWidth(3), form.Brg_Table->width() - 172);
         QCOMPARE(form.Obj_Table->ColWidth(2), form.Obj_Table->width() - 230);
