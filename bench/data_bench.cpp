@@ -5,34 +5,15 @@
 
 #include "data/tree_file.h"
 #include "io/files.h"
-#include "text/cp1251.h"
+#include "sample_databases.h"
 
 namespace {
-
-std::string Cp(const char *utf8) {
-    return text::Utf8ToCp1251(utf8);
-}
 
 // 100,000 persons in 1,000 folders, about 15 MB.
 const data::Tree &Persons() {
     static const data::Tree *tree = [] {
         auto *t = new data::Tree(data::TreeKind::Persons);
-        const std::string surname = Cp("Иванов ");
-        const std::string info = Cp("электромонтёр 5 разр.");
-        const std::string folderName = Cp("Участок №");
-        const char *groups[] = {"II", "III", "IV", "V"};
-        for (int f = 0; f < 1000; ++f) {
-            data::Node &folder = t->Add();
-            folder.Person().FolderName = folderName + std::to_string(f);
-            for (int p = 0; p < 100; ++p) {
-                data::TPersonNodeData &r = t->Add(&folder).Person();
-                r.Name = surname + std::to_string(f * 100 + p);
-                r.Group = groups[p % 4];
-                r.Kind = data::nkPerson;
-                if (p % 4 == 0)
-                    r.Info1 = info;
-            }
-        }
+        bench::FillPersons(*t, 1000, 100);
         return t;
     }();
     return *tree;
@@ -42,23 +23,7 @@ const data::Tree &Persons() {
 const data::Tree &Objects() {
     static const data::Tree *tree = [] {
         auto *t = new data::Tree(data::TreeKind::Objects);
-        const std::string row = Cp("&ТП-10 яч. 4@Отключить QF4, заземлить ввод");
-        std::string measures;
-        for (int i = 0; i < 10; ++i)
-            measures += row;
-        const std::string instructions = Cp("Работать в диэлектрических перчатках.\r\nОсмотр.");
-        for (int f = 0; f < 200; ++f) {
-            data::Node &folder = t->Add();
-            folder.Object().FolderName = Cp("Подстанция ") + std::to_string(f);
-            folder.Object().Kind = data::nkPathFolder;
-            for (int o = 0; o < 100; ++o) {
-                data::TObjectNodeData &r = t->Add(&folder).Object();
-                r.Name = Cp("Ячейка ") + std::to_string(o);
-                r.Measures = measures;
-                r.Instructions = instructions;
-                r.Kind = data::nkObject;
-            }
-        }
+        bench::FillObjects(*t, 200, 100, 10);
         return t;
     }();
     return *tree;

@@ -1,0 +1,16 @@
+#pragma once
+
+// Databases of a realistic shape for the benchmarks.
+
+#include "data/tree.h"
+
+namespace bench {
+
+// Persons in folders of perFolder each; every fourth has an information line.
+void FillPersons(data::Tree &tree, int folders, int perFolder);
+
+// Objects in path folders of perFolder each, with a measures table of rows
+// rows and two lines of instructions.
+void FillObjects(data::Tree &tree, int folders, int perFolder, int rows);
+
+}  // namespace bench
