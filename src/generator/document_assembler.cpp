@@ -1,0 +1,25 @@
+#include "generator/document_assembler.h"
+
+#include "generator/fixed_texts.h"
+
+namespace generator {
+
+void DocumentAssembler::Part(int number) {
+    state_.DocumentText += state_.TemplatePart.Part[static_cast<std::size_t>(number)];
+}
+
+void DocumentAssembler::Value(std::string_view text) {
+    std::string &doc = state_.DocumentText;
+    for (const char c : text) {
+        if (c == '\\' || c == '{' || c == '}')
+            doc += '\\';
+        doc += c;
+    }
+}
+
+void DocumentAssembler::Dashes(std::size_t count) {
+    if (run_.Live.FillWithDashes)
+        state_.DocumentText.append(count, '-');
+}
+
+}  // namespace generator
