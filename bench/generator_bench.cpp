@@ -43,16 +43,13 @@ void BM_PermitRun29Members74RowsDashMode(benchmark::State &state) {
     generator::PermitGenerator permits;
     generator::RunCallbacks callbacks;
     callbacks.AskYesCancel = [](std::string_view, std::string_view) { return true; };
-    callbacks.WriteFile = [](const std::filesystem::path &, std::string_view bytes) {
-        benchmark::DoNotOptimize(bytes.data());
+    std::size_t bytes = 0;
+    callbacks.WriteFile = [&bytes](const std::filesystem::path &, std::string_view document) {
+        bytes = document.size();
         return std::string();
     };
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        const generator::RunResult result = permits.Run(input, callbacks);
-        bytes = result.Document.size();
-        benchmark::DoNotOptimize(result);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(permits.Run(input, callbacks));
     state.counters["document_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_PermitRun29Members74RowsDashMode)->Unit(benchmark::kMicrosecond);

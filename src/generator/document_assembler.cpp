@@ -22,4 +22,14 @@ void DocumentAssembler::Dashes(std::size_t count) {
         state_.DocumentText.append(count, '-');
 }
 
+std::string DocumentAssembler::IssuerWithGroup() const {
+    const PermitEntries &e = run_.Entries;
+    return e.GIV.empty() ? std::string() : e.GIV + run_.GroupPrefix + e.GRG;
+}
+
+std::string DocumentAssembler::AdmitterText() const {
+    const PermitEntries &e = run_.Entries;
+    return AdmitterNamed(e.DOP) ? RoleWithGroup(run_, e.DOP, e.GRO) : std::string();
+}
+
 }  // namespace generator

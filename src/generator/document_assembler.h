@@ -1,11 +1,13 @@
 #pragma once
 
-// Appends the permit form to DocumentText, step by step: the first page head
-// and the measures table.
+// Appends the permit form to DocumentText, step by step: the first page head,
+// the measures table, the special instructions and issue block, the
+// registration tables, the daily admission tables and the additional sheet.
 // Template parts and fillers go in as they are; every text that comes from
 // the entries is escaped for RTF.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,20 @@ class DocumentAssembler {
     // DocumentText afresh with page 1 down to the end of the work.
     void BuildFirstPageHead();
     void AppendMeasuresTable();  // sets MeasuresOverflow
+    void AppendInstructionsAndIssue();
+    void AppendRegistrationTables();
+    void AppendDailyAdmissionTables();
+    // Only when the measures or the brigade overflowed.
+    void AppendAdditionalSheet();
+
+    // Where a cell's text goes in a register; see register_steps.cpp.
+    enum class Cell { Manager, Producer, Member };
+    struct RegisterStep {
+        int Part;  // kHeadPart for DailyAdmissionHead
+        Cell Text;
+        int Member;  // brigade row, counted from the register's first row
+    };
+    static constexpr int kHeadPart = -1;
 
   private:
     enum class RowKind { First, Middle, Closing };
@@ -45,6 +61,17 @@ class DocumentAssembler {
                          const MeasuresGeometry &geometry, int &extraLines);
     void EmitEmptyMeasuresRow();
     void EmitMeasuresOverflowRow();
+    void EmitEmptyClosingRow();
+
+    // The right side of the допускающий's table: parts 74 to 78 and 99.
+    void AppendRecipientList(const std::string &manager, const std::string &producer, int rowOffset,
+                             bool sheet);
+    void AppendRegister(std::span<const RegisterStep> steps, const std::string &manager,
+                        const std::string &producer, int rowOffset, bool sheet);
+    // The выдающий with his group, whatever the settings say.
+    std::string IssuerWithGroup() const;
+    // The допускающий's cell of the first admission table.
+    std::string AdmitterText() const;
 
     GeneratorState &state_;
     RunState &run_;

@@ -97,6 +97,13 @@ void DocumentAssembler::EmitEmptyMeasuresRow() {
     Dashes(kRightEmptyFiller);
 }
 
+void DocumentAssembler::EmitEmptyClosingRow() {
+    Part(62);
+    Dashes(kLeftEmptyFiller);
+    Part(63);
+    Dashes(kRightEmptyFiller);
+}
+
 void DocumentAssembler::EmitMeasuresOverflowRow() {
     const bool dashMode = run_.Live.FillWithDashes;
     Part(62);

@@ -89,6 +89,10 @@ RunResult PermitGenerator::Run(const RunInput &input, const RunCallbacks &callba
     DocumentAssembler document(state_, run);
     document.BuildFirstPageHead();
     document.AppendMeasuresTable();
+    document.AppendInstructionsAndIssue();
+    document.AppendRegistrationTables();
+    document.AppendDailyAdmissionTables();
+    document.AppendAdditionalSheet();
     state_.DocumentText += "}}";
 
     RestoreBrigadeTable(run.Brigade, run.Layout.LayoutMode);
@@ -101,13 +105,12 @@ RunResult PermitGenerator::Run(const RunInput &input, const RunCallbacks &callba
     if (!error.empty()) {
         result.Outcome = RunOutcome::WriteFailed;
         result.Error = text::Utf8ToCp1251(error);
-        result.Document = state_.DocumentText;  // kept until the next run
-        return result;
+        return result;  // DocumentText keeps the document until the next run
     }
     if (callbacks.ShellOpen)
         callbacks.ShellOpen(result.DocumentPath);
     result.Outcome = RunOutcome::Written;
-    result.Document = std::move(state_.DocumentText);
+    // Emptied, not released: the next run builds in the same memory.
     state_.DocumentText.clear();
     return result;
 }

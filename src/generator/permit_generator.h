@@ -46,8 +46,9 @@ struct RunCallbacks {
     std::function<bool(std::string_view caption, std::string_view text)> AskYesCancel;
     // Opens the written document with the desktop's application for RTF.
     std::function<void(const std::filesystem::path &document)> ShellOpen;
-    // Writes the document in one piece and returns the reason of a failure,
-    // naming the file (UTF-8), or nothing. Empty: io::WriteFileAtomically.
+    // Writes the finished document in one piece and returns the reason of a
+    // failure, naming the file (UTF-8), or nothing. Empty:
+    // io::WriteFileAtomically. The bytes are valid during the call only.
     std::function<std::string(const std::filesystem::path &, std::string_view)> WriteFile;
 };
 
@@ -64,8 +65,7 @@ struct RunResult {
     std::string FirstMemberText;  // "#S", rebuilt by a run that gets past the validation
     BrigadeTable Brg_Table;       // the brigade exactly as the user left it
     std::filesystem::path DocumentPath;
-    std::string Document;  // the bytes written or that failed to be written
-    std::string Error;     // WriteFailed: why, naming the file
+    std::string Error;  // WriteFailed: why, naming the file
 };
 
 class PermitGenerator {

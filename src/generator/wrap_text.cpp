@@ -1,7 +1,5 @@
 #include "generator/wrap_text.h"
 
-#include <algorithm>
-
 #include "generator/cp1251_literal.h"
 
 namespace generator {
@@ -80,7 +78,7 @@ bool IsBreakCharacter(char c) {
 
 // The 1-based position after which the line may break, or 0 for none: the
 // last break character among the line's last 19, not touching a hyphen.
-std::size_t FindBreak(const std::string &line) {
+std::size_t FindBreak(std::string_view line) {
     const std::size_t length = line.size();
     std::size_t start = length > 19 ? length - 18 : 1;
     for (std::size_t p = start; p < length; ++p) {
@@ -117,31 +115,31 @@ WrappedLines WrapTextByWidth(std::string text, int firstWidth, int nextWidth) {
     std::string_view rest = text;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const double limit = n == 0 ? firstWidth : nextWidth;
-        std::string line;
+        // The line runs up to the character that passes the limit.
+        std::size_t length = rest.size();
         double sum = 0;
         for (std::size_t i = 0; i < rest.size(); ++i) {
             sum += CharWidth(static_cast<unsigned char>(rest[i]));
-            line += rest[i];
             if (sum > limit) {
                 // The last letter of a word that a space follows comes along.
-                if (i + 2 < rest.size() && rest[i + 2] == ' ')
-                    line += rest[i + 1];
+                length = i + 2 < rest.size() && rest[i + 2] == ' ' ? i + 2 : i + 1;
                 break;
             }
         }
-        const std::size_t breakAt = rest.size() > line.size() ? FindBreak(line) : 0;
-        if (EndsTheText(rest.substr(line.size()))) {
-            lines[n] = std::move(line);
+        const std::string_view line = rest.substr(0, length);
+        if (EndsTheText(rest.substr(length))) {
+            lines[n] = line;
             break;
         }
+        const std::size_t breakAt = FindBreak(line);
         if (breakAt > 0) {
             lines[n] = line.substr(0, breakAt);
             if (IsVowel(line[breakAt - 1]))
                 lines[n] += '-';
             rest.remove_prefix(breakAt);
         } else {
-            lines[n] = line + '-';
-            rest.remove_prefix(line.size());
+            lines[n] = std::string(line) + '-';
+            rest.remove_prefix(length);
         }
     }
     // A word cut after its last letter ends its line whole.

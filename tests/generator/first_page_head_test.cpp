@@ -135,33 +135,17 @@ int Budget(const std::string &memo, bool dashMode) {
     return generator.State().MeasureRowBudget;
 }
 
-int NonEmptyLines(const std::string &memo) {
-    int count = 0;
-    for (const std::string &line : generator::WrapTextByWidth(memo, 92, 113))
-        count += line.empty() ? 0 : 1;
-    return count;
-}
-
-// Words of "ш" and spaces that wrap into exactly `lines` lines (at most 19,
-// since the wrapping stops at 20).
-std::string MemoOfLines(int lines) {
-    std::string memo;
-    while (NonEmptyLines(memo + Cp("шшшшшшшшшшшшшшшш ")) <= lines)
-        memo += Cp("шшшшшшшшшшшшшшшш ");
-    return memo;
-}
-
 // Text for all 20 lines and more.
 std::string MemoOfTwentyLines() {
-    return MemoOfLines(19) + MemoOfLines(5);
+    return support::MemoOfLines(19) + support::MemoOfLines(5);
 }
 
 TEST(FirstPageHead, MeasureRowBudgetFollowsTheInstructionLines) {
     EXPECT_EQ(Budget("", false), 22);
     EXPECT_EQ(Budget("", true), 22);
     for (int n : {3, 4, 6, 20}) {
-        const std::string memo = n == 20 ? MemoOfTwentyLines() : MemoOfLines(n);
-        ASSERT_EQ(NonEmptyLines(memo), n);
+        const std::string memo = n == 20 ? MemoOfTwentyLines() : support::MemoOfLines(n);
+        ASSERT_EQ(support::InstructionLines(memo), n);
         const int expected = n + 1 > 4 ? 26 - (n + 1) : 22;
         EXPECT_EQ(Budget(memo, false), expected) << n;
         EXPECT_EQ(Budget(memo, true), expected) << n;
@@ -171,7 +155,7 @@ TEST(FirstPageHead, MeasureRowBudgetFollowsTheInstructionLines) {
 TEST(FirstPageHead, HyphenLinesCountOnlyInPlainMode) {
     // Line 2 begins with a hyphen: text in plain mode, filler in dash mode.
     std::string memo = Cp("шшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшш");
-    memo += "-" + MemoOfLines(5);
+    memo += "-" + support::MemoOfLines(5);
     EXPECT_EQ(generator::WrapTextByWidth(memo, 92, 113)[1].front(), '-');
     EXPECT_EQ(Budget(memo, true), Budget(memo, false) + 1);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "generator/permit_generator.h"
+#include "generator/wrap_text.h"
 #include "sample_permit.h"
 #include "text/cp1251.h"
 
@@ -66,6 +67,23 @@ inline std::vector<std::string> Between(const std::vector<std::string> &trace,
     return {begin, end};
 }
 
+// The trace of parts and values: {part, value} pairs, values in UTF-8; an
+// empty value leaves nothing between two parts.
+inline std::vector<std::string> Seq(std::initializer_list<std::pair<int, std::string>> items) {
+    std::vector<std::string> pieces;
+    for (const auto &[part, value] : items) {
+        pieces.push_back("#" + std::to_string(part));
+        if (!value.empty())
+            pieces.push_back(value);
+    }
+    return pieces;
+}
+
+// The pieces from part `from` to the end of the trace.
+inline std::vector<std::string> From(const std::vector<std::string> &trace, std::string_view from) {
+    return {std::find(trace.begin(), trace.end(), from), trace.end()};
+}
+
 struct Answers {
     bool Yes = true;
     std::vector<std::string> Messages;   // caption + "|" + text, UTF-8
@@ -103,6 +121,24 @@ inline std::vector<std::string> TraceOf(const generator::RunInput &input) {
 
 inline std::string U8(std::string_view cp1251) {
     return text::Cp1251ToUtf8(cp1251);
+}
+
+// The non-empty lines of a text wrapped as the special instructions are.
+inline int InstructionLines(const std::string &memo) {
+    int count = 0;
+    for (const std::string &line : generator::WrapTextByWidth(memo, 92, 113))
+        count += line.empty() ? 0 : 1;
+    return count;
+}
+
+// Words of "ш" and spaces that wrap into exactly `lines` instruction lines
+// (at most 19, since the wrapping stops at 20).
+inline std::string MemoOfLines(int lines) {
+    const std::string word = text::Utf8ToCp1251("шшшшшшшшшшшшшшшш ");
+    std::string memo;
+    while (InstructionLines(memo + word) <= lines)
+        memo += word;
+    return memo;
 }
 
 }  // namespace support
