@@ -115,10 +115,12 @@ TEST(TemplateParts, StampDrawsTheWarningBehindTheText) {
         stamp.starts_with("}{\\rtlch\\fcs1 \\af0\\afs12 \\ltrch\\fcs0 "
                           "\\lang1024\\langfe1024\\noproof"));
     EXPECT_TRUE(stamp.ends_with("{\\rtlch\\fcs1 \\af0\\afs12 \\ltrch\\fcs0 "));
+    // A banner 15429 by 1185 twips, turned by 44 degrees: below 45 degrees
+    // every reader takes the frame as it stands.
     for (const char *word :
-         {"\\shpleft4769\\shptop-1135\\shpright5954\\shpbottom14294", "{\\sn shapeType}{\\sv 136}",
-          "{\\sn rotation}{\\sv 3281138}", "{\\sn fBehindDocument}{\\sv 1}",
-          "{\\sn fillColor}{\\sv 26367}", "{\\shprslt}"})
+         {"\\shpleft-2353\\shptop3660\\shpright13076\\shpbottom4845", "\\shpfblwtxt1",
+          "{\\sn shapeType}{\\sv 136}", "{\\sn rotation}{\\sv 2883584}",
+          "{\\sn fBehindDocument}{\\sv 1}", "{\\sn fillColor}{\\sv 26367}", "{\\shprslt}"})
         EXPECT_NE(stamp.find(word), std::string::npos) << word;
 }
 
