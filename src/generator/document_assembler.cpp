@@ -1,0 +1,35 @@
+#include "generator/document_assembler.h"
+
+#include "generator/fixed_texts.h"
+
+namespace generator {
+
+void DocumentAssembler::Part(int number) {
+    state_.DocumentText += state_.TemplatePart.Part[static_cast<std::size_t>(number)];
+}
+
+void DocumentAssembler::Value(std::string_view text) {
+    std::string &doc = state_.DocumentText;
+    for (const char c : text) {
+        if (c == '\\' || c == '{' || c == '}')
+            doc += '\\';
+        doc += c;
+    }
+}
+
+void DocumentAssembler::Dashes(std::size_t count) {
+    if (run_.Live.FillWithDashes)
+        state_.DocumentText.append(count, '-');
+}
+
+std::string DocumentAssembler::IssuerWithGroup() const {
+    const PermitEntries &e = run_.Entries;
+    return e.GIV.empty() ? std::string() : e.GIV + run_.GroupPrefix + e.GRG;
+}
+
+std::string DocumentAssembler::AdmitterText() const {
+    const PermitEntries &e = run_.Entries;
+    return AdmitterNamed(e.DOP) ? RoleWithGroup(run_, e.DOP, e.GRO) : std::string();
+}
+
+}  // namespace generator

@@ -1,0 +1,118 @@
+#include "generator/permit_generator.h"
+
+#include "generator/document_assembler.h"
+#include "generator/fixed_texts.h"
+#include "generator/placeholders.h"
+#include "generator/run_state.h"
+#include "generator/validation.h"
+#include "io/files.h"
+#include "text/cp1251.h"
+
+namespace generator {
+namespace {
+
+std::filesystem::path PathOf(std::string_view cp1251) {
+    const std::string utf8 = text::Cp1251ToUtf8(cp1251);
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+}  // namespace
+
+PermitGenerator::PermitGenerator() : PermitGenerator(LoadTemplateParts()) {}
+
+PermitGenerator::PermitGenerator(TemplateParts parts) {
+    state_.TemplatePart = std::move(parts);
+}
+
+std::filesystem::path PermitGenerator::DocumentPath(const std::filesystem::path &currentDirectory) {
+    return currentDirectory / PathOf(kDocumentFolder) / PathOf(kDocumentFileName);
+}
+
+RunResult PermitGenerator::Run(const RunInput &input, const RunCallbacks &callbacks) {
+    const TemplateParts &parts = state_.TemplatePart;
+    RunResult result;
+    result.Brg_Table = input.Entries.Brg_Table;
+    result.FirstMemberText = input.Entries.FirstMemberText;
+    state_.FirstMemberText = input.Entries.FirstMemberText;
+
+    state_.TitleBlock = parts.Part[2];
+    if (input.Live.InsertStamp)
+        state_.TitleBlock += parts.Stamp;
+    state_.TitleBlock += parts.Part[3];
+    state_.DailyAdmissionHead =
+        parts.Part[79] + parts.Part[ManagerAssigned(input.Entries.RUC) ? 80 : 81];
+
+    RunState run;
+    run.Entries = input.Entries;
+    run.Live = input.Live;
+    PermitEntries &e = run.Entries;
+    if (e.RUC.empty())
+        e.RUC = kNoManager;
+    if (e.DOP.empty())
+        e.DOP = kOperationalStaff;
+    result.RUC = e.RUC;
+    result.DOP = e.DOP;
+
+    const std::string openCaption = FindOpenDocumentWindow(input.Windows);
+    if (!openCaption.empty()) {
+        if (callbacks.ShowMessage)
+            callbacks.ShowMessage(kAttentionCaption, OpenDocumentMessage(openCaption));
+        result.Outcome = RunOutcome::DocumentOpen;
+        return result;
+    }
+
+    state_.FirstMemberInfo = FindFirstMemberInfo(input.Persons, e.Brg_Table[1].Name);
+
+    const std::string errors = ValidatePermitForm(e);
+    if (!errors.empty() && callbacks.AskYesCancel &&
+        !callbacks.AskYesCancel(kWarningCaption, ValidationQuestion(errors))) {
+        result.Outcome = RunOutcome::Cancelled;
+        return result;
+    }
+
+    // The brigade: paragraph, layout mode and overflow marker.
+    run.GroupPrefix = run.Live.GroupPrefix;
+    const std::string paragraph =
+        BuildBrigadeParagraph(e.Brg_Table, run.GroupPrefix, run.Live.FillWithDashes);
+    const auto brigadeLines = WrapBrigadeParagraph(paragraph);
+    std::copy(brigadeLines.begin(), brigadeLines.end(), state_.LeftColumnLines.begin());
+    run.Brigade = ToWorkingBrigade(e.Brg_Table);
+    run.Layout = MarkBrigadeOverflow(run.Brigade, ManagerAssigned(e.RUC),
+                                     run.Live.SeparateInstructionTables);
+
+    state_.FirstMemberText = RebuildFirstMemberText(e, run.Live, run.GroupPrefix,
+                                                    state_.FirstMemberInfo, state_.FirstMemberText);
+    result.FirstMemberText = state_.FirstMemberText;
+    run.MemoText = ExpandMemoPlaceholders(
+        e.Memo1, MakePlaceholderValues(e, run.Live, run.GroupPrefix, state_.FirstMemberText));
+
+    DocumentAssembler document(state_, run);
+    document.BuildFirstPageHead();
+    document.AppendMeasuresTable();
+    document.AppendInstructionsAndIssue();
+    document.AppendRegistrationTables();
+    document.AppendDailyAdmissionTables();
+    document.AppendAdditionalSheet();
+    state_.DocumentText += "}}";
+
+    RestoreBrigadeTable(run.Brigade, run.Layout.LayoutMode);
+    result.Brg_Table = FromWorkingBrigade(run.Brigade);
+
+    result.DocumentPath = DocumentPath(input.CurrentDirectory);
+    const std::string error =
+        callbacks.WriteFile ? callbacks.WriteFile(result.DocumentPath, state_.DocumentText)
+                            : io::WriteFileAtomically(result.DocumentPath, state_.DocumentText);
+    if (!error.empty()) {
+        result.Outcome = RunOutcome::WriteFailed;
+        result.Error = text::Utf8ToCp1251(error);
+        return result;  // DocumentText keeps the document until the next run
+    }
+    if (callbacks.ShellOpen)
+        callbacks.ShellOpen(result.DocumentPath);
+    result.Outcome = RunOutcome::Written;
+    // Emptied, not released: the next run builds in the same memory.
+    state_.DocumentText.clear();
+    return result;
+}
+
+}  // namespace generator

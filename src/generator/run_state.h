@@ -1,0 +1,48 @@
+#pragma once
+
+// The state of one permit run and the cell texts that several document steps
+// share.
+
+#include <string>
+#include <string_view>
+
+#include "app/settings.h"
+#include "generator/brigade.h"
+#include "generator/permit_entries.h"
+#include "generator/wrap_text.h"
+
+namespace generator {
+
+struct RunState {
+    PermitEntries Entries;  // RUC and DOP with their defaults applied
+    Settings Live;          // the settings dialog's controls, InsertStamp saved
+    std::string GroupPrefix;
+    WorkingBrigade Brigade;  // with the overflow row while the document is built
+    BrigadeLayout Layout;
+    std::string ProducerName, ProducerTail;
+    std::string MemoText;  // special instructions, placeholders replaced, one line
+    WrappedLines InstructionLines;
+    int InstructionLineCount = 1;
+    std::string TaskLine1, TaskLine2;
+    int MeasuresOverflow = 0;
+};
+
+// RUC holds a person: neither empty nor "Не назначается".
+bool ManagerAssigned(std::string_view ruc);
+// DOP holds a person: neither empty nor "Оперативному персоналу".
+bool AdmitterNamed(std::string_view dop);
+
+// A person's text, with GroupPrefix and the group when groups are printed in
+// every table.
+std::string RoleWithGroup(const RunState &run, std::string_view person, std::string_view group);
+
+// The производитель (his name without the note after " -"), else the
+// наблюдающий, else nothing; each with RoleWithGroup's group.
+std::string ProducerOrObserver(const RunState &run);
+
+// The name in brigade row r with its group when groups are printed in every
+// table and the group is neither empty nor "Нет". groupWithoutName: the group
+// is printed even when the name is empty (the additional sheet does so).
+std::string MemberWithGroup(const RunState &run, int row, bool groupWithoutName = false);
+
+}  // namespace generator

@@ -1,0 +1,69 @@
+#include "generator/validation.h"
+
+#include "generator/fixed_texts.h"
+
+namespace generator {
+namespace {
+
+// A caption as the window list's 128-byte buffer holds it.
+constexpr std::size_t kCaptionLimit = 127;
+
+}  // namespace
+
+std::string ValidatePermitForm(const PermitEntries &e) {
+    std::string errors;
+    auto add = [&errors](std::string_view text) {
+        errors += "\r\n";
+        errors += text;
+    };
+    if (e.PRO.empty() && e.NAB.empty())
+        errors = "- не назначен производитель или наблюдающий;"_cp;
+    if (!e.PRO.empty() && !e.NAB.empty())
+        errors = "- назначены сразу и производитель и наблюдающий;"_cp;
+    if (e.PRO == e.GIV && e.RUC == e.GIV)
+        add("- выдающий наряд совмещает много функций;"_cp);
+    if (e.Assignment.empty())
+        add("- не заполнена графа \"Поручается\";"_cp);
+    if (!e.Assignment.empty() && e.Assignment == e.LastObjectPath)
+        add("- возможно в графе \"Поручается\" не указано что делать;"_cp);
+    if (e.GIV.empty())
+        add("- не определен выдающий наряд;"_cp);
+    if (e.Brg_Table[1].Name.empty())
+        add("- не назначены члены бригады;"_cp);
+    if (e.Obj_Table[1].Installation.empty())
+        add("- не определены меры безопасности."_cp);
+    return errors;
+}
+
+std::string ValidationQuestion(std::string_view errors) {
+    std::string text(std::string_view("Обнаружены следующие ошибки:"_cp));
+    text += "\r\n";
+    text += errors;
+    text += "\r\n";
+    text += "Все равно продолжить?"_cp;
+    return text;
+}
+
+std::string FindOpenDocumentWindow(const std::vector<TopLevelWindow> &windows) {
+    std::string found;
+    for (const TopLevelWindow &window : windows) {
+        if (!window.Visible || window.Owned)
+            continue;
+        std::string caption = window.Caption.substr(0, window.Caption.find('\0'));
+        if (caption.size() > kCaptionLimit)
+            caption.resize(kCaptionLimit);
+        if (caption.starts_with(kDocumentCaptionPrefix))
+            found = std::move(caption);
+    }
+    return found;
+}
+
+std::string OpenDocumentMessage(std::string_view caption) {
+    std::string text(std::string_view("Закройте окно"_cp));
+    text += " \"";
+    text += caption;
+    text += '"';
+    return text;
+}
+
+}  // namespace generator

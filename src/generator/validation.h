@@ -1,0 +1,28 @@
+#pragma once
+
+// The checks before a permit is made, and the questions and messages the run
+// asks the window to show.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "generator/permit_entries.h"
+
+namespace generator {
+
+// Every problem of the entries, each on its own line ("\r\n" between them);
+// empty when there is none. RUC and DOP already hold their defaults.
+std::string ValidatePermitForm(const PermitEntries &entries);
+
+// The Yes/Cancel question that lists the problems.
+std::string ValidationQuestion(std::string_view errors);
+
+// The caption of the last visible, unowned window (in Z order) whose caption
+// begins with the document's name; empty when there is none.
+std::string FindOpenDocumentWindow(const std::vector<TopLevelWindow> &windows);
+
+// "Закройте окно "caption"".
+std::string OpenDocumentMessage(std::string_view caption);
+
+}  // namespace generator

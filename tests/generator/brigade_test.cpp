@@ -1,0 +1,145 @@
+#include "generator/brigade.h"
+
+#include <gtest/gtest.h>
+
+#include "generator/fixed_texts.h"
+#include "text/cp1251.h"
+
+namespace {
+
+using generator::BrigadeRow;
+using generator::BrigadeTable;
+
+std::string Cp(std::string_view utf8) {
+    return text::Utf8ToCp1251(utf8);
+}
+
+BrigadeTable Named(int count) {
+    BrigadeTable table;
+    for (int r = 1; r <= count; ++r)
+        table[r] = {Cp("Член ") + std::to_string(r), "III", {}};
+    return table;
+}
+
+struct ParagraphCase {
+    const char *name;
+    std::vector<std::pair<int, BrigadeRow>> rows;  // UTF-8
+    std::string paragraph;                         // UTF-8
+};
+
+class BrigadeParagraphTest : public testing::TestWithParam<ParagraphCase> {};
+
+TEST_P(BrigadeParagraphTest, JoinsTheMembers) {
+    BrigadeTable table;
+    for (const auto &[r, row] : GetParam().rows)
+        table[r] = {Cp(row.Name), Cp(row.Group), Cp(row.Info)};
+    EXPECT_EQ(text::Cp1251ToUtf8(generator::BuildBrigadeParagraph(table, Cp(" гр."), false)),
+              GetParam().paragraph);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrigadeParagraphTest,
+    testing::Values(
+        ParagraphCase{"Empty", {}, "."},
+        ParagraphCase{"GroupAndInformation",
+                      {{1, {"Иванов И.И.", "III", ""}}, {2, {"Петров П.П.", "Нет", "стажёр"}}},
+                      "Иванов И.И. гр.III; Петров П.П. - стажёр."},
+        ParagraphCase{"EmptyGroupIsNotPrinted", {{1, {"Иванов И.И.", "", ""}}}, "Иванов И.И.."},
+        ParagraphCase{"GapEndsTheParagraph",
+                      {{1, {"Иванов И.И.", "", ""}}, {3, {"Петров П.П.", "", ""}}},
+                      "Иванов И.И.."},
+        ParagraphCase{"EmptyFirstRowBeginsWithASeparator",
+                      {{2, {"Петров П.П.", "IV", ""}}},
+                      "; Петров П.П. гр.IV."},
+        ParagraphCase{"GroupWithoutName", {{1, {"", "II", "x"}}}, " гр.II - x."}),
+    [](const testing::TestParamInfo<ParagraphCase> &c) { return c.param.name; });
+
+TEST(BrigadeParagraph, AllTwentyNineRowsEndWithAFullStop) {
+    const std::string paragraph = generator::BuildBrigadeParagraph(Named(29), " ", false);
+    EXPECT_TRUE(paragraph.ends_with(Cp("Член 29 III.")));
+    EXPECT_EQ(std::count(paragraph.begin(), paragraph.end(), ';'), 28);
+}
+
+TEST(BrigadeParagraph, DashModeAppendsSixHyphenLines) {
+    const std::string paragraph = generator::BuildBrigadeParagraph(BrigadeTable{}, "", true);
+    EXPECT_EQ(paragraph, "." + std::string(516, '-'));
+    const auto lines = generator::WrapBrigadeParagraph(paragraph);
+    EXPECT_TRUE(lines[0].starts_with(".-"));
+    EXPECT_FALSE(generator::IsTextLine(lines[3]));
+}
+
+struct OverflowCase {
+    const char *name;
+    int names;
+    bool manager, separate;
+    int mode, memberCount;
+    bool overflow;
+};
+
+class MarkBrigadeOverflowTest : public testing::TestWithParam<OverflowCase> {};
+
+TEST_P(MarkBrigadeOverflowTest, ChoosesTheLayoutAndMarksTheCut) {
+    const OverflowCase &c = GetParam();
+    const BrigadeTable before = Named(c.names);
+    generator::WorkingBrigade brigade = generator::ToWorkingBrigade(before);
+    const generator::BrigadeLayout layout =
+        generator::MarkBrigadeOverflow(brigade, c.manager, c.separate);
+    EXPECT_EQ(layout.LayoutMode, c.mode);
+    EXPECT_EQ(layout.MemberCount, c.memberCount);
+    EXPECT_EQ(layout.BrigadeOverflow, c.overflow);
+
+    const int k = generator::OverflowRow(c.mode);
+    if (c.overflow) {
+        EXPECT_EQ(brigade[k], (BrigadeRow{std::string(generator::kOverflowRowText), {}, {}}));
+        for (int r = 1; r <= c.names; ++r)
+            EXPECT_EQ(brigade[r < k ? r : r + 1], before[r]) << "name " << r;
+    } else {
+        EXPECT_EQ(generator::FromWorkingBrigade(brigade), before);
+    }
+    generator::RestoreBrigadeTable(brigade, c.mode);
+    EXPECT_EQ(generator::FromWorkingBrigade(brigade), before);
+    EXPECT_EQ(brigade[generator::kWorkingBrigadeRows], BrigadeRow{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkBrigadeOverflowTest,
+    testing::Values(OverflowCase{"EmptyBrigade", 0, false, false, 1, 1, false},
+                    OverflowCase{"Mode1TenNames", 10, false, true, 1, 11, false},
+                    OverflowCase{"Mode1ElevenNames", 11, false, true, 1, 12, true},
+                    OverflowCase{"Mode3TenNames", 10, true, false, 3, 11, false},
+                    OverflowCase{"Mode3ElevenNames", 11, true, false, 3, 12, true},
+                    OverflowCase{"Mode2SevenNames", 7, true, true, 2, 8, false},
+                    OverflowCase{"Mode2EightNames", 8, true, true, 2, 9, true},
+                    OverflowCase{"Mode3EightNames", 8, true, false, 3, 9, false},
+                    OverflowCase{"TwentyEightNames", 28, true, false, 3, 29, true},
+                    // Row 29 is pushed into the spare row and comes back.
+                    OverflowCase{"TwentyNineNames", 29, true, false, 3, 30, true},
+                    OverflowCase{"Mode2TwentyNineNames", 29, true, true, 2, 30, true}),
+    [](const testing::TestParamInfo<OverflowCase> &c) { return c.param.name; });
+
+TEST(MarkBrigadeOverflow, GapsCountNothingAndNamesAfterThemCount) {
+    BrigadeTable table;
+    table[1].Name = "a";
+    table[3].Name = "b";
+    generator::WorkingBrigade brigade = generator::ToWorkingBrigade(table);
+    EXPECT_EQ(generator::MarkBrigadeOverflow(brigade, false, false).MemberCount, 3);
+}
+
+TEST(RestoreBrigadeTable, LooksAtTheMarkerRowOnly) {
+    generator::WorkingBrigade brigade = generator::ToWorkingBrigade(Named(5));
+    const generator::WorkingBrigade before = brigade;
+    generator::RestoreBrigadeTable(brigade, 3);
+    EXPECT_EQ(brigade, before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OverflowRowText, BeginsWithALatinC) {
+    EXPECT_EQ(generator::kOverflowRowText,
+              "\x43\xEC\x2E\x20\xE4\xEE\xEF\xEE\xEB\xED\xE8\xF2\xE5\xEB\xFC\xED\xFB\xE9\x20\xE1"
+              "\xEB\xE0\xED\xEA");
+}
+
+}  // namespace

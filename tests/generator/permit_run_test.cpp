@@ -1,0 +1,301 @@
+#include "generator/permit_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "generator/fixed_texts.h"
+#include "generator/placeholders.h"
+#include "generator/validation.h"
+#include "generator_test_support.h"
+
+namespace {
+
+using generator::PermitGenerator;
+using generator::RunOutcome;
+using sample::Cp;
+using support::Answers;
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class TemporaryFolder {
+  public:
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "permit-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TemporaryFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path &Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+generator::RunResult RunMarkers(const generator::RunInput &input, Answers &answers,
+                                PermitGenerator *generator = nullptr) {
+    PermitGenerator local(support::MarkerParts());
+    return (generator != nullptr ? *generator : local).Run(input, support::CallbacksFor(answers));
+}
+
+TEST(PermitRun, EmptyRolesGetTheirDefaultsWhateverEndsTheRun) {
+    for (const RunOutcome ending : {RunOutcome::DocumentOpen, RunOutcome::Cancelled}) {
+        generator::RunInput input = sample::FullPermit();
+        input.Entries.RUC.clear();
+        input.Entries.DOP.clear();
+        if (ending == RunOutcome::DocumentOpen)
+            input.Windows = {{Cp("Нaряд-дoпуcк.rtf - Writer"), true, false}};
+        else
+            input.Entries.Assignment.clear();
+        Answers answers;
+        answers.Yes = false;
+        PermitGenerator generator(support::MarkerParts());
+        const generator::RunResult result = RunMarkers(input, answers, &generator);
+        EXPECT_EQ(result.Outcome, ending);
+        EXPECT_EQ(result.RUC, generator::kNoManager);
+        EXPECT_EQ(result.DOP, generator::kOperationalStaff);
+        EXPECT_EQ(generator.State().DailyAdmissionHead, "<79><81>");
+    }
+}
+
+TEST(PermitRun, AssignedManagerGetsTheResponsibleHead) {
+    PermitGenerator generator(support::MarkerParts());
+    Answers answers;
+    RunMarkers(sample::FullPermit(), answers, &generator);
+    EXPECT_EQ(generator.State().DailyAdmissionHead, "<79><80>");
+    EXPECT_EQ(generator.State().TitleBlock, "<2><3>");
+}
+
+struct WindowCase {
+    const char *name;
+    std::vector<generator::TopLevelWindow> windows;  // captions in UTF-8
+    std::string message;                             // empty: the run goes on
+};
+
+class OpenDocumentCheckTest : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(OpenDocumentCheckTest, StopsOnAVisibleUnownedWindowOfTheDocument) {
+    generator::RunInput input = sample::FullPermit();
+    for (generator::TopLevelWindow window : GetParam().windows) {
+        window.Caption = Cp(window.Caption);
+        input.Windows.push_back(window);
+    }
+    Answers answers;
+    const generator::RunResult result = RunMarkers(input, answers);
+    if (GetParam().message.empty()) {
+        EXPECT_EQ(result.Outcome, RunOutcome::Written);
+        EXPECT_TRUE(answers.Messages.empty());
+    } else {
+        EXPECT_EQ(result.Outcome, RunOutcome::DocumentOpen);
+        EXPECT_EQ(answers.Messages, std::vector<std::string>{"Внимание!|" + GetParam().message});
+        EXPECT_TRUE(answers.Written.empty());
+        EXPECT_TRUE(answers.Opened.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenDocumentCheckTest,
+    testing::Values(
+        WindowCase{"LatinLetters",
+                   {{"Нaряд-дoпуcк.rtf - LibreOffice Writer", true, false}},
+                   "Закройте окно \"Нaряд-дoпуcк.rtf - LibreOffice Writer\""},
+        WindowCase{"CyrillicLettersDoNotMatch", {{"Наряд-допуск.rtf - Writer", true, false}}, ""},
+        WindowCase{"HiddenWindow", {{"Нaряд-дoпуcк.rtf", false, false}}, ""},
+        WindowCase{"OwnedWindow", {{"Нaряд-дoпуcк.rtf", true, true}}, ""},
+        WindowCase{"ShorterThanTheName", {{"Нaряд-дoпуc", true, false}}, ""},
+        WindowCase{"ExactlyTheTwelveCharacters",
+                   {{"Нaряд-дoпуcк", true, false}},
+                   "Закройте окно \"Нaряд-дoпуcк\""},
+        WindowCase{"LastInZOrderWins",
+                   {{"Нaряд-дoпуcк.rtf - A", true, false},
+                    {"Корвел", true, false},
+                    {"Нaряд-дoпуcк.rtf - B", true, false}},
+                   "Закройте окно \"Нaряд-дoпуcк.rtf - B\""}),
+    [](const testing::TestParamInfo<WindowCase> &c) { return c.param.name; });
+
+TEST(OpenDocumentCheck, CaptionIsCutAsTheWindowTextBufferHoldsIt) {
+    const std::string caption = Cp("Нaряд-дoпуcк") + std::string(200, 'x');
+    const std::string found = generator::FindOpenDocumentWindow({{caption, true, false}});
+    EXPECT_EQ(found, caption.substr(0, 127));
+}
+
+struct ValidationCase {
+    const char *name;
+    void (*change)(generator::PermitEntries &);
+    std::string errors;  // UTF-8, "\r\n" between lines
+};
+
+class ValidationTest : public testing::TestWithParam<ValidationCase> {};
+
+TEST_P(ValidationTest, ListsEveryProblemInOneQuestion) {
+    generator::RunInput input = sample::FullPermit();
+    GetParam().change(input.Entries);
+    Answers answers;
+    RunMarkers(input, answers);
+    if (GetParam().errors.empty()) {
+        EXPECT_TRUE(answers.Questions.empty());
+    } else {
+        EXPECT_EQ(answers.Questions,
+                  std::vector<std::string>{"Предупреждение!|Обнаружены следующие ошибки:\r\n" +
+                                           GetParam().errors + "\r\nВсе равно продолжить?"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ValidationTest,
+    testing::Values(
+        ValidationCase{"AllChecksPass", [](generator::PermitEntries &) {}, ""},
+        ValidationCase{"ObserverWithoutProducerAndNoTask",
+                       [](generator::PermitEntries &e) {
+                           e.PRO.clear();
+                           e.NAB = Cp("Орлов О.О.");
+                           e.Assignment.clear();
+                       },
+                       "\r\n- не заполнена графа \"Поручается\";"},
+        ValidationCase{"NeitherProducerNorObserver",
+                       [](generator::PermitEntries &e) { e.PRO.clear(); },
+                       "- не назначен производитель или наблюдающий;"},
+        ValidationCase{"BothProducerAndObserver", [](generator::PermitEntries &e) { e.NAB = "x"; },
+                       "- назначены сразу и производитель и наблюдающий;"},
+        ValidationCase{"IssuerHoldsEveryRole",
+                       [](generator::PermitEntries &e) { e.PRO = e.RUC = e.GIV; },
+                       "\r\n- выдающий наряд совмещает много функций;"},
+        ValidationCase{"TaskIsOnlyTheObjectPath",
+                       [](generator::PermitEntries &e) { e.LastObjectPath = e.Assignment; },
+                       "\r\n- возможно в графе \"Поручается\" не указано что делать;"},
+        ValidationCase{"EverythingMissing",
+                       [](generator::PermitEntries &e) { e = generator::PermitEntries{}; },
+                       "- не назначен производитель или наблюдающий;\r\n"
+                       "- не заполнена графа \"Поручается\";\r\n"
+                       "- не определен выдающий наряд;\r\n"
+                       "- не назначены члены бригады;\r\n"
+                       "- не определены меры безопасности."}),
+    [](const testing::TestParamInfo<ValidationCase> &c) { return c.param.name; });
+
+TEST(PermitRun, CancelWritesNothingAndLeavesTheSharedTextsAlone) {
+    generator::RunInput input = sample::FullPermit();
+    input.Entries.Assignment.clear();
+    input.Entries.FirstMemberText = Cp("прежний");
+    Answers answers;
+    answers.Yes = false;
+    const generator::RunResult result = RunMarkers(input, answers);
+    EXPECT_EQ(result.Outcome, RunOutcome::Cancelled);
+    EXPECT_TRUE(answers.Written.empty());
+    EXPECT_TRUE(answers.Opened.empty());
+    EXPECT_EQ(result.FirstMemberText, Cp("прежний"));
+    EXPECT_EQ(result.Brg_Table, input.Entries.Brg_Table);
+}
+
+TEST(Placeholders, ReplacedInOrderCaseSensitiveAndLineBreaksBecomeSpaces) {
+    generator::RunInput input = sample::FullPermit();
+    input.Live.GroupsInAllTables = true;
+    const generator::PlaceholderValues values =
+        generator::MakePlaceholderValues(input.Entries, input.Live, Cp(" гр."), Cp("#R и #S"));
+    EXPECT_EQ(values.R, Cp("Сидоров С.С. гр.V"));
+    EXPECT_EQ(values.P, Cp("Иванов И.И. - электромонтёр гр.IV"));
+    EXPECT_EQ(values.D, Cp("Кузнецов К.К. гр.IV"));
+    EXPECT_EQ(values.N, "");
+    // "#S" holds "#R", which the earlier pass has already replaced.
+    EXPECT_EQ(generator::ExpandMemoPlaceholders(Cp("#R, #r\r\n#S"), values),
+              Cp("Сидоров С.С. гр.V, #r  #R и #S"));
+}
+
+TEST(Placeholders, EmptyWithoutThePersonAndWithoutGroupsWhenTheSettingIsOff) {
+    generator::PermitEntries e = sample::FullPermit().Entries;
+    e.RUC = std::string(generator::kNoManager);
+    e.DOP = std::string(generator::kOperationalStaff);
+    e.NAB = Cp("Орлов О.О.");
+    const generator::PlaceholderValues values =
+        generator::MakePlaceholderValues(e, Settings{}, Cp(" гр."), "");
+    EXPECT_EQ(values.R, "");
+    EXPECT_EQ(values.D, "");
+    EXPECT_EQ(values.P, e.PRO);
+    EXPECT_EQ(values.N, e.NAB);
+}
+
+TEST(FirstMemberText, RebuiltFromTheTreeAndTheFirstRow) {
+    struct Case {
+        bool groups;
+        const char *name;
+        std::string expected;  // UTF-8
+    } cases[] = {
+        {true, "Смирнов А.А.", "электромонтёр Смирнов А.А. гр.III"},
+        {false, "Смирнов А.А.", "электромонтёр Смирнов А.А."},
+        {true, "Новиков Н.Н.", " Новиков Н.Н. гр.III"},  // not in the tree
+        {true, "", "прежний"},                           // kept
+        {false, "", " "},
+    };
+    for (const Case &c : cases) {
+        generator::RunInput input = sample::FullPermit();
+        input.Live.GroupsInAllTables = c.groups;
+        input.Entries.Brg_Table[1].Name = Cp(c.name);
+        input.Entries.FirstMemberText = Cp("прежний");
+        Answers answers;
+        const generator::RunResult result = RunMarkers(input, answers);
+        EXPECT_EQ(support::U8(result.FirstMemberText), c.expected) << c.name << c.groups;
+    }
+}
+
+TEST(FirstMemberInfo, FirstRecordWithTheExactNameWins) {
+    const std::vector<generator::PersonRecord> persons = {
+        {"", Cp("папка")}, {"a", "first"}, {"A", "upper"}, {"a", "second"}};
+    EXPECT_EQ(generator::FindFirstMemberInfo(persons, "a"), "first");
+    EXPECT_EQ(generator::FindFirstMemberInfo(persons, "b"), "");
+}
+
+TEST(PermitRun, ValuesAreEscapedAfterWrapping) {
+    generator::RunInput input = sample::FullPermit();
+    input.Entries.Assignment = Cp("ячейка 5\\2 {резерв}");
+    Answers answers;
+    RunMarkers(input, answers);
+    EXPECT_NE(answers.Written.find(Cp("<10>ячейка 5\\\\2 \\{резерв\\}<11>")), std::string::npos);
+}
+
+TEST(PermitRun, WritesTheDocumentIntoTheFolderAndOpensIt) {
+    TemporaryFolder folder;
+    const std::filesystem::path documents =
+        PermitGenerator::DocumentPath(folder.Path()).parent_path();
+    std::filesystem::create_directory(documents);
+    generator::RunInput input = sample::FullPermit();
+    input.CurrentDirectory = folder.Path();
+    PermitGenerator generator;
+    std::vector<std::filesystem::path> opened;
+    generator::RunCallbacks callbacks;
+    callbacks.ShellOpen = [&opened](const std::filesystem::path &p) { opened.push_back(p); };
+    const generator::RunResult result = generator.Run(input, callbacks);
+
+    ASSERT_EQ(result.Outcome, RunOutcome::Written);
+    // The name has a Latin a, o and c.
+    EXPECT_EQ(result.DocumentPath,
+              folder.Path() / u8"Наряды" / u8"Н\u0061ряд-д\u006Fпу\u0063к.rtf");
+    EXPECT_EQ(opened, std::vector<std::filesystem::path>{result.DocumentPath});
+    std::ifstream in(result.DocumentPath, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_TRUE(bytes.starts_with("{\\rtf1"));
+    EXPECT_TRUE(bytes.ends_with("}}"));
+    EXPECT_TRUE(generator.State().DocumentText.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(documents), {}), 1);
+}
+
+TEST(PermitRun, MissingFolderIsReportedAndNeverCreated) {
+    TemporaryFolder folder;
+    generator::RunInput input = sample::FullPermit();
+    input.CurrentDirectory = folder.Path();
+    for (int r = 1; r <= generator::kBrigadeRows; ++r)
+        input.Entries.Brg_Table[r].Name = Cp("Член ") + std::to_string(r);
+    PermitGenerator generator;
+    bool opened = false;
+    generator::RunCallbacks callbacks;
+    callbacks.ShellOpen = [&opened](const std::filesystem::path &) { opened = true; };
+    const generator::RunResult result = generator.Run(input, callbacks);
+
+    EXPECT_EQ(result.Outcome, RunOutcome::WriteFailed);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / u8"Наряды"));
+    const std::string error = support::U8(result.Error);
+    EXPECT_NE(error.find("Нaряд-дoпуcк.rtf"), std::string::npos) << error;
+    EXPECT_NE(error.find("нет такого файла или папки"), std::string::npos) << error;
+    EXPECT_EQ(result.Brg_Table, input.Entries.Brg_Table);
+    EXPECT_TRUE(generator.State().DocumentText.ends_with("}}"));
+}
+
+}  // namespace

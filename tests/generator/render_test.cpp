@@ -1,0 +1,267 @@
+// A real word processor reads the permits: LibreOffice converts them to PDF
+// (headless, with a profile of its own) and poppler's pdftotext and pdfinfo
+// read the PDFs back.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+
+#include "generator_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using sample::Cp;
+
+std::string Quoted(const fs::path &path) {
+    return "'" + path.string() + "'";
+}
+
+// Runs a shell command and returns what it printed.
+std::string Output(const std::string &command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE *)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return out;
+    std::array<char, 4096> buffer;
+    while (std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get()))
+        out.append(buffer.data(), n);
+    return out;
+}
+
+// Every run of white space as one space, so that line breaks of the PDF do
+// not matter.
+std::string Folded(const std::string &text) {
+    std::string out;
+    for (const char c : text) {
+        const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\f' || c == '\r';
+        if (!space)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    return out;
+}
+
+// A permit whose brigade (29 members) and measures (74 rows) overflow.
+generator::RunInput Overflowing(bool manager, bool separate, bool dashMode) {
+    generator::RunInput input = sample::FullPermit();
+    if (!manager)
+        input.Entries.RUC.clear();
+    input.Live.SeparateInstructionTables = separate;
+    input.Live.FillWithDashes = dashMode;
+    for (int r = 1; r <= generator::kBrigadeRows; ++r)
+        input.Entries.Brg_Table[r] = {Cp("Работник ") + std::to_string(r), "III", {}};
+    for (int r = 1; r <= generator::kMeasuresRows; ++r)
+        input.Entries.Obj_Table[r] = {Cp("Ячейка ") + std::to_string(r),
+                                      Cp("Отключить выключатель ") + std::to_string(r)};
+    return input;
+}
+
+// The permits to convert, by name, with their page counts.
+struct Permit {
+    generator::RunInput input;
+    int pages;
+};
+
+std::map<std::string, Permit> Permits() {
+    std::map<std::string, Permit> permits;
+    permits["full"] = {sample::FullPermit(), 2};
+    generator::RunInput dash = sample::FullPermit();
+    dash.Live.FillWithDashes = true;
+    permits["dash"] = {dash, 2};
+    generator::RunInput noManager = sample::FullPermit();
+    noManager.Entries.RUC.clear();
+    permits["mode1"] = {noManager, 2};
+    generator::RunInput separate = sample::FullPermit();
+    separate.Live.SeparateInstructionTables = true;
+    separate.Live.GroupsInAllTables = true;
+    permits["mode2"] = {separate, 2};
+    permits["mode1-sheet"] = {Overflowing(false, false, false), 4};
+    permits["mode2-sheet"] = {Overflowing(true, true, true), 4};
+    permits["mode3-sheet"] = {Overflowing(true, false, false), 4};
+    // Page 1 at its fullest: twenty instruction lines, a long task, dash mode.
+    generator::RunInput crowded = Overflowing(true, false, true);
+    for (int i = 0; i < 600; ++i)
+        crowded.Entries.Memo1 += Cp("слово ");
+    for (int i = 0; i < 100; ++i)
+        crowded.Entries.Assignment += Cp("задание ");
+    permits["crowded"] = {crowded, 4};
+    generator::RunInput stamp = sample::FullPermit();
+    stamp.Live.InsertStamp = true;
+    permits["stamp"] = {stamp, 2};
+    return permits;
+}
+
+class RenderTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = fs::temp_directory_path() / ("permit-render-" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "profile");
+        std::string files;
+        for (const auto &[name, permit] : Permits()) {
+            generator::PermitGenerator generator;
+            support::Answers answers;
+            generator.Run(permit.input, support::CallbacksFor(answers));
+            const fs::path rtf = folder_ / (name + ".rtf");
+            FILE *out = fopen(rtf.c_str(), "wb");
+            fwrite(answers.Written.data(), 1, answers.Written.size(), out);
+            fclose(out);
+            files += " " + Quoted(rtf);
+        }
+        const std::string profile = "file://" + (folder_ / "profile").string();
+        Output("soffice -env:UserInstallation=" + profile +
+               " --headless --convert-to pdf --outdir " + Quoted(folder_) + files + " 2>&1");
+    }
+    static void TearDownTestSuite() { fs::remove_all(folder_); }
+
+    static fs::path Pdf(const std::string &name) { return folder_ / (name + ".pdf"); }
+    static fs::path Rtf(const std::string &name) { return folder_ / (name + ".rtf"); }
+
+    // The text of the PDF (or of one page) in the order it was drawn, which
+    // is the document's order, white space folded.
+    static std::string Text(const std::string &name, int page = 0) {
+        const std::string pages =
+            page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+        return Folded(
+            Output("pdftotext -raw" + pages + " " + Quoted(Pdf(name)) + " - 2>/dev/null"));
+    }
+
+    static int Pages(const std::string &name) {
+        const std::string info = Output("pdfinfo " + Quoted(Pdf(name)) + " 2>/dev/null");
+        const std::size_t at = info.find("Pages:");
+        return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+    }
+
+    // Each of the pieces appears in the text, in this order.
+    static void ExpectInOrder(const std::string &text, const std::vector<std::string> &pieces) {
+        std::size_t at = 0;
+        for (const std::string &piece : pieces) {
+            const std::size_t found = text.find(Folded(piece), at);
+            ASSERT_NE(found, std::string::npos)
+                << "\"" << piece << "\" after position " << at << " in:\n"
+                << text;
+            at = found + piece.size();
+        }
+    }
+
+    static fs::path folder_;
+};
+
+fs::path RenderTest::folder_;
+
+TEST_F(RenderTest, EveryPermitHasItsPageCount) {
+    for (const auto &[name, permit] : Permits()) {
+        ASSERT_TRUE(fs::exists(Pdf(name))) << "LibreOffice did not convert " << name;
+        EXPECT_EQ(Pages(name), permit.pages) << name;
+    }
+}
+
+TEST_F(RenderTest, PageOneShowsTheLabelsAndTheEnteredValuesInOrder) {
+    for (const char *name : {"full", "dash"}) {
+        ASSERT_TRUE(fs::exists(Pdf(name))) << "LibreOffice did not convert " << name;
+        ExpectInOrder(Text(name), {"Организация",
+                                   "ООО «Энергосеть»",
+                                   "Подразделение",
+                                   "Цех №3 ЭТЛ",
+                                   "НАРЯД-ДОПУСК №",
+                                   "для работы в электроустановках",
+                                   "Ответственному руководителю работ",
+                                   "Сидоров С.С. гр.V",
+                                   "допускающему",
+                                   "Кузнецов К.К. гр.IV",
+                                   "Производителю работ",
+                                   "Иванов И.И. гр.IV - электромонтёр",
+                                   "наблюдающему",
+                                   "с членами бригады",
+                                   "Смирнов А.А. гр.III; Волков Б.Б. гр.II",
+                                   "поручается",
+                                   "ТП-10 Север; замена трансформатора тока",
+                                   "Работу начать:",
+                                   "12.05.24",
+                                   "08 - 05",
+                                   "Работу закончить: дата",
+                                   "13.05.24",
+                                   "20 - 00",
+                                   "Меры по подготовке рабочих мест",
+                                   "Наименование электроустановок",
+                                   "Что должно быть отключено и где заземлено",
+                                   "ТП-10 Север, РУ-10 кВ",
+                                   "Отключить выключатель В-5, заземлить",
+                                   "ЛЭП-10 ф.7",
+                                   "Наложить заземление на опоре №12"});
+    }
+}
+
+TEST_F(RenderTest, PageTwoShowsItsTablesAndTheNamesInTheRegisters) {
+    for (const char *name : {"full", "mode2"}) {
+        const std::string groups = std::string(name) == "mode2" ? " гр.IV" : "";
+        ExpectInOrder(
+            Text(name, 2),
+            {"Рабочие места подготовлены. Под напряжением остались:",
+             "Регистрация целевого инструктажа, проводимого допускающим при первичном "
+             "допуске",
+             "Кузнецов К.К." + groups, "Сидоров С.С.", "Иванов И.И." + groups, "Смирнов А.А.",
+             "Волков Б.Б.", "Зайцев В.В.", "Ежедневный допуск к работе и время её окончания",
+             "Наименование рабочего места",
+             "Регистрация целевого инструктажа, проводимого ответственным руководителем "
+             "работ,",
+             "Сидоров С.С.", "Иванов И.И.", "Смирнов А.А.", "Волков Б.Б.",
+             "Изменения в составе бригады", "Работа полностью закончена"});
+    }
+    ExpectInOrder(Text("mode1", 2), {"Кузнецов К.К.", "Иванов И.И.", "Смирнов А.А.",
+                                     "Ежедневный допуск к работе и время её окончания",
+                                     "Иванов И.И.", "Смирнов А.А.", "Изменения в составе бригады"});
+}
+
+TEST_F(RenderTest, AdditionalSheetCarriesTheRowsThatDidNotFit) {
+    for (const char *name : {"mode1-sheet", "mode2-sheet", "mode3-sheet"}) {
+        const bool separate = std::string(name) == "mode2-sheet";
+        const std::string lastOnPageOne = separate ? "Работник 6" : "Работник 10";
+        const std::string firstOnSheet = separate ? "Работник 7" : "Работник 11";
+        ExpectInOrder(Text(name, 1), {"Ячейка 21", "Cм. дополнительный бланк"});
+        ExpectInOrder(Text(name, 2), {lastOnPageOne, "Cм. дополнительный бланк"});
+        ExpectInOrder(Text(name, 3), {"Организация", "ООО «Энергосеть»", "НАРЯД-ДОПУСК №",
+                                      "Меры по подготовке рабочих мест", "Ячейка 22", "Ячейка 45",
+                                      "Cм. дополнительный бланк", "Петров П.П. гр.V"});
+        ExpectInOrder(Text(name, 4), {"Кузнецов К.К.", firstOnSheet,
+                                      "Ежедневный допуск к работе и время её окончания",
+                                      firstOnSheet, "Изменения в составе бригады"});
+    }
+}
+
+// The stamp's text is written with hexadecimal escapes of its code page bytes.
+std::string StampText(const std::string &rtf) {
+    const std::string key = "{\\sn gtextUNICODE}{\\sv ";
+    const std::size_t start = rtf.find(key);
+    if (start == std::string::npos)
+        return {};
+    std::string bytes;
+    for (std::size_t i = start + key.size(); i < rtf.size() && rtf[i] != '}'; ++i) {
+        if (rtf.compare(i, 2, "\\'") == 0) {
+            bytes += static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            bytes += rtf[i];
+        }
+    }
+    return text::Cp1251ToUtf8(bytes);
+}
+
+TEST_F(RenderTest, StampIsInTheDocumentAndLibreOfficeStillConvertsIt) {
+    std::ifstream in(Rtf("stamp"), std::ios::binary);
+    const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(StampText(rtf), "Не работай на незаземленных токоведущих частях -\rЭТО СМЕРТЕЛЬНО!");
+    ExpectInOrder(Text("stamp", 1), {"НАРЯД-ДОПУСК №", "для работы в электроустановках",
+                                     "Ответственному руководителю работ", "Сидоров С.С."});
+    std::ifstream full(Rtf("full"), std::ios::binary);
+    EXPECT_EQ(StampText(std::string{std::istreambuf_iterator<char>(full), {}}), "");
+}
+
+}  // namespace
