@@ -19,8 +19,10 @@
 #include "editor/string_grid.h"
 #include "editor/tree_model.h"
 #include "editor/widget_config_window.h"
+#include "generator/permit_generator.h"
+#include "platform/top_level_windows.h"
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::TopLevelWindows) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корвел"));
     CreateControls();
@@ -43,6 +45,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     connect(SaveBox, &QPushButton::clicked, this, &TForm1::SaveBoxClick);
     connect(LoadBox, &QPushButton::clicked, this, &TForm1::MenuItem14Click);
     connect(MenuItem12, &QAction::triggered, this, &TForm1::MenuItem12Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
     connect(MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
     connect(MenuItem20, &QAction::triggered, this, &TForm1::MenuItem20Click);
@@ -87,6 +91,7 @@ void TForm1::FormCreate() {
     settings_.SettingsApplied = false;
     RestoreState();
     Undo->setEnabled(false);
+    generator_ = std::make_unique<generator::PermitGenerator>();
 
     WidgetConfigWindow window(*this);
     ReadConfig(settings_.Saved, window);

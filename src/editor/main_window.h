@@ -3,10 +3,14 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/dates.h"
 #include "data/database.h"
 #include "dialogs/settings_session.h"
+#include "generator/permit_entries.h"
+#include "platform/window_info.h"
 
 class QAction;
 class QCheckBox;
@@ -21,6 +25,9 @@ class QToolButton;
 class QTreeView;
 class StringGrid;
 class TreeModel;
+namespace generator {
+class PermitGenerator;
+}
 class TreeViewBinding;
 class TAb;
 class TForm2;
@@ -57,6 +64,19 @@ class TForm1 : public QMainWindow {
     using AskFile = std::function<QString(FileQuestion, const QString &filter)>;
     // Tests answer the file dialogs themselves.
     void SetFileAsker(AskFile ask) { askFile_ = std::move(ask); }
+
+    // The desktop's top-level windows for the open-document check; tests
+    // hand in their own list.
+    using ListWindows = std::function<std::vector<platform::WindowInfo>()>;
+    void SetWindowLister(ListWindows list) { listWindows_ = std::move(list); }
+
+    // Texts that the editor's commands keep for the generator.
+    std::string ManagerText;      // "#R"
+    std::string LastObjectPath;   // the object path last put into "Поручается"
+    std::string FirstMemberText;  // "#S"
+
+    // The permit entries as the generator reads them.
+    generator::PermitEntries PermitEntries() const;
 
     // The clock of the default dates; tests set a fixed one.
     void SetClock(dates::Clock clock) { clock_ = std::move(clock); }
@@ -114,6 +134,7 @@ class TForm1 : public QMainWindow {
     QTimer *Timer1;
 
   public slots:
+    void Button1Click();     // "Заполнить наряд"
     void MenuItem47Click();  // "Сохранить всё"
     void MenuItem17Click();  // "Сохранить выделенных отв.лиц"
     void MenuItem16Click();  // "Сохранить выделенные объекты"
@@ -178,6 +199,8 @@ class TForm1 : public QMainWindow {
     SettingsSession settings_;
     dates::Clock clock_ = dates::SystemNow;
     AskFile askFile_;
+    ListWindows listWindows_;
+    std::unique_ptr<generator::PermitGenerator> generator_;
     bool ExitWithoutSaving = false;
     int RepaintTicks = 0;
 };

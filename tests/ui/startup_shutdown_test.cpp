@@ -13,6 +13,7 @@
 #include "data/tree_file.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
+#include "message_catcher.h"
 
 namespace {
 
@@ -57,31 +58,6 @@ void WriteFixture() {
         QVERIFY(!data::SaveDatabaseFile(db, file));
     }
 }
-
-// Answers every message box that comes up with its default button and
-// remembers its text.
-class MessageCatcher : public QObject {
-  public:
-    QStringList texts;
-    explicit MessageCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok)
-        : answer_(answer) {
-        timer_.setInterval(20);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                QAbstractButton *button = box->button(answer_);
-                if (button == nullptr)
-                    button = box->buttons().first();
-                button->click();
-            }
-        });
-        timer_.start();
-    }
-
-  private:
-    QMessageBox::StandardButton answer_;
-    QTimer timer_;
-};
 
 }  // namespace
 
