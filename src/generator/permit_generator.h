@@ -12,7 +12,8 @@
 //      of top-level windows, with the current directory;
 //   3. calls Run(input, callbacks); the run may call ShowMessage (document
 //      still open, caption "Внимание!"), AskYesCancel (validation,
-//      "Предупреждение!") and ShellOpen (the written document);
+//      "Предупреждение!") and ShellOpen (the written document); a callback
+//      left empty shows nothing, and an empty AskYesCancel counts as Yes;
 //   4. whatever the outcome, shows RunResult::RUC and DOP, keeps
 //      FirstMemberText and puts Brg_Table back into the grid; on WriteFailed
 //      it reports Error.
