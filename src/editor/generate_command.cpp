@@ -102,8 +102,7 @@ void TForm1::Button1Click() {
     DOP->setEditText(FromCp1251(result.DOP));
     FirstMemberText = result.FirstMemberText;
     if (result.Outcome == generator::RunOutcome::WriteFailed) {
-        QMessageBox::warning(
-            this, QStringLiteral("Внимание!"),
-            QStringLiteral("Наряд не записан.\n") + QString::fromStdString(result.Error));
+        QMessageBox::warning(this, QStringLiteral("Внимание!"),
+                             QStringLiteral("Наряд не записан.\n") + FromCp1251(result.Error));
     }
 }
