@@ -36,7 +36,8 @@ std::string ValidatePermitForm(const PermitEntries &e) {
 }
 
 std::string ValidationQuestion(std::string_view errors) {
-    std::string text(std::string_view("Обнаружены следующие ошибки:"_cp));
+    std::string text;  // appended, not constructed: clang 14 fails on the latter
+    text += "Обнаружены следующие ошибки:"_cp;
     text += "\r\n";
     text += errors;
     text += "\r\n";
@@ -59,7 +60,8 @@ std::string FindOpenDocumentWindow(const std::vector<TopLevelWindow> &windows) {
 }
 
 std::string OpenDocumentMessage(std::string_view caption) {
-    std::string text(std::string_view("Закройте окно"_cp));
+    std::string text;
+    text += "Закройте окно"_cp;
     text += " \"";
     text += caption;
     text += '"';

@@ -5,21 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fake_config_window.h"
 #include "text/cp1251.h"
 
 namespace {
 
-struct FakeWindow : ConfigWindow {
-    bool maximised = false;
-    int width = 800;
-    int height = 700;
-    bool IsMaximised() const override { return maximised; }
-    int Width() const override { return width; }
-    int Height() const override { return height; }
-    void Maximise() override { maximised = true; }
-    void SetWidth(int w) override { width = w; }
-    void SetHeight(int h) override { height = h; }
-};
+using FakeWindow = FakeConfigWindow;
 
 const std::string kGr = text::Utf8ToCp1251(" гр.");
 

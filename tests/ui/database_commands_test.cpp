@@ -1,5 +1,4 @@
 #include <QItemSelectionModel>
-#include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "editor/main_window.h"
 #include "editor/tree_view_binding.h"
 #include "text/cp1251.h"
+#include "working_folder.h"
 
 namespace {
 
@@ -32,18 +32,14 @@ void AddPersons(data::Tree &tree) {
 class DatabaseCommandsTest : public QObject {
     Q_OBJECT
 
-    QString previous_;
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<WorkingFolder> folder_;
     std::unique_ptr<TForm1> form_;
     QStringList filters_;
     QString answer_;
 
   private slots:
     void init() {
-        previous_ = QDir::currentPath();
-        folder_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(folder_->path());
-        std::filesystem::create_directory("base");
+        folder_ = std::make_unique<WorkingFolder>(WorkingFolder::WithBase);
         form_ = std::make_unique<TForm1>();
         filters_.clear();
         form_->SetFileAsker([this](TForm1::FileQuestion, const QString &filter) {
@@ -54,7 +50,6 @@ class DatabaseCommandsTest : public QObject {
     }
     void cleanup() {
         form_.reset();
-        QDir::setCurrent(previous_);
         folder_.reset();
     }
 
@@ -64,7 +59,7 @@ class DatabaseCommandsTest : public QObject {
         view->selectionModel()->select(view->model()->index(0, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QVERIFY(vt.First()->Selected());  // the view's selection reaches the node
-        answer_ = folder_->filePath(QStringLiteral("выборка.bdl"));
+        answer_ = folder_->FilePath(QStringLiteral("выборка.bdl"));
         form_->MenuItem17->trigger();
         QCOMPARE(filters_, QStringList{QStringLiteral("Ответственные лица (bdl) (*.bdl)")});
         QVERIFY(QFile::exists(answer_ + ".bdl"));
@@ -88,7 +83,7 @@ class DatabaseCommandsTest : public QObject {
         QCOMPARE(filters_[1], QStringLiteral("БД объектов (*.bde);;БД отв.лиц (*.bdl)"));
         QCOMPARE(filters_[2], QStringLiteral("БД программы Korvel (*.svg)"));
         QCOMPARE(filters_[3], QStringLiteral("Персонажи и объекты (html) (*.html)"));
-        QCOMPARE(QDir(folder_->path()).entryList(QDir::Files), QStringList{});
+        QCOMPARE(QDir(folder_->Path()).entryList(QDir::Files), QStringList{});
     }
 
     void saveAllCollapsesAndDeselectsAndWritesBothDatabases() {
@@ -116,14 +111,14 @@ class DatabaseCommandsTest : public QObject {
     }
 
     void importAndHtmlExport() {
-        std::ofstream(folder_->filePath("Element.svg").toStdString(), std::ios::binary)
+        std::ofstream(folder_->FilePath("Element.svg").toStdString(), std::ios::binary)
             << W("ТП-1\r\nГруппа\r\n@QF1\r\n\r\n\r\n\r\n\r\n");
-        answer_ = folder_->filePath(QStringLiteral("Element.svg"));
+        answer_ = folder_->FilePath(QStringLiteral("Element.svg"));
         const int before = form_->VT1->model()->rowCount();
         form_->Import->trigger();
         QCOMPARE(form_->VT1->model()->rowCount(), before + 1);
 
-        answer_ = folder_->filePath(QStringLiteral("экспорт"));
+        answer_ = folder_->FilePath(QStringLiteral("экспорт"));
         form_->MenuItem7->trigger();
         QFile html(answer_ + ".html");
         QVERIFY(html.open(QIODevice::ReadOnly));

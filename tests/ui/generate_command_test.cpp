@@ -2,7 +2,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "editor/string_grid.h"
 #include "message_catcher.h"
 #include "opened_urls.h"
+#include "working_folder.h"
 
 namespace {
 
@@ -29,8 +29,7 @@ const std::filesystem::path kDocument =
 class GenerateCommandTest : public QObject {
     Q_OBJECT
 
-    QString previous_;
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<WorkingFolder> folder_;
     std::unique_ptr<TForm1> form_;
     std::unique_ptr<TForm2> settings_;
 
@@ -47,11 +46,7 @@ class GenerateCommandTest : public QObject {
 
   private slots:
     void init() {
-        previous_ = QDir::currentPath();
-        folder_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(folder_->path());
-        std::filesystem::create_directory("base");
-        std::filesystem::create_directory(u8"Наряды");
+        folder_ = std::make_unique<WorkingFolder>(WorkingFolder::WithBaseAndPermits);
         form_ = std::make_unique<TForm1>();
         settings_ = std::make_unique<TForm2>(form_.get());
         form_->SetDialogs({settings_.get(), nullptr, nullptr, nullptr, nullptr});
@@ -60,7 +55,6 @@ class GenerateCommandTest : public QObject {
     void cleanup() {
         settings_.reset();
         form_.reset();
-        QDir::setCurrent(previous_);
         folder_.reset();
     }
 

@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -15,21 +14,16 @@
 #include "editor/string_grid.h"
 #include "editor/web_links.h"
 #include "opened_urls.h"
+#include "working_folder.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder_;
-    QString previous_;
+    std::unique_ptr<WorkingFolder> folder_;
 
   private slots:
-    void initTestCase() {
-        previous_ = QDir::currentPath();
-        QVERIFY(folder_.isValid());
-        QDir(folder_.path()).mkdir(QStringLiteral("base"));
-        QDir::setCurrent(folder_.path());
-    }
-    void cleanupTestCase() { QDir::setCurrent(previous_); }
+    void initTestCase() { folder_ = std::make_unique<WorkingFolder>(WorkingFolder::WithBase); }
+    void cleanupTestCase() { folder_.reset(); }
 
     void roundingHalvesGoToTheEvenNeighbour() {
         QCOMPARE(RoundHalfEven(290.5), 290);

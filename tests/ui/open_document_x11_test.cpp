@@ -2,7 +2,6 @@
 // unowned window whose title begins with the document's name (Latin a, o, c)
 // stops the run.
 #include <QDialog>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 
@@ -11,6 +10,7 @@
 #include "message_catcher.h"
 #include "opened_urls.h"
 #include "platform/top_level_windows.h"
+#include "working_folder.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ bool Listed(const QString &title) {
 class OpenDocumentX11Test : public QObject {
     Q_OBJECT
 
-    QString previous_;
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<WorkingFolder> folder_;
 
     // Runs "Заполнить наряд" with every question answered Yes; returns the
     // texts of the messages shown.
@@ -48,17 +47,8 @@ class OpenDocumentX11Test : public QObject {
     }
 
   private slots:
-    void init() {
-        previous_ = QDir::currentPath();
-        folder_ = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(folder_->path());
-        std::filesystem::create_directory("base");
-        std::filesystem::create_directory(u8"Наряды");
-    }
-    void cleanup() {
-        QDir::setCurrent(previous_);
-        folder_.reset();
-    }
+    void init() { folder_ = std::make_unique<WorkingFolder>(WorkingFolder::WithBaseAndPermits); }
+    void cleanup() { folder_.reset(); }
 
     void aShownDocumentWindowStopsTheRun() {
         QWidget office;

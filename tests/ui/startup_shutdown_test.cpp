@@ -2,7 +2,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -14,6 +13,7 @@
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
 #include "message_catcher.h"
+#include "working_folder.h"
 
 namespace {
 
@@ -64,20 +64,11 @@ void WriteFixture() {
 class StartupShutdownTest : public QObject {
     Q_OBJECT
 
-    QString previous_;
-    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<WorkingFolder> folder_;
 
   private slots:
-    void init() {
-        previous_ = QDir::currentPath();
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-        QDir::setCurrent(folder_->path());
-    }
-    void cleanup() {
-        QDir::setCurrent(previous_);
-        folder_.reset();
-    }
+    void init() { folder_ = std::make_unique<WorkingFolder>(); }
+    void cleanup() { folder_.reset(); }
 
     void startUpRestoresTheStateAndClosingSavesTheSameBytes() {
         std::filesystem::create_directory("base");
