@@ -31,6 +31,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::To
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    ConnectPersonsAndRoles();
+    ConnectObjectsAndMeasures();
+    ConnectDropsInsertsAndReset();
 
     connect(MenuItem47, &QAction::triggered, this, &TForm1::MenuItem47Click);
     connect(MenuItem17, &QAction::triggered, this, &TForm1::MenuItem17Click);

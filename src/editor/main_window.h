@@ -75,6 +75,20 @@ class TForm1 : public QMainWindow {
     std::string LastObjectPath;   // the object path last put into "Поручается"
     std::string FirstMemberText;  // "#S"
 
+    // The person that the role commands act on (set by a click on a person
+    // and by the role look-ups, read by the role commands and the search).
+    std::string SelectedPersonName, SelectedPersonGroup, SelectedPersonText;
+    bool PersonFolderSelected = false;
+
+    // ---- Persons tree editing, roles and brigade: state --------------------
+    // ---- end of persons tree editing, roles and brigade: state -------------
+
+    // ---- Objects tree editing and the measures table: state ----------------
+    // ---- end of objects tree editing and the measures table: state ---------
+
+    // ---- Drops, typical inserts and reset: state ---------------------------
+    // ---- end of drops, typical inserts and reset: state --------------------
+
     // The permit entries as the generator reads them.
     generator::PermitEntries PermitEntries() const;
 
@@ -160,6 +174,15 @@ class TForm1 : public QMainWindow {
     void MenuItem6Click();
     void MenuItem23Click();
 
+    // ---- Persons tree editing, roles and brigade: handlers -----------------
+    // ---- end of persons tree editing, roles and brigade: handlers ----------
+
+    // ---- Objects tree editing and the measures table: handlers -------------
+    // ---- end of objects tree editing and the measures table: handlers ------
+
+    // ---- Drops, typical inserts and reset: handlers ------------------------
+    // ---- end of drops, typical inserts and reset: handlers -----------------
+
   protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -180,6 +203,11 @@ class TForm1 : public QMainWindow {
     void ReportFileError(const data::FileResult &error);
     QString AskFileName(FileQuestion question, const QString &filter);
     data::ChooseFile Chooser(FileQuestion question, const QString &filter);
+
+    // Each group of commands connects its own signals.
+    void ConnectPersonsAndRoles();
+    void ConnectObjectsAndMeasures();
+    void ConnectDropsInsertsAndReset();
 
     void CreateControls();
     void CreateMenus();
