@@ -42,4 +42,15 @@ TForm5::TForm5(QWidget *parent)
     layout->addLayout(caseRow, 2, 0, 1, 3);
     Edit1->setMinimumWidth(200);
     setFixedSize(sizeHint());
+
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm5::Changed);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm5::Changed);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TForm5::Changed);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm5::SpeedButton1Click);
+}
+
+void TForm5::SpeedButton1Click() {
+    SearchRequested = true;
+    SearchStarted = true;
+    emit SearchAsked();
 }

@@ -18,4 +18,16 @@ class TForm5 : public QDialog {
     QLineEdit *Edit1;      // the text to find
     QToolButton *SpeedButton1;
     QCheckBox *CheckBox1;  // case-sensitive
+
+    bool SearchRequested = false;  // a search asked for and not run yet
+    bool SearchChanged = false;    // pattern, tree or case option changed
+    bool SearchStarted = false;
+
+  signals:
+    // The search button was pressed; the main window runs the search.
+    void SearchAsked();
+
+  private slots:
+    void SpeedButton1Click();
+    void Changed() { SearchChanged = true; }
 };
