@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
+#include <string_view>
 
 #include "generator_test_support.h"
 
@@ -48,18 +51,34 @@ std::string Folded(const std::string &text) {
     return out;
 }
 
+// The full permit with its first `members` brigade rows named `name`, the
+// row number and `initials`, all of group III, and `measures` measures rows.
+generator::RunInput Crowded(int members, std::string_view name, std::string_view initials,
+                            int measures) {
+    generator::RunInput input = sample::FullPermit();
+    for (int r = 1; r <= members; ++r)
+        input.Entries.Brg_Table[r] = {Cp(name) + std::to_string(r) + Cp(initials), "III", {}};
+    for (int r = 1; r <= measures; ++r)
+        input.Entries.Obj_Table[r] = {Cp("Ячейка ") + std::to_string(r),
+                                      Cp("Отключить выключатель ") + std::to_string(r)};
+    return input;
+}
+
 // A permit whose brigade (29 members) and measures (74 rows) overflow.
 generator::RunInput Overflowing(bool manager, bool separate, bool dashMode) {
-    generator::RunInput input = sample::FullPermit();
+    generator::RunInput input =
+        Crowded(generator::kBrigadeRows, "Работник ", "", generator::kMeasuresRows);
     if (!manager)
         input.Entries.RUC.clear();
     input.Live.SeparateInstructionTables = separate;
     input.Live.FillWithDashes = dashMode;
-    for (int r = 1; r <= generator::kBrigadeRows; ++r)
-        input.Entries.Brg_Table[r] = {Cp("Работник ") + std::to_string(r), "III", {}};
-    for (int r = 1; r <= generator::kMeasuresRows; ++r)
-        input.Entries.Obj_Table[r] = {Cp("Ячейка ") + std::to_string(r),
-                                      Cp("Отключить выключатель ") + std::to_string(r)};
+    return input;
+}
+
+// Page 1 filled to its last row, and an additional sheet.
+generator::RunInput FullFirstPage(bool stamp) {
+    generator::RunInput input = Crowded(20, "Членов", " Ч.Ч.", 40);
+    input.Live.InsertStamp = stamp;
     return input;
 }
 
@@ -95,6 +114,8 @@ std::map<std::string, Permit> Permits() {
     generator::RunInput stamp = sample::FullPermit();
     stamp.Live.InsertStamp = true;
     permits["stamp"] = {stamp, 2};
+    permits["page1-full"] = {FullFirstPage(false), 4};
+    permits["page1-full-stamp"] = {FullFirstPage(true), 4};
     return permits;
 }
 
@@ -131,6 +152,18 @@ class RenderTest : public testing::Test {
             page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
         return Folded(
             Output("pdftotext -raw" + pages + " " + Quoted(Pdf(name)) + " - 2>/dev/null"));
+    }
+
+    // The words of the PDF with their boxes, page by page; a drawing, such
+    // as the stamp, is no word.
+    static std::vector<std::string> Layout(const std::string &name) {
+        std::istringstream bbox(Output("pdftotext -bbox " + Quoted(Pdf(name)) + " - 2>/dev/null"));
+        std::vector<std::string> words;
+        for (std::string line; std::getline(bbox, line);)
+            if (line.find("<page ") != std::string::npos ||
+                line.find("<word ") != std::string::npos)
+                words.push_back(line);
+        return words;
     }
 
     static int Pages(const std::string &name) {
@@ -236,20 +269,32 @@ TEST_F(RenderTest, AdditionalSheetCarriesTheRowsThatDidNotFit) {
     }
 }
 
-// The stamp's text is written with hexadecimal escapes of its code page bytes.
+// The stamp's text is written with hexadecimal escapes of its code page
+// bytes; a "\\uN" escape stands for a control character and is followed by
+// one fallback character, which is skipped.
 std::string StampText(const std::string &rtf) {
     const std::string key = "{\\sn gtextUNICODE}{\\sv ";
     const std::size_t start = rtf.find(key);
     if (start == std::string::npos)
         return {};
     std::string bytes;
+    bool fallback = false;
     for (std::size_t i = start + key.size(); i < rtf.size() && rtf[i] != '}'; ++i) {
-        if (rtf.compare(i, 2, "\\'") == 0) {
-            bytes += static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16));
-            i += 3;
-        } else {
-            bytes += rtf[i];
+        char c = rtf[i];
+        if (rtf.compare(i, 2, "\\u") == 0) {
+            std::size_t digits = 0;
+            bytes += static_cast<char>(std::stoi(rtf.substr(i + 2), &digits));
+            i += 1 + digits;
+            fallback = true;
+            continue;
         }
+        if (rtf.compare(i, 2, "\\'") == 0) {
+            c = static_cast<char>(std::stoi(rtf.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        }
+        if (!fallback)
+            bytes += c;
+        fallback = false;
     }
     return text::Cp1251ToUtf8(bytes);
 }
@@ -262,6 +307,19 @@ TEST_F(RenderTest, StampIsInTheDocumentAndLibreOfficeStillConvertsIt) {
                                      "Ответственному руководителю работ", "Сидоров С.С."});
     std::ifstream full(Rtf("full"), std::ios::binary);
     EXPECT_EQ(StampText(std::string{std::istreambuf_iterator<char>(full), {}}), "");
+}
+
+// The stamp is drawn across the page and takes no room: with page 1 full,
+// every word stays where it is without the stamp, on page 1 and on the sheet.
+TEST_F(RenderTest, StampMovesNoWord) {
+    const std::vector<std::string> plain = Layout("page1-full");
+    const std::vector<std::string> stamped = Layout("page1-full-stamp");
+    ASSERT_GT(plain.size(), 1u);
+    const auto [without, with] =
+        std::mismatch(plain.begin(), plain.end(), stamped.begin(), stamped.end());
+    EXPECT_TRUE(without == plain.end() && with == stamped.end())
+        << "without the stamp: " << (without == plain.end() ? "(end)" : *without)
+        << "\nwith the stamp:    " << (with == stamped.end() ? "(end)" : *with);
 }
 
 }  // namespace

@@ -124,6 +124,19 @@ TEST(TemplateParts, StampDrawsTheWarningBehindTheText) {
         EXPECT_NE(stamp.find(word), std::string::npos) << word;
 }
 
+TEST(TemplateParts, StampBreaksItsTextWithoutABareCarriageReturn) {
+    // A "\'0d" or "\'0a" that a reader sees on its own becomes a paragraph of
+    // the body in LibreOffice; as the fallback of "\u13" it is skipped.
+    const std::string &stamp = Parts().Stamp;
+    const std::regex lineBreak(R"((\\u1[03])?\\'0[ad])", std::regex::icase);
+    int breaks = 0;
+    for (std::sregex_iterator it(stamp.begin(), stamp.end(), lineBreak), end; it != end; ++it) {
+        EXPECT_TRUE((*it)[1].matched) << "bare " << it->str() << " at " << it->position();
+        ++breaks;
+    }
+    EXPECT_EQ(breaks, 1);
+}
+
 TEST(TemplateText, SectionsCopiesPiecesAndComments) {
     TemplateParts parts;
     generator::AddTemplateText(
