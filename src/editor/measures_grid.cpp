@@ -100,11 +100,13 @@ GridMode ModeOf(const StringGrid &grid) {
 
 void SetMode(StringGrid &grid, GridMode mode) {
     if (mode == GridMode::Range) {
-        if (MeasuresCellDelegate *delegate = DelegateOf(grid))
-            delegate->CloseEditor();
+        // The mode first: the focus going back to the grid must not reopen
+        // the editor.
         grid.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::AnyKeyPressed);
         grid.setSelectionMode(QAbstractItemView::ContiguousSelection);
+        if (MeasuresCellDelegate *delegate = DelegateOf(grid))
+            delegate->CloseEditor();
         // The current cell shows as selected.
         if (grid.selectedRanges().isEmpty() && grid.currentIndex().isValid())
             grid.selectionModel()->select(grid.currentIndex(), QItemSelectionModel::Select);
