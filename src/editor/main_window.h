@@ -9,10 +9,14 @@
 #include "app/dates.h"
 #include "data/database.h"
 #include "dialogs/settings_session.h"
+#include "editor/measures_rows.h"
 #include "generator/permit_entries.h"
 #include "platform/window_info.h"
 
 class QAction;
+class QKeyEvent;
+class QMouseEvent;
+class MeasuresCellDelegate;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -84,6 +88,33 @@ class TForm1 : public QMainWindow {
     // ---- end of persons tree editing, roles and brigade: state -------------
 
     // ---- Objects tree editing and the measures table: state ----------------
+    // The cell last selected in Obj_Table; 0 until one has been.
+    int ObjTableRow = 0;
+    int ObjTableCol = 0;
+    // Rows 1 to 74 of Obj_Table before the last edit, while "Отменить" may
+    // put them back.
+    measures::Rows UndoSnapshot = measures::EmptyRows();
+    bool UndoAvailable = false;
+    // The temporary area: a table and "Отдельные указания" of its own, shown
+    // in place of the object's in the colour $FFEECD.
+    measures::Rows TempArea = measures::EmptyRows();
+    std::string TempAreaMemo;
+    // The folder that FoldState was opened for.
+    data::Node *FoldStateNode = nullptr;
+    // The cell editor of Obj_Table.
+    MeasuresCellDelegate *ObjTableEditor = nullptr;
+
+    // Loading an objects node into the permit, also for a search hit: the
+    // temporary area is handed back first when it is shown, the object path
+    // goes into "Поручается" when cbPRS is ticked, then the node is loaded.
+    bool TempAreaShown() const;
+    void HandBackTempArea();
+    void PutObjectPath(const data::Node *node);
+    void LoadObjectNode(const data::Node *node);
+    // All three for the focused node of VT1.
+    void ShowFocusedObject();
+    // The MeasuresText of rows 1 to 74 of Obj_Table.
+    std::string MeasuresFromTable() const;
     // ---- end of objects tree editing and the measures table: state ---------
 
     // ---- Drops, typical inserts and reset: state ---------------------------
@@ -178,6 +209,53 @@ class TForm1 : public QMainWindow {
     // ---- end of persons tree editing, roles and brigade: handlers ----------
 
     // ---- Objects tree editing and the measures table: handlers -------------
+    void SpeedButton5Click();  // add a folder
+    void SpeedButton6Click();  // add an object
+    void SpeedButton7Click();  // delete the focused node
+    void SpeedButton2Click();  // save into the focused node
+    void VisClick();           // "Отображается"
+    void NVisClick();          // "Не отображается"
+    void VT1MouseDown(QMouseEvent *event);
+    void VT1MouseUp(QMouseEvent *event);
+    void VT1KeyUp(QKeyEvent *event);
+
+    void UndoClick();        // "Отменить"
+    void MenuItem28Click();  // "Копировать"
+    void MenuItem27Click();  // "Вырезать"
+    void MenuItem29Click();  // "Вставить"
+    void MenuItem30Click();  // "Удалить"
+    void MenuItem32Click();  // "Выделить всё"
+    void MenuItem34Click();  // "Вставить строки"
+    void MenuItem35Click();  // "Удалить строки"
+    void Button12Click();    // "Не требуется"
+    void AddBoxClick();
+    void AddNodeClick();
+    void DelNodeClick();
+    void FindBoxClick();
+    void Obj_TableSelectCell(int row, int col);
+    // Return whether the event was handled.
+    bool Obj_TableMouseDown(QMouseEvent *event);
+    bool Obj_TableMouseMove(QMouseEvent *event);
+    bool Obj_TableMouseWheelDown();
+    bool Obj_TableMouseWheelUp();
+
+    void TempClick();        // "В.О.": show the temporary area
+    void MenuItem25Click();  // "Очистить временную область"
+    void DelNodeVT1Click();
+    void AddFoldClick();  // put the shown table into the temporary area
+  public:
+    // Helpers of the objects tree's and the measures table's commands.
+    void TakeUndoSnapshot();
+    void GiveUpUndo();
+    void PasteTable();  // from column 1 of the remembered row
+    void DoClipbrdPaste();
+    void CopyCells(bool cut);
+    void InsertTableRows(int top, int count);
+    void DeleteTableRows(int top, int count);
+    void ShowTempAreaColour();
+    void AddObjectNode(const data::TObjectNodeData &record);
+
+  public slots:
     // ---- end of objects tree editing and the measures table: handlers ------
 
     // ---- Drops, typical inserts and reset: handlers ------------------------

@@ -1,4 +1,109 @@
 // The commands of objects tree editing and selection and the measures table.
-#include "editor/main_window.h"
+#include <QAction>
+#include <QCursor>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QWheelEvent>
 
-void TForm1::ConnectObjectsAndMeasures() {}
+#include "editor/event_hook.h"
+#include "editor/main_window.h"
+#include "editor/measures_cell_editor.h"
+#include "editor/measures_grid.h"
+#include "editor/string_grid.h"
+
+void TForm1::ConnectObjectsAndMeasures() {
+    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
+    connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(Vis, &QAction::triggered, this, &TForm1::VisClick);
+    connect(NVis, &QAction::triggered, this, &TForm1::NVisClick);
+
+    EventHook::Install(VT1->viewport(), [this](QEvent *event) {
+        if (event->type() == QEvent::MouseButtonPress)
+            VT1MouseDown(static_cast<QMouseEvent *>(event));
+        else if (event->type() == QEvent::MouseButtonRelease)
+            VT1MouseUp(static_cast<QMouseEvent *>(event));
+        return false;
+    });
+    // Key releases of the tree itself, not of its in-place editor; a held
+    // key is released once.
+    EventHook::Install(VT1, [this](QEvent *event) {
+        if (event->type() == QEvent::KeyRelease && VT1->hasFocus()) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (!key->isAutoRepeat())
+                VT1KeyUp(key);
+        }
+        return false;
+    });
+
+    connect(Undo, &QAction::triggered, this, &TForm1::UndoClick);
+    connect(MenuItem28, &QAction::triggered, this, &TForm1::MenuItem28Click);
+    connect(MenuItem27, &QAction::triggered, this, &TForm1::MenuItem27Click);
+    connect(MenuItem29, &QAction::triggered, this, &TForm1::MenuItem29Click);
+    connect(MenuItem30, &QAction::triggered, this, &TForm1::MenuItem30Click);
+    connect(MenuItem32, &QAction::triggered, this, &TForm1::MenuItem32Click);
+    connect(MenuItem34, &QAction::triggered, this, &TForm1::MenuItem34Click);
+    connect(MenuItem35, &QAction::triggered, this, &TForm1::MenuItem35Click);
+    connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
+    connect(Temp, &QPushButton::clicked, this, &TForm1::TempClick);
+    connect(MenuItem25, &QAction::triggered, this, &TForm1::MenuItem25Click);
+    connect(AddBox, &QPushButton::clicked, this, &TForm1::AddBoxClick);
+    connect(AddNode, &QPushButton::clicked, this, &TForm1::AddNodeClick);
+    connect(DelNode, &QPushButton::clicked, this, &TForm1::DelNodeClick);
+    connect(FindBox, &QPushButton::clicked, this, &TForm1::FindBoxClick);
+    connect(AddFold, &QPushButton::clicked, this, &TForm1::AddFoldClick);
+    connect(DelNodeVT1, &QPushButton::clicked, this, &TForm1::DelNodeVT1Click);
+
+    // The measures grid: its cell editor, popup menu, modes and mouse.
+    ObjTableEditor = new MeasuresCellDelegate(Obj_Table);
+    Obj_Table->setItemDelegate(ObjTableEditor);
+    const auto popup = [this] { Table_pMenu->popup(QCursor::pos()); };
+    Obj_Table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Obj_Table, &QWidget::customContextMenuRequested, this, popup);
+    connect(ObjTableEditor, &MeasuresCellDelegate::MenuRequested, this, popup);
+    connect(Obj_Table, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (row >= 0 && col >= 0)
+            Obj_TableSelectCell(row + 1, col + 1);
+    });
+    measures::SetMode(*Obj_Table, measures::GridMode::Edit);
+    Obj_Table->setMouseTracking(true);
+    EventHook::Install(Obj_Table->viewport(), [this](QEvent *event) {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                return Obj_TableMouseDown(static_cast<QMouseEvent *>(event));
+            case QEvent::MouseMove:
+                return Obj_TableMouseMove(static_cast<QMouseEvent *>(event));
+            default:
+                return false;
+        }
+    });
+    // The table opens the current cell's editor as it takes the focus.
+    EventHook::Install(Obj_Table, [this](QEvent *event) {
+        if (event->type() == QEvent::FocusIn &&
+            measures::ModeOf(*Obj_Table) == measures::GridMode::Edit) {
+            measures::CellEditor(*Obj_Table);
+        }
+        return false;
+    });
+    for (QWidget *part :
+         {static_cast<QWidget *>(Obj_Table), Obj_Table->viewport(),
+          static_cast<QWidget *>(Obj_Table->verticalScrollBar()),
+          Obj_Table->verticalHeader()->viewport(), Obj_Table->horizontalHeader()->viewport()}) {
+        EventHook::Install(part, [this](QEvent *event) {
+            if (event->type() != QEvent::Wheel)
+                return false;
+            auto *wheel = static_cast<QWheelEvent *>(event);
+            wheel->accept();
+            return wheel->angleDelta().y() < 0 ? Obj_TableMouseWheelDown()
+                                               : Obj_TableMouseWheelUp();
+        });
+    }
+}
