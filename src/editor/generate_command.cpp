@@ -8,6 +8,7 @@
 
 #include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
+#include "editor/memo_text.h"
 #include "editor/qt_text.h"
 #include "editor/string_grid.h"
 #include "generator/permit_generator.h"
@@ -45,7 +46,7 @@ generator::PermitEntries TForm1::PermitEntries() const {
     e.GIV = ToCp1251(GIV->currentText());
     e.GRG = ToCp1251(GRG->currentText());
     e.Assignment = ToCp1251(Assignment->text());
-    e.Memo1 = ToCp1251(Memo1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    e.Memo1 = MemoText(*Memo1);
     e.DataN = ToCp1251(DataN->text());
     e.TimeN = ToCp1251(TimeN->text());
     e.DataE = ToCp1251(DataE->text());
