@@ -34,6 +34,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::To
     ConnectPersonsAndRoles();
     ConnectObjectsAndMeasures();
     ConnectDropsInsertsAndReset();
+    ConnectSearch();
 
     connect(MenuItem47, &QAction::triggered, this, &TForm1::MenuItem47Click);
     connect(MenuItem17, &QAction::triggered, this, &TForm1::MenuItem17Click);

@@ -8,6 +8,7 @@
 
 #include "app/dates.h"
 #include "data/database.h"
+#include "data/tree_search.h"
 #include "dialogs/settings_session.h"
 #include "editor/measures_rows.h"
 #include "generator/permit_entries.h"
@@ -204,6 +205,10 @@ class TForm1 : public QMainWindow {
 
     void MenuItem6Click();
     void MenuItem23Click();
+    void MenuItem10Click();  // "Найти отв. лицо"
+    void MenuItem11Click();  // "Найти объект"
+    // Runs a search that the search dialog asked for.
+    void FormActivate();
 
     // ---- Persons tree editing, roles and brigade: handlers -----------------
     // ---- end of persons tree editing, roles and brigade: handlers ----------
@@ -264,6 +269,7 @@ class TForm1 : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
   private:
     // Databases at start-up and shutdown.
@@ -286,6 +292,9 @@ class TForm1 : public QMainWindow {
     void ConnectPersonsAndRoles();
     void ConnectObjectsAndMeasures();
     void ConnectDropsInsertsAndReset();
+    void ConnectSearch();
+    void ShowSearchDialog(const QString &tree);
+    void ShowPersonHit(const data::Node &hit);
 
     void CreateControls();
     void CreateMenus();
@@ -302,6 +311,9 @@ class TForm1 : public QMainWindow {
     TreeViewBinding *vtBinding_ = nullptr;
     TreeViewBinding *vt1Binding_ = nullptr;
     Dialogs dialogs_;
+    data::TreeSearchPlace personSearch_, objectSearch_;
+    data::SearchProgress searchProgress_;
+    bool searchConnected_ = false;
     SettingsSession settings_;
     dates::Clock clock_ = dates::SystemNow;
     AskFile askFile_;
