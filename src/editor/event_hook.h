@@ -1,25 +1,23 @@
 #pragma once
 
-#include <QEvent>
 #include <QObject>
 #include <functional>
-#include <utility>
 
-// Runs a function for every event of one object before the object sees it;
-// the function returns true when it has handled the event. The hook lives
-// as long as the object.
+class QEvent;
+
+// Hands every event of one object to a function before the object sees it;
+// the function returns true to swallow the event. The hook lives as long as
+// the object.
 class EventHook : public QObject {
   public:
-    using Handler = std::function<bool(QEvent *)>;
-
-    static void Install(QObject *target, Handler handler) {
-        target->installEventFilter(new EventHook(target, std::move(handler)));
-    }
+    using Handler = std::function<bool(QEvent &event)>;
+    static EventHook *Install(QObject &watched, Handler handler);
 
   protected:
-    bool eventFilter(QObject *, QEvent *event) override { return handler_(event); }
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    EventHook(QObject *target, Handler handler) : QObject(target), handler_(std::move(handler)) {}
+    EventHook(QObject &watched, Handler handler);
+    QObject &watched_;
     Handler handler_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/dates.h"
+#include "data/brigade_record.h"
 #include "data/database.h"
 #include "data/tree_search.h"
 #include "dialogs/settings_session.h"
@@ -86,6 +87,61 @@ class TForm1 : public QMainWindow {
     bool PersonFolderSelected = false;
 
     // ---- Persons tree editing, roles and brigade: state --------------------
+    // A mouse button other than the right one went down on VT since the last
+    // saved brigade was loaded.
+    bool PersonTreeClicked = false;
+    // The permit fields as they were before a saved brigade was loaded, put
+    // back by the next click on anything else.
+    struct TBrigadeBackup {
+        data::BrigadeRoles Roles;
+        std::string PersonText;
+        data::MemberTable Members;
+    };
+    TBrigadeBackup BrigadeBackup;
+    bool BrigadeBackupTaken = false;
+    bool BrigadeAssigned = false;  // "Назначить" kept a loaded brigade
+    // The cell last selected in Brg_Table; row 0 until one is.
+    int BrgTableRow = 0, BrgTableCol = 0;
+
+  private:
+    enum class Role { Manager, Admitter, Producer, Observer, Issuer };
+    struct RoleControls {
+        QComboBox *Combo, *Group;
+    };
+    RoleControls RoleControlsOf(Role role) const;
+    static QString AssignedAs(Role role);
+    void RoleCommand(Role role);
+    void RoleLookUp(Role role);
+    void WatchCloseUp(QComboBox &combo, void (TForm1::*closeUp)());
+    void ResetRoleList(QComboBox &combo, const QString &entry);
+    // A question of the role and brigade commands; true on Yes.
+    bool AskToGoOn(const QString &question);
+    // Asks about each listed role that the name holds already.
+    bool AskAboutRoles(std::initializer_list<Role> roles, const std::string &name);
+    // The brigade scan: asks for each row holding the name, calls onYes for
+    // it when the answer is Yes; the free row, or 0 after a Cancel.
+    int ScanBrigadeFor(const std::string &name, const QString &question,
+                       const std::function<void(int row)> &onYes);
+    data::MemberTable BrigadeMembers() const;
+    void ShowBrigadeMembers(const data::MemberTable &members);
+    void SetMemberCells(int row, const std::string &name, const std::string &group);
+    data::BrigadeRoles RoleTexts() const;
+    void ShowRoleTexts(const data::BrigadeRoles &roles);
+    void StoreBrigadeInto(data::TPersonNodeData &record);
+    std::string EditorName() const;
+    std::string EditorGroup() const;
+    std::string EditorInfo() const;
+    // Whether "<<" and "^" may take the person editor's name.
+    bool EditorNameUsable() const;
+    // Adds a node under the focused one (or at the top) with the record that
+    // fill makes.
+    void AddPersonsNode(const std::function<void(data::TPersonNodeData &)> &fill,
+                        bool focusTheNewNode);
+    void LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed);
+    void LoadSavedBrigade(const data::TPersonNodeData &record);
+    void RestoreBrigadeBackup();
+
+  public:
     // ---- end of persons tree editing, roles and brigade: state -------------
 
     // ---- Objects tree editing and the measures table: state ----------------
@@ -211,6 +267,41 @@ class TForm1 : public QMainWindow {
     void FormActivate();
 
     // ---- Persons tree editing, roles and brigade: handlers -----------------
+    void NameELChange();
+    void NameEL1Change();
+    void SpeedButton1Click();  // add a folder
+    void SpeedButton3Click();  // add a person
+    void MultiClick();         // add a saved brigade
+    void SpeedButton4Click();  // delete the focused node
+    void CeepChangeClick();    // save the person editor into the focused node
+    void HHintClick();         // add a folder, the selection unchanged
+    void VTMouseDown(Qt::MouseButton button);
+    // position: where the button went up, in the viewport of VT.
+    void VTMouseUp(Qt::MouseButton button, const QPoint &position);
+    void VTKeyUp();
+
+    void mBrgClick();  // SelectF: "Член бригады"
+    void mRukClick();  // "Руководитель"
+    void mPrClick();   // "Производитель"
+    void mGNClick();   // "Выдающий наряд"
+    void mNabClick();  // "Наблюдающий"
+    void mDopClick();  // "Допускающий"
+    void RUCCloseUp();
+    void DOPCloseUp();
+    void PROCloseUp();
+    void NABCloseUp();
+    void GIVCloseUp();
+    void MenuItem41Click();  // "Очистить ВС": RUC, DOP, PRO, NAB, GIV
+    void MenuItem42Click();
+    void MenuItem43Click();
+    void MenuItem44Click();
+    void MenuItem45Click();
+    void MenuItem46Click();  // "Назначить"
+
+    void Button3Click();  // "<<"
+    void Button4Click();  // "^"
+    void Button2Click();  // ">>"
+    void Brg_TableSelectCell(int col, int row);
     // ---- end of persons tree editing, roles and brigade: handlers ----------
 
     // ---- Objects tree editing and the measures table: handlers -------------

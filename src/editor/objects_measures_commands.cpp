@@ -25,18 +25,18 @@ void TForm1::ConnectObjectsAndMeasures() {
     connect(Vis, &QAction::triggered, this, &TForm1::VisClick);
     connect(NVis, &QAction::triggered, this, &TForm1::NVisClick);
 
-    EventHook::Install(VT1->viewport(), [this](QEvent *event) {
-        if (event->type() == QEvent::MouseButtonPress)
-            VT1MouseDown(static_cast<QMouseEvent *>(event));
-        else if (event->type() == QEvent::MouseButtonRelease)
-            VT1MouseUp(static_cast<QMouseEvent *>(event));
+    EventHook::Install(*VT1->viewport(), [this](QEvent &event) {
+        if (event.type() == QEvent::MouseButtonPress)
+            VT1MouseDown(static_cast<QMouseEvent *>(&event));
+        else if (event.type() == QEvent::MouseButtonRelease)
+            VT1MouseUp(static_cast<QMouseEvent *>(&event));
         return false;
     });
     // Key releases of the tree itself, not of its in-place editor; a held
     // key is released once.
-    EventHook::Install(VT1, [this](QEvent *event) {
-        if (event->type() == QEvent::KeyRelease && VT1->hasFocus()) {
-            auto *key = static_cast<QKeyEvent *>(event);
+    EventHook::Install(*VT1, [this](QEvent &event) {
+        if (event.type() == QEvent::KeyRelease && VT1->hasFocus()) {
+            auto *key = static_cast<QKeyEvent *>(&event);
             if (!key->isAutoRepeat())
                 VT1KeyUp(key);
         }
@@ -74,20 +74,20 @@ void TForm1::ConnectObjectsAndMeasures() {
     });
     measures::SetMode(*Obj_Table, measures::GridMode::Edit);
     Obj_Table->setMouseTracking(true);
-    EventHook::Install(Obj_Table->viewport(), [this](QEvent *event) {
-        switch (event->type()) {
+    EventHook::Install(*Obj_Table->viewport(), [this](QEvent &event) {
+        switch (event.type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
-                return Obj_TableMouseDown(static_cast<QMouseEvent *>(event));
+                return Obj_TableMouseDown(static_cast<QMouseEvent *>(&event));
             case QEvent::MouseMove:
-                return Obj_TableMouseMove(static_cast<QMouseEvent *>(event));
+                return Obj_TableMouseMove(static_cast<QMouseEvent *>(&event));
             default:
                 return false;
         }
     });
     // The table opens the current cell's editor as it takes the focus.
-    EventHook::Install(Obj_Table, [this](QEvent *event) {
-        if (event->type() == QEvent::FocusIn &&
+    EventHook::Install(*Obj_Table, [this](QEvent &event) {
+        if (event.type() == QEvent::FocusIn &&
             measures::ModeOf(*Obj_Table) == measures::GridMode::Edit) {
             measures::CellEditor(*Obj_Table);
         }
@@ -97,10 +97,10 @@ void TForm1::ConnectObjectsAndMeasures() {
          {static_cast<QWidget *>(Obj_Table), Obj_Table->viewport(),
           static_cast<QWidget *>(Obj_Table->verticalScrollBar()),
           Obj_Table->verticalHeader()->viewport(), Obj_Table->horizontalHeader()->viewport()}) {
-        EventHook::Install(part, [this](QEvent *event) {
-            if (event->type() != QEvent::Wheel)
+        EventHook::Install(*part, [this](QEvent &event) {
+            if (event.type() != QEvent::Wheel)
                 return false;
-            auto *wheel = static_cast<QWheelEvent *>(event);
+            auto *wheel = static_cast<QWheelEvent *>(&event);
             wheel->accept();
             return wheel->angleDelta().y() < 0 ? Obj_TableMouseWheelDown()
                                                : Obj_TableMouseWheelUp();

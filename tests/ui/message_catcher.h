@@ -6,21 +6,27 @@
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 
 // Answers every message box that comes up with the given button (or its
-// first one) and remembers its caption and text.
+// first one) and remembers its caption and text. Given several answers, it
+// gives them in turn and then keeps giving the last.
 class MessageCatcher : public QObject {
   public:
     QStringList texts;
     QStringList captions;
     explicit MessageCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok)
-        : answer_(answer) {
+        : MessageCatcher(QList<QMessageBox::StandardButton>{answer}) {}
+    explicit MessageCatcher(QList<QMessageBox::StandardButton> answers)
+        : answers_(std::move(answers)) {
         timer_.setInterval(20);
         connect(&timer_, &QTimer::timeout, this, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                const QMessageBox::StandardButton answer =
+                    answers_.at(std::min<qsizetype>(texts.size(), answers_.size() - 1));
                 texts << box->text();
                 captions << box->windowTitle();
-                QAbstractButton *button = box->button(answer_);
+                QAbstractButton *button = box->button(answer);
                 if (button == nullptr)
                     button = box->buttons().first();
                 button->click();
@@ -30,6 +36,6 @@ class MessageCatcher : public QObject {
     }
 
   private:
-    QMessageBox::StandardButton answer_;
+    QList<QMessageBox::StandardButton> answers_;
     QTimer timer_;
 };

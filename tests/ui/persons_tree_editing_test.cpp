@@ -1,0 +1,397 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include "message_catcher.h"
+#include "persons_fixture.h"
+
+namespace {
+
+const QString kRoles[] = {QStringLiteral("Иванов И.И.##IV"), QStringLiteral("Сидоров С.С.##IV"),
+                          QStringLiteral("Петров П.П.##III"), QStringLiteral("##")};
+
+}  // namespace
+
+class PersonsTreeEditingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PersonsFixture> f_;
+
+    TForm1 &form() { return f_->Form(); }
+
+    void FillPermit() {
+        form().RUC->setEditText(QStringLiteral("Руков Р.Р."));
+        form().GRR->setEditText(QStringLiteral("V"));
+        form().DOP->setEditText(QStringLiteral("Допуск Д.Д."));
+        form().GRO->setEditText(QStringLiteral("IV"));
+        form().PRO->setEditText(QStringLiteral("Произв П.П."));
+        form().GRP->setEditText(QStringLiteral("III"));
+        form().NAB->setEditText(QStringLiteral("Наблюд Н.Н."));
+        form().GRN->setEditText(QStringLiteral("II"));
+        f_->SetMember(1, QStringLiteral("Член А.А."), QStringLiteral("III"), QStringLiteral("x"));
+        f_->SetMember(2, QStringLiteral("Член Б.Б."), QStringLiteral("II"));
+        f_->SetMember(3, QString(), QStringLiteral("IV"), QStringLiteral("after the end"));
+    }
+
+    QStringList RoleTexts() {
+        QStringList texts;
+        for (QComboBox *combo : {form().RUC, form().GRR, form().DOP, form().GRO, form().PRO,
+                                 form().GRP, form().NAB, form().GRN})
+            texts << combo->currentText();
+        return texts;
+    }
+
+  private slots:
+    void init() {
+        f_ = std::make_unique<PersonsFixture>();
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+    }
+    void cleanup() { f_.reset(); }
+
+    void theTwoNameEditsMirrorEachOther() {
+        QTest::sendKeyEvent(QTest::Click, form().NameEL, Qt::Key_unknown, QStringLiteral("Ж"),
+                            Qt::NoModifier);
+        QCOMPARE(form().NameEL1->text(), QStringLiteral("Фамилия И.О.Ж"));
+        form().NameEL1->setText(QStringLiteral("Кузнецов К.К."));
+        QCOMPARE(form().NameEL->text(), QStringLiteral("Кузнецов К.К."));
+    }
+
+    void addingAPersonNeedsAUsableName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("six characters") << QStringLiteral("Ким А.") << true;
+        QTest::newRow("five characters") << QStringLiteral("Ким А") << false;
+        QTest::newRow("untouched") << QStringLiteral("Фамилия И.О.") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void addingAPersonNeedsAUsableName() {
+        QFETCH(QString, name);
+        QFETCH(bool, added);
+        form().NameEL->setText(name);
+        form().GR->setCurrentText(QStringLiteral("IV"));
+        for (int k = 0; k < 5; ++k)
+            form().CBE[k]->setText(QStringLiteral("строка %1").arg(k + 1));
+        form().SpeedButton3->click();
+        QCOMPARE(f_->Tree().Count(), added ? 1u : 0u);
+        if (!added)
+            return;
+        const data::Node *node = f_->Tree().First();
+        const data::TPersonNodeData &r = node->Person();
+        QCOMPARE(Q(r.Name), name);
+        QCOMPARE(r.Group, "IV");
+        QCOMPARE(r.Kind, data::nkPerson);
+        QCOMPARE(Q(r.Info1), QStringLiteral("строка 1"));
+        QCOMPARE(Q(r.Info5), QStringLiteral("строка 5"));
+        QCOMPARE(f_->Focused(), node);
+        QVERIFY(node->Selected());
+    }
+
+    void aNewNodeGoesUnderTheFocusedNodeAndTakesTheFocus() {
+        data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV");
+        data::Node &other = f_->AddPerson(QStringLiteral("Петров П.П."), "III");
+        other.SetSelected(true);
+        person.SetSelected(true);
+        f_->Tree().StatesChanged();
+        f_->Focus(&person);
+
+        form().NameEL->setText(QStringLiteral("Сидоров С.С."));
+        form().GR->setCurrentText(QStringLiteral("Нет"));
+        form().SpeedButton3->click();
+        QCOMPARE(person.ChildCount(), 1u);
+        data::Node *child = person.FirstChild();
+        QCOMPARE(child->Person().Group, W(QStringLiteral("Нет")));
+        QCOMPARE(f_->Focused(), child);
+        QVERIFY(child->Selected());
+        QVERIFY(!person.Selected());  // the previously focused node only
+        QVERIFY(other.Selected());
+
+        // A folder under the new person; the hidden "(+)" adds one more
+        // without moving the focus or the selection.
+        form().NameEL->setText(QStringLiteral("Цех"));
+        form().SpeedButton1->click();
+        data::Node *folder = child->FirstChild();
+        QVERIFY(folder != nullptr);
+        QCOMPARE(Q(folder->Person().FolderName), QStringLiteral("Цех"));
+        QCOMPARE(folder->Person().Kind, data::nkFolder);
+        QCOMPARE(f_->Focused(), folder);
+        form().HHint->click();
+        QCOMPARE(folder->ChildCount(), 1u);
+        QCOMPARE(Q(folder->FirstChild()->Person().FolderName), QStringLiteral("Цех"));
+        QCOMPARE(f_->Focused(), folder);
+        QVERIFY(folder->Selected());
+        QVERIFY(!folder->FirstChild()->Selected());
+
+        // Without a focused node it goes to the top level.
+        f_->Focus(nullptr);
+        form().SpeedButton1->click();
+        QCOMPARE(f_->Tree().Root().ChildCount(), 3u);
+    }
+
+    void aBrigadeKeepsTheRolesTheMembersAndTheDescription() {
+        FillPermit();
+        form().SelectedPersonText = W(QStringLiteral("мастер Иванов И.И."));
+        form().NameEL->clear();
+        form().Multi->click();
+        const data::Node *node = f_->Focused();
+        QVERIFY(node != nullptr);
+        const data::TPersonNodeData &r = node->Person();
+        QCOMPARE(r.Kind, data::nkBrigade);
+        QCOMPARE(Q(r.Name), QStringLiteral("@Произв П.П."));
+        QCOMPARE(Q(r.Info1), QStringLiteral("###мастер Иванов И.И."));
+        QCOMPARE(Q(r.Info2), QStringLiteral("Руков Р.Р.##V"));
+        QCOMPARE(Q(r.Info3), QStringLiteral("Допуск Д.Д.##IV"));
+        QCOMPARE(Q(r.Info4), QStringLiteral("Произв П.П.##III"));
+        QCOMPARE(Q(r.Info5), QStringLiteral("Наблюд Н.Н.##II"));
+        QCOMPARE(Q(r.Group), QStringLiteral("Член А.А.##III##x##Член Б.Б.##II####"));
+        QVERIFY(r.FolderName.empty());
+    }
+
+    void savingChangesByKind() {
+        data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "old 1");
+        person.Person().Info2 = W(QStringLiteral("Доп. сведения"));
+        data::Node &folder = f_->AddFolder(QStringLiteral("Цех"));
+        data::Node &brigade = f_->AddBrigade(QStringLiteral("Бригада"), "", {}, "");
+        form().NameEL->setText(QStringLiteral("Новое имя"));
+        form().GR->setCurrentText(QStringLiteral("II"));
+        for (int k = 0; k < 5; ++k)
+            form().CBE[k]->setText(QStringLiteral("new %1").arg(k + 1));
+
+        form().CeepChange->click();  // nothing focused: nothing changes
+        QCOMPARE(Q(person.Person().Name), QStringLiteral("Иванов И.И."));
+
+        f_->Focus(&person);
+        form().CeepChange->click();
+        QCOMPARE(Q(person.Person().Name), QStringLiteral("Новое имя"));
+        QCOMPARE(person.Person().Group, "II");
+        QCOMPARE(person.Person().Info1, "new 1");
+        QCOMPARE(Q(person.Person().Info2), QStringLiteral("Доп. сведения"));  // kept
+        QCOMPARE(person.Person().Info5, "new 5");
+        const QModelIndex shown = form().PersonsView().Model().IndexOf(&person);
+        QCOMPARE(shown.data().toString(), QStringLiteral("Новое имя"));
+
+        f_->Focus(&folder);
+        form().CeepChange->click();
+        QCOMPARE(Q(folder.Person().FolderName), QStringLiteral("Новое имя"));
+        QVERIFY(folder.Person().Name.empty());
+
+        FillPermit();
+        f_->Focus(&brigade);
+        form().CeepChange->click();
+        QCOMPARE(Q(brigade.Person().Name), QStringLiteral("Новое имя"));
+        QCOMPARE(Q(brigade.Person().Info4), QStringLiteral("Произв П.П.##III"));
+        QCOMPARE(brigade.Person().Kind, data::nkBrigade);
+    }
+
+    void deletingAsksOnceByKind_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("folder") << 0
+                                << QStringLiteral(
+                                       "Вы действительно хотите\nудалить папку \n\"Цех\"?");
+        QTest::newRow("open folder")
+            << 1 << QStringLiteral("Вы действительно хотите\nудалить папку \n\"Цех\"?");
+        QTest::newRow("brigade") << 10
+                                 << QStringLiteral(
+                                        "Вы действительно хотите\nудалить список бригады \nИмя?");
+        QTest::newRow("person") << 4
+                                << QStringLiteral(
+                                       "Вы действительно хотите\nудалить персонажа \nИмя?");
+    }
+    void deletingAsksOnceByKind() {
+        QFETCH(int, kind);
+        QFETCH(QString, question);
+        data::Node &node = f_->AddFolder(kind <= 1 ? QStringLiteral("Цех") : QString());
+        node.Person().Name = W(QStringLiteral("Имя"));
+        node.Person().Kind = kind;
+        f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", {}, &node);
+        f_->AddBrigade(QStringLiteral("Бригада"), {}, {}, {});
+        f_->Tree().MoveTo(*node.NextSibling(), &node, data::AttachMode::AddChildLast);
+        f_->Focus(&node);
+        {
+            MessageCatcher catcher(QMessageBox::Cancel);
+            form().SpeedButton4->click();
+            QCOMPARE(catcher.texts, QStringList{question});
+            QCOMPARE(catcher.captions, QStringList{QStringLiteral("Warning")});
+            QCOMPARE(f_->Tree().Count(), 3u);
+        }
+        MessageCatcher catcher(QMessageBox::Yes);
+        form().SpeedButton4->click();
+        QCOMPARE(catcher.texts.size(), 1);
+        QCOMPARE(f_->Tree().Count(), 0u);
+        form().SpeedButton4->click();  // nothing focused now
+        QCOMPARE(catcher.texts.size(), 1);
+    }
+
+    void aClickOnAPersonShowsItInTheEditor() {
+        data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "мастер");
+        person.Person().Info3 = "3";
+        form().CB[1]->setChecked(true);
+        form().CBE[4]->setText(QStringLiteral("stale"));
+        form().PersonFolderSelected = true;
+        f_->Click(person);
+        QCOMPARE(form().NameEL->text(), QStringLiteral("Иванов И.И."));
+        QCOMPARE(form().NameEL1->text(), QStringLiteral("Иванов И.И."));
+        QCOMPARE(form().GR->currentText(), QStringLiteral("IV"));
+        QCOMPARE(form().CBE[0]->text(), QStringLiteral("мастер"));
+        QCOMPARE(form().CBE[2]->text(), QStringLiteral("3"));
+        QCOMPARE(form().CBE[4]->text(), QString());
+        QVERIFY(!form().CB[1]->isChecked());
+        QVERIFY(!form().PersonFolderSelected);
+        QCOMPARE(Q(form().SelectedPersonName), QStringLiteral("Иванов И.И."));
+        QCOMPARE(form().SelectedPersonGroup, "IV");
+        QCOMPARE(Q(form().SelectedPersonText), QStringLiteral("мастер Иванов И.И."));
+        QVERIFY(!form().SelectF->isVisible());
+
+        // A group the list does not hold leaves the list without a choice.
+        person.Person().Group = "IIII";
+        f_->Click(person);
+        QCOMPARE(form().GR->currentIndex(), -1);
+        person.Person().Group = W(QStringLiteral("Нет"));
+        f_->Click(person);
+        QCOMPARE(form().GR->currentText(), QStringLiteral("Нет"));
+    }
+
+    void aClickOnAFolderShowsItsName() {
+        data::Node &folder = f_->AddFolder(QStringLiteral("Цех"));
+        form().SelectedPersonName = "kept";
+        f_->Click(folder);
+        QCOMPARE(form().NameEL->text(), QStringLiteral("Цех"));
+        QVERIFY(form().PersonFolderSelected);
+        QCOMPARE(form().SelectedPersonName, "kept");
+        QCOMPARE(form().GR->currentText(), QStringLiteral("Нет"));
+    }
+
+    void aRightClickOnAPersonOpensTheRolePopupOnce() {
+        data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "мастер");
+        QSignalSpy shown(form().SelectF, &QMenu::aboutToShow);
+        f_->Click(person, Qt::RightButton);
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(form().SelectF->isVisible());
+        QCOMPARE(Q(form().SelectedPersonName), QStringLiteral("Иванов И.И."));
+        const QPoint at = f_->CentreOf(person);
+        QContextMenuEvent menuKey(QContextMenuEvent::Mouse, at,
+                                  form().VT->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(form().VT->viewport(), &menuKey);
+        QCOMPARE(shown.count(), 1);
+        form().SelectF->hide();
+        QVERIFY(!form().Insert_BRG->isVisible());
+    }
+
+    void releasingOverEmptySpaceChangesNothing() {
+        data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "мастер");
+        f_->Click(person);
+        form().NameEL->setText(QStringLiteral("typed"));
+        form().SelectedPersonName = "kept";
+        const QPoint below(10, form().VT->viewport()->height() - 5);
+        QTest::mouseClick(form().VT->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(form().NameEL->text(), QStringLiteral("typed"));
+        QCOMPARE(form().SelectedPersonName, "kept");
+    }
+
+    void savedBrigadesAndBackToTheEditedBrigade() {
+        data::Node &a = f_->AddBrigade(
+            QStringLiteral("Бригада А"), QStringLiteral("мастер Иванов И.И."),
+            {std::begin(kRoles), std::end(kRoles)}, QStringLiteral("A##III####B##IV##C##"));
+        data::Node &b = f_->AddBrigade(QStringLiteral("Бригада Б"), QStringLiteral("###x"),
+                                       {QStringLiteral("R##V"), QStringLiteral("D##IV"),
+                                        QStringLiteral("P##III"), QStringLiteral("N##II")},
+                                       QStringLiteral("Z##I##z##"));
+        data::Node &person = f_->AddPerson(QStringLiteral("Петров П.П."), "III", "монтёр");
+        FillPermit();
+        const QStringList roles = RoleTexts();
+        const QStringList members = f_->Members();
+        form().SelectedPersonText = "before";
+
+        f_->Click(a);
+        QCOMPARE(form().NameEL->text(), QStringLiteral("Бригада А"));
+        QCOMPARE(RoleTexts(),
+                 (QStringList{QStringLiteral("Иванов И.И."), "IV", QStringLiteral("Сидоров С.С."),
+                              "IV", QStringLiteral("Петров П.П."), "III", "", ""}));
+        QCOMPARE(f_->Members(), (QStringList{"A|III|", "B|IV|C"}));
+        QCOMPARE(Q(form().SelectedPersonText), QStringLiteral("мастер Иванов И.И."));
+        QCOMPARE(Q(form().ManagerText), QStringLiteral("мастер Иванов И.И."));
+        QVERIFY(form().BrigadeBackupTaken);
+        QVERIFY(!form().PersonTreeClicked);
+
+        f_->Click(b);
+        QCOMPARE(RoleTexts(), (QStringList{"R", "V", "D", "IV", "P", "III", "N", "II"}));
+        QCOMPARE(f_->Members(), QStringList{"Z|I|z"});
+        QCOMPARE(form().ManagerText, "x");  // every "###" removed
+
+        f_->Click(person);
+        QCOMPARE(RoleTexts(), roles);
+        QCOMPARE(f_->Members(), members);
+        // The person clicked, not the one kept aside with the fields.
+        QCOMPARE(form().SelectedPersonText, W(QStringLiteral("монтёр Петров П.П.")));
+        QCOMPARE(form().ManagerText, "x");
+        QVERIFY(!form().BrigadeBackupTaken);
+        QCOMPARE(form().NameEL->text(), QStringLiteral("Петров П.П."));
+    }
+
+    void aRightClickOnTheFocusedBrigadeOffersAssignAndLoadsNothing() {
+        data::Node &brigade = f_->AddBrigade(QStringLiteral("Бригада"), "d",
+                                             {std::begin(kRoles), std::end(kRoles)}, "A##I##a##");
+        data::Node &person = f_->AddPerson(QStringLiteral("Петров П.П."), "III");
+        FillPermit();
+        const QStringList members = f_->Members();
+        QSignalSpy roles(form().SelectF, &QMenu::aboutToShow);
+        f_->Click(brigade, Qt::RightButton);
+        QVERIFY(form().Insert_BRG->isVisible());
+        QCOMPARE(roles.count(), 0);
+        form().Insert_BRG->hide();
+        QCOMPARE(f_->Members(), members);
+        QVERIFY(!form().BrigadeBackupTaken);
+
+        // Loaded by a left click and kept with "Назначить": the next click on
+        // a person leaves the loaded brigade in the fields.
+        f_->Click(brigade);
+        QCOMPARE(f_->Members(), QStringList{"A|I|a"});
+        form().MenuItem46->trigger();
+        QVERIFY(form().BrigadeAssigned);
+        f_->Click(person);
+        QCOMPARE(f_->Members(), QStringList{"A|I|a"});
+        QCOMPARE(form().PRO->currentText(), QStringLiteral("Петров П.П."));
+    }
+
+    void withoutAMouseDownSinceTheLastBrigadeNeitherFolderNorBrigadeLoads() {
+        data::Node &brigade = f_->AddBrigade(QStringLiteral("Бригада"), "d",
+                                             {std::begin(kRoles), std::end(kRoles)}, "A##I##a##");
+        data::Node &folder = f_->AddFolder(QStringLiteral("Цех"));
+        FillPermit();
+        f_->Click(brigade);
+        QVERIFY(!form().PersonTreeClicked);
+        // A release without a press on the tree: the folder is read as a
+        // person, which puts the fields back.
+        f_->Focus(&folder);
+        QTest::mouseRelease(form().VT->viewport(), Qt::LeftButton, {}, f_->CentreOf(folder));
+        QVERIFY(!form().PersonFolderSelected);
+        QCOMPARE(form().NameEL->text(), QString());
+        QVERIFY(!form().BrigadeBackupTaken);
+        QCOMPARE(f_->Members().value(0), QStringLiteral("Член А.А.|III|x"));
+        // The same for the brigade: nothing is loaded.
+        form().PersonTreeClicked = false;
+        f_->Focus(&brigade);
+        QTest::mouseRelease(form().VT->viewport(), Qt::LeftButton, {}, f_->CentreOf(brigade));
+        QCOMPARE(f_->Members().value(0), QStringLiteral("Член А.А.|III|x"));
+    }
+
+    void aKeyUpLoadsTheFocusedNode() {
+        data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "мастер");
+        data::Node &brigade = f_->AddBrigade(QStringLiteral("Бригада"), "d",
+                                             {std::begin(kRoles), std::end(kRoles)}, "A##I##a##");
+        form().VT->setFocus();
+        f_->Focus(&person);
+        QTest::keyClick(form().VT, Qt::Key_Down);
+        QCOMPARE(f_->Focused(), &brigade);
+        QCOMPARE(f_->Members(), QStringList{"A|I|a"});  // no mouse-down needed
+        QTest::keyClick(form().VT, Qt::Key_Up);
+        QCOMPARE(form().NameEL->text(), QStringLiteral("Иванов И.И."));
+        QCOMPARE(f_->Members(), QStringList{});
+    }
+};
+
+QTEST_MAIN(PersonsTreeEditingTest)
+#include "persons_tree_editing_test.moc"
