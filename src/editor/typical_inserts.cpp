@@ -12,7 +12,9 @@
 #include "editor/main_window.h"
 
 void TForm1::Memo1KeyDown(char letter) {
-    Memo1->textCursor().insertText(QStringLiteral("#") + QLatin1Char(letter));
+    QTextCursor cursor = Memo1->textCursor();
+    cursor.insertText(QStringLiteral("#") + QLatin1Char(letter));
+    Memo1->setTextCursor(cursor);
 }
 
 namespace {

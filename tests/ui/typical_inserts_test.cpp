@@ -80,6 +80,7 @@ class TypicalInsertsTest : public QObject {
         QTRY_VERIFY(memo->hasFocus());
         QTest::keyClick(memo, Qt::Key(key), keys);
         QCOMPARE(memo->toPlainText(), expected);
+        QCOMPARE(memo->textCursor().position(), expected.indexOf('.'));  // after the insert
     }
 
     void aWorkPhraseGoesBeforeTheSelectionOrAtTheCaret() {
