@@ -35,6 +35,21 @@ InsertEditor::InsertEditor(const QString &columnTitle, QWidget *parent)
     setFixedSize(sizeHint());
 }
 
+QString InsertEditor::Phrase(int row) const {
+    const QTableWidgetItem *cell = StringGrid1->item(row - 1, 0);
+    return cell != nullptr ? cell->text() : QString();
+}
+
+void InsertEditor::SetPhrase(int row, const QString &text) {
+    StringGrid1->item(row - 1, 0)->setText(text);
+}
+
+void InsertEditor::done(int result) {
+    // Leaving the cell commits its editor.
+    StringGrid1->setCurrentIndex(QModelIndex());
+    QDialog::done(result);
+}
+
 TForm3::TForm3(QWidget *parent)
     : InsertEditor(QStringLiteral("Дополнения к графе \"Отдельные указания\""), parent) {
     setObjectName(QStringLiteral("Form3"));

@@ -15,6 +15,13 @@ class InsertEditor : public QDialog {
     QTableWidget *StringGrid1;  // rows 1 to 7 of the phrases
     QPushButton *Button1;       // "OK"
 
+    // The phrase in row 1 to 7.
+    QString Phrase(int row) const;
+    void SetPhrase(int row, const QString &text);
+
+    // However the dialog closes, a cell being edited keeps what was typed.
+    void done(int result) override;
+
   private slots:
     void Button1Click() { close(); }
 };

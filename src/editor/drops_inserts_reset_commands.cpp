@@ -1,4 +1,62 @@
-// The commands of drops on the trees, typical inserts and the reset of the permit.
-#include "editor/main_window.h"
+// The commands of typical inserts, placeholders and the reset of the permit.
+// (Drops on the trees belong to the tree views: see TreeViewDrops.)
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
 
-void TForm1::ConnectDropsInsertsAndReset() {}
+#include "editor/main_window.h"
+#include "editor/mouse_up_hook.h"
+
+void TForm1::ConnectDropsInsertsAndReset() {
+    // Ctrl with R, D, N, P or S, whatever else of Shift and Alt is held.
+    // Shortcuts, unlike the key codes of a key event, find the letter under
+    // any keyboard layout.
+    for (const char letter : {'R', 'D', 'N', 'P', 'S'}) {
+        const Qt::Key key = static_cast<Qt::Key>(Qt::Key_A + (letter - 'A'));
+        for (const Qt::KeyboardModifiers extra :
+             {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+              Qt::KeyboardModifiers(Qt::AltModifier), Qt::ShiftModifier | Qt::AltModifier}) {
+            auto *shortcut =
+                new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier | extra, key)),
+                              Memo1, nullptr, nullptr, Qt::WidgetShortcut);
+            connect(shortcut, &QShortcut::activated, this,
+                    [this, letter] { Memo1KeyDown(letter); });
+        }
+    }
+
+    using Shift = MouseUpHook::ShiftRightClick;
+    new MouseUpHook(
+        *Assignment,
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers k) { return AssignmentMouseUp(b, k); },
+        Shift::HandlerOnly);
+    new MouseUpHook(
+        *Memo1->viewport(),
+        [this](Qt::MouseButton b, Qt::KeyboardModifiers k) { return Memo1MouseUp(b, k); },
+        Shift::HandlerOnly);
+    new MouseUpHook(
+        *Button6,
+        [this](Qt::MouseButton, Qt::KeyboardModifiers) {
+            Button6MouseUp();
+            return false;
+        },
+        Shift::OwnMenu);
+    new MouseUpHook(
+        *Button5,
+        [this](Qt::MouseButton, Qt::KeyboardModifiers) {
+            Button5MouseUp();
+            return false;
+        },
+        Shift::OwnMenu);
+
+    for (int k = 1; k <= 7; ++k) {
+        connect(wrk[k - 1], &QAction::triggered, this, [this, k] { wrkClick(k); });
+        connect(our[k - 1], &QAction::triggered, this, [this, k] { ourClick(k); });
+    }
+    connect(wrkEdit, &QAction::triggered, this, &TForm1::wrkEditClick);
+    connect(wrkEdit1, &QAction::triggered, this, &TForm1::wrkEdit1Click);
+    connect(DeleteFold, &QPushButton::clicked, this, &TForm1::DeleteFoldClick);
+
+    connect(MenuItem40, &QAction::triggered, this, &TForm1::MenuItem40Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::MenuItem40Click);
+}

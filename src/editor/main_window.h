@@ -40,6 +40,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class InsertEditor;
 
 // "Корвел": the main window, laid out like the permit's first page, with the
 // persons and objects trees on the right.
@@ -175,6 +176,9 @@ class TForm1 : public QMainWindow {
     // ---- end of objects tree editing and the measures table: state ---------
 
     // ---- Drops, typical inserts and reset: state ---------------------------
+    // Loads the phrases of a typical-insert menu into its editor, shows it
+    // and takes the edited phrases back.
+    void EditInserts(InsertEditor &editor, const std::array<QAction *, 7> &items);
     // ---- end of drops, typical inserts and reset: state --------------------
 
     // The permit entries as the generator reads them.
@@ -355,6 +359,22 @@ class TForm1 : public QMainWindow {
     // ---- end of objects tree editing and the measures table: handlers ------
 
     // ---- Drops, typical inserts and reset: handlers ------------------------
+    // Ctrl with R, D, N, P or S in "Отдельные указания": the placeholder "#R"
+    // and so on replaces the selection.
+    void Memo1KeyDown(char letter);
+    // A mouse button released over the field or button: middle, or right
+    // with Shift, over the fields (true when that opened a menu), any over
+    // the buttons, open the typical inserts.
+    bool AssignmentMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys);
+    void Button6MouseUp();
+    bool Memo1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys);
+    void Button5MouseUp();
+    void wrkClick(int item);  // wrk1 .. wrk7: the phrase into "Поручается"
+    void ourClick(int item);  // our1 .. our7: the phrase into "Отдельные указания"
+    void wrkEditClick();      // edit the phrases of "Поручается"
+    void wrkEdit1Click();     // edit the phrases of "Отдельные указания"
+    void DeleteFoldClick();   // "Очистить"
+    void MenuItem40Click();   // "Сброс"
     // ---- end of drops, typical inserts and reset: handlers -----------------
 
   protected:

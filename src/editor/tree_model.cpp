@@ -1,5 +1,9 @@
 #include "editor/tree_model.h"
 
+#include <QMimeData>
+#include <algorithm>
+
+#include "data/tree_drops.h"
 #include "editor/icons.h"
 #include "editor/qt_text.h"
 
@@ -92,6 +96,41 @@ QVariant TreeModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::TextAlignmentRole && column.centred)
         return Qt::AlignCenter;
     return {};
+}
+
+QStringList TreeModel::mimeTypes() const {
+    return {QString::fromLatin1(kNodesMimeType), QStringLiteral("text/plain"),
+            QStringLiteral("text/uri-list")};
+}
+
+QMimeData *TreeModel::mimeData(const QModelIndexList &) const {
+    auto *data = new QMimeData;
+    data->setData(QString::fromLatin1(kNodesMimeType), QByteArray());
+    return data;
+}
+
+Qt::DropActions TreeModel::supportedDragActions() const {
+    return Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+}
+
+Qt::DropActions TreeModel::supportedDropActions() const {
+    return supportedDragActions();
+}
+
+// The view gives a place above or below a row as a row under its parent, and
+// a place on a node (or on empty space) as row -1 under that node (or the
+// root).
+bool TreeModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                                const QModelIndex &parent) const {
+    if (!QAbstractItemModel::canDropMimeData(data, action, row, column, parent))
+        return false;
+    const data::Node *target = parent.isValid() ? NodeOf(parent) : &tree_.Root();
+    if (row >= 0 && target->ChildCount() > 0) {
+        // Any child of the parent has the ancestors of the row's node.
+        const std::size_t child = std::min(static_cast<std::size_t>(row), target->ChildCount() - 1);
+        target = target->Child(child);
+    }
+    return data::AcceptsDrop(tree_, target);
 }
 
 void TreeModel::BeforeInsert(data::Node &parent, std::size_t first, std::size_t last) {

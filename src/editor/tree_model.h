@@ -31,6 +31,18 @@ class TreeModel : public QAbstractItemModel, public data::TreeObserver {
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // Drags: the trees' own format marks a drag of nodes and carries nothing
+    // (a drop does its work on the tree's selection); text and file lists
+    // come from other programs.
+    static constexpr const char *kNodesMimeType = "application/x-permit-tree-nodes";
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+    Qt::DropActions supportedDropActions() const override;
+    // Refuses a place inside the subtree of a selected node.
+    bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                         const QModelIndex &parent) const override;
+
   signals:
     // The tree's selection or expansion changed outside the view.
     void NodeStatesChanged();

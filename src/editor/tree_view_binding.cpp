@@ -5,11 +5,15 @@
 #include <QTreeView>
 
 #include "data/tree.h"
+#include "editor/tree_incremental_search.h"
 #include "editor/tree_model.h"
+#include "editor/tree_view_drops.h"
 
 TreeViewBinding::TreeViewBinding(QTreeView &view, TreeModel &model)
     : QObject(&view), view_(view), model_(model), editTimer_(new QTimer(this)) {
     view_.setModel(&model_);
+    drops_ = new TreeViewDrops(view_, model_);
+    search_ = new TreeIncrementalSearch(view_, model_);
     view_.setEditTriggers(QAbstractItemView::EditKeyPressed);
     view_.viewport()->installEventFilter(this);
     editTimer_->setSingleShot(true);

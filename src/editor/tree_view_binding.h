@@ -6,7 +6,9 @@
 class QItemSelection;
 class QTimer;
 class QTreeView;
+class TreeIncrementalSearch;
 class TreeModel;
+class TreeViewDrops;
 
 namespace data {
 class Node;
@@ -15,7 +17,8 @@ class Node;
 // Keeps a tree view and its tree in step: the nodes' expanded and selected
 // states (which the tree files store) follow the view, and the view shows
 // the states after a load or a command that set them. A click on the
-// focused node opens its in-place editor after a pause.
+// focused node opens its in-place editor after a pause. Nodes are dragged
+// and dropped, and typing searches the tree.
 class TreeViewBinding : public QObject {
     Q_OBJECT
   public:
@@ -23,6 +26,8 @@ class TreeViewBinding : public QObject {
 
     QTreeView &View() { return view_; }
     TreeModel &Model() { return model_; }
+    TreeViewDrops &Drops() { return *drops_; }
+    TreeIncrementalSearch &Search() { return *search_; }
 
     // The node with the focus (the view's current item), or nullptr.
     data::Node *FocusedNode() const;
@@ -48,6 +53,8 @@ class TreeViewBinding : public QObject {
     TreeModel &model_;
     bool applying_ = false;  // the view is being set from the nodes
     QTimer *editTimer_;
+    TreeViewDrops *drops_;
+    TreeIncrementalSearch *search_;
     QPersistentModelIndex pressedOnFocused_;
     QPersistentModelIndex pendingEdit_;
 };

@@ -1,0 +1,45 @@
+#include "editor/tree_incremental_search.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTreeView>
+
+#include "data/incremental_search.h"
+#include "editor/qt_text.h"
+#include "editor/tree_model.h"
+
+TreeIncrementalSearch::TreeIncrementalSearch(QTreeView &view, TreeModel &model)
+    : QObject(&view), view_(view), model_(model) {
+    view_.installEventFilter(this);
+}
+
+void TreeIncrementalSearch::KeyboardSearch(const QString &typed) {
+    if (!sinceLastKey_.isValid() ||
+        sinceLastKey_.elapsed() > QApplication::keyboardInputInterval()) {
+        typed_.clear();
+    }
+    sinceLastKey_.start();
+    typed_ += typed;
+    data::Node *found = data::FindIncremental(model_.Tree(), ToCp1251(typed_));
+    if (found == nullptr)
+        return;
+    const QModelIndex index = model_.IndexOf(found);
+    view_.scrollTo(index);  // also expands its ancestors
+    view_.selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool TreeIncrementalSearch::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == &view_ && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        const bool commandKey =
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+        if (!commandKey && !text.isEmpty() && text.front().isPrint() &&
+            text != QStringLiteral(" ")) {
+            KeyboardSearch(text);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
