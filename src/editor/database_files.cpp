@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "data/database.h"
+#include "editor/combo_items.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
 
@@ -48,19 +49,6 @@ QStringList ListItems(std::string_view text) {
     if (start < text.size())
         items << FromCp1251(text.substr(start));
     return items;
-}
-
-// Replaces a combo's items; the shown text stays unless showFirst is set.
-void SetItems(QComboBox &combo, const QStringList &items, bool showFirst) {
-    const QString shown = combo.currentText();
-    combo.clear();
-    combo.addItems(items);
-    if (showFirst) {
-        combo.setCurrentIndex(0);
-    } else {
-        combo.setCurrentIndex(-1);
-        combo.setEditText(shown);
-    }
 }
 
 // A free name beside the file for keeping its previous contents.
@@ -129,11 +117,11 @@ void TForm1::RestoreState() {
     Organisation->setText(FromCp1251(state->Organisation));
     Dopoln->setText(FromCp1251(state->Addition));
     Podrasdelenie->setText(FromCp1251(state->Subdivision));
-    SetItems(*RUC, ListItems(state->ManagerList), true);
-    SetItems(*DOP, ListItems(state->AdmitterList), true);
-    SetItems(*PRO, ListItems(state->ProducerList), false);
-    SetItems(*NAB, ListItems(state->ObserverList), false);
-    SetItems(*GIV, ListItems(state->IssuerList), false);
+    SetComboItems(*RUC, ListItems(state->ManagerList), true);
+    SetComboItems(*DOP, ListItems(state->AdmitterList), true);
+    SetComboItems(*PRO, ListItems(state->ProducerList), false);
+    SetComboItems(*NAB, ListItems(state->ObserverList), false);
+    SetComboItems(*GIV, ListItems(state->IssuerList), false);
     for (std::size_t k = 0; k < 7; ++k) {
         wrk[k]->setText(FromCp1251(state->WorkInserts[k]));
         our[k]->setText(FromCp1251(state->InstructionInserts[k]));

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include "data/person_record.h"
+#include "editor/combo_items.h"
 #include "editor/event_hook.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
@@ -25,12 +26,10 @@ std::vector<std::string> ItemsOf(const QComboBox &combo) {
 
 // Puts the items into the combo; the text it shows stays as it was.
 void ShowItemsKeepingText(QComboBox &combo, const std::vector<std::string> &items) {
-    const QString shown = combo.currentText();
-    combo.clear();
+    QStringList texts;
     for (const std::string &item : items)
-        combo.addItem(FromCp1251(item));
-    combo.setCurrentIndex(-1);
-    combo.setEditText(shown);
+        texts << FromCp1251(item);
+    SetComboItems(combo, texts, false);
 }
 
 }  // namespace
