@@ -43,10 +43,7 @@ void TForm1::ReportFileError(const data::FileResult &error) {
 }
 
 void TForm1::MenuItem47Click() {
-    db_.VT1.DeselectAndCollapse();
-    db_.VT.DeselectAndCollapse();
-    ReportSaveErrors(SaveDatabase(data::DatabaseFile::Objects) +
-                     SaveDatabase(data::DatabaseFile::Persons));
+    ReportSaveErrors(SaveBothDatabases());
 }
 
 void TForm1::MenuItem17Click() {

@@ -189,12 +189,15 @@ void TForm1::SaveAtShutdown() {
         return;
     }
     StoreState();
-    QStringList errors = SaveDatabase(data::DatabaseFile::State);
+    ReportSaveErrors(SaveDatabase(data::DatabaseFile::State) + SaveBothDatabases());
+}
+
+QStringList TForm1::SaveBothDatabases() {
+    // As the core's SaveAllDatabases, but each file is tried (a failure
+    // does not stop the other) and a file that failed to load is asked for.
     db_.VT1.DeselectAndCollapse();
     db_.VT.DeselectAndCollapse();
-    errors += SaveDatabase(data::DatabaseFile::Objects);
-    errors += SaveDatabase(data::DatabaseFile::Persons);
-    ReportSaveErrors(errors);
+    return SaveDatabase(data::DatabaseFile::Objects) + SaveDatabase(data::DatabaseFile::Persons);
 }
 
 void TForm1::ReportSaveErrors(const QStringList &errors) {

@@ -393,6 +393,8 @@ class TForm1 : public QMainWindow {
     // aside) when it failed to load.
     bool MayOverwrite(data::DatabaseFile file);
     QStringList SaveDatabase(data::DatabaseFile file);
+    // Deselects and collapses both trees and saves the objects, then the persons.
+    QStringList SaveBothDatabases();
     void SaveAtShutdown();
     void ReportSaveErrors(const QStringList &errors);
     void ReportFileError(const data::FileResult &error);
