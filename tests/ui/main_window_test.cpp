@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
 #include "editor/rounding.h"
 #include "editor/string_grid.h"
@@ -133,6 +135,28 @@ class MainWindowTest : public QObject {
             QCOMPARE(form.DataG->text(), QStringLiteral("01.01.27"));
             QCOMPARE(form.TimeG->text(), QStringLiteral("00 - 00"));
         }
+    }
+
+    // The hidden "Настройки" button only shows the dialog: nothing is copied
+    // into it or back from it.
+    void theHiddenSettingsButtonOnlyShowsTheDialog() {
+        TForm1 form;
+        TForm2 dialog(&form);
+        form.SetDialogs({&dialog, nullptr, nullptr, nullptr, nullptr});
+        QVERIFY(form.Settings->isHidden());
+        QCOMPARE(form.Settings->text(), QStringLiteral("Настройки"));
+        form.Session().Saved.FillWithDashes = true;
+        bool shownModally = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            shownModally = QApplication::activeModalWidget() == &dialog;
+            dialog.GruppaB->setChecked(true);
+            dialog.close();
+        });
+        form.Settings->click();
+        QVERIFY(shownModally);
+        QVERIFY(!form.Session().SettingsApplied);
+        QVERIFY(!dialog.LineCell->isChecked());            // not applied
+        QVERIFY(!form.Session().Saved.GroupsInAllTables);  // not copied back
     }
 
     void helpMenuOpensTheHelpFileAndTheWebPages() {
