@@ -39,6 +39,11 @@ fi
 wineserver=$(dirname "$wine")/wineserver
 [ -x "$wineserver" ] || wineserver=$(command -v wineserver)
 
+# Nothing is shown on the user's own display: the runs get an Xvfb of their
+# own, and the prefix is made with no display at all.
+if ! $on_display; then
+    unset DISPLAY WAYLAND_DISPLAY
+fi
 export WINEPREFIX=$prefix
 export WINEDEBUG=${WINEDEBUG:--all}
 # No menu entries in the user's desktop, and no offer to download Mono or Gecko.
