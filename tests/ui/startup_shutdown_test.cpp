@@ -12,6 +12,7 @@
 #include "data/tree_file.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
+#include "file_events.h"
 #include "message_catcher.h"
 #include "working_folder.h"
 
@@ -152,7 +153,7 @@ class StartupShutdownTest : public QObject {
     }
 
     void missingBaseFolderIsReportedOnceAndNothingIsCreated() {
-        MessageCatcher catcher;
+        MessageCatcher catcher(QMessageBox::Yes);
         {
             TForm1 form;
             QTRY_COMPARE(catcher.texts.size(), 1);
@@ -199,7 +200,7 @@ class StartupShutdownTest : public QObject {
     void aFailingSaveIsReportedAndTheOthersStillHappen() {
         std::filesystem::create_directory("base");
         WriteFixture();
-        MessageCatcher catcher;
+        MessageCatcher catcher(QMessageBox::Yes);
         {
             TForm1 form;
             form.Organisation->setText(QStringLiteral("Сохранится"));
@@ -209,11 +210,102 @@ class StartupShutdownTest : public QObject {
         }
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY(catcher.texts[0].contains(QStringLiteral("elt.bde")));
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("Закрыть программу без сохранения?")));
         data::Databases db;
         QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::State));
         QCOMPARE(FromCp1251(data::StateRecordOf(db.VT4)->Organisation),
                  QStringLiteral("Сохранится"));
         QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
+    }
+
+    void closingSavesTheStateThenTheObjectsThenThePersons() {
+#ifdef __linux__
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        RenamedIntoFolder renamed("base");
+        QVERIFY(renamed.Works());
+        MessageCatcher catcher;
+        {
+            TForm1 form;
+            QCOMPARE(renamed.Take(), QStringList{});
+            form.MenuItem47->trigger();  // "Сохранить всё"
+            QCOMPARE(renamed.Take(), (QStringList{"elt.bde", "ol.bdl"}));
+            form.close();
+            QCOMPARE(renamed.Take(), (QStringList{"name.db", "elt.bde", "ol.bdl"}));
+        }
+        QCOMPARE(catcher.texts, QStringList{});
+#else
+        QSKIP("watches the folder with inotify");
+#endif
+    }
+
+    // Each file's question comes in the order of the saves; a file of which
+    // nothing was read is not said to be "partly" loaded.
+    void questionsAboutFilesThatFailedToLoadComeInTheSaveOrder() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        const std::string persons = Bytes("base/ol.bdl");
+        const std::string cut = persons.substr(0, persons.size() - 3);  // the folder is read
+        std::ofstream("base/ol.bdl", std::ios::binary) << cut;
+        std::ofstream("base/elt.bde", std::ios::binary) << "not a tree file";
+        std::ofstream("base/name.db", std::ios::binary) << "short";
+        MessageCatcher catcher(QMessageBox::Cancel);
+        {
+            TForm1 form;
+            QTRY_COMPARE(catcher.texts.size(), 3);
+            form.close();
+        }
+        QCOMPARE(catcher.texts.size(), 6);
+        const char *loadOrder[] = {"elt.bde", "ol.bdl", "name.db"};
+        const bool partly[] = {false, true, false};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(catcher.texts[i].contains(QLatin1String(loadOrder[i])),
+                     qPrintable(catcher.texts[i]));
+            QCOMPARE(catcher.texts[i].startsWith(QStringLiteral("Файл не загружен полностью.")),
+                     partly[i]);
+            QVERIFY(catcher.texts[i].startsWith(QStringLiteral("Файл не загружен")));
+        }
+        const char *saveOrder[] = {"name.db", "elt.bde", "ol.bdl"};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(catcher.texts[3 + i].contains(QLatin1String(saveOrder[i])),
+                     qPrintable(catcher.texts[3 + i]));
+        }
+        QVERIFY(catcher.texts[3].contains(QStringLiteral("не был загружен.")));
+        QVERIFY(catcher.texts[5].contains(QStringLiteral("не был загружен полностью.")));
+        QCOMPARE(Bytes("base/ol.bdl"), cut);
+        QCOMPARE(Bytes("base/elt.bde"), std::string("not a tree file"));
+    }
+
+    // "Нет" after a failed save at close keeps the program running with its
+    // entries; the next close, after the cause is gone, saves everything.
+    void aFailedSaveAtCloseKeepsTheWindowOpenOnRequest() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        MessageCatcher catcher({QMessageBox::No, QMessageBox::Ok});
+        TForm1 form;
+        form.show();
+        form.Organisation->setText(QStringLiteral("Введено после сохранения"));
+        std::filesystem::remove("base/elt.bde");
+        std::filesystem::create_directory("base/elt.bde");  // as a disk that is full
+        QVERIFY(!form.close());
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("elt.bde")));
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("Закрыть программу без сохранения?")));
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.Organisation->text(), QStringLiteral("Введено после сохранения"));
+        QCOMPARE(form.Databases().VT1.Count(), 1u);
+        QVERIFY(!QFile::exists(QStringLiteral("config.cfg")));
+
+        std::filesystem::remove("base/elt.bde");
+        QVERIFY(form.close());
+        QCOMPARE(catcher.texts.size(), 1);
+        data::Databases db;
+        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Objects));
+        QCOMPARE(db.VT1.Count(), 1u);
+        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::State));
+        QCOMPARE(FromCp1251(data::StateRecordOf(db.VT4)->Organisation),
+                 QStringLiteral("Введено после сохранения"));
         QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
     }
 };
