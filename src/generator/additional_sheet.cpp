@@ -68,10 +68,13 @@ void DocumentAssembler::AppendAdditionalSheet() {
     }
     state_.MeasureRowBudget = kSheetBudget + 1;
     const bool nextFilled = !MeasuresAt(last + 1).Installation.empty();
+    int lastShown = last;
     if (last == start + kSheetBudget) {
         const bool afterFilled = !MeasuresAt(last + 2).Installation.empty();
-        if (!afterFilled && nextFilled)
+        if (!afterFilled && nextFilled) {
             EmitMeasuresRow(last + 1, RowKind::Closing, 62, 63, geometry, extra);
+            lastShown = last + 1;
+        }
         if (afterFilled)
             EmitMeasuresOverflowRow();
         if (!nextFilled)
@@ -81,6 +84,7 @@ void DocumentAssembler::AppendAdditionalSheet() {
     } else {
         EmitEmptyClosingRow();
     }
+    run_.MeasuresRowsShown.emplace_back(start, lastShown);
 
     for (const BlankField &field : kIssueFields) {
         Part(field.Part);

@@ -121,6 +121,7 @@ void DocumentAssembler::AppendMeasuresTable() {
     const int budget = state_.MeasureRowBudget;
     int extra = 0;
     run_.MeasuresOverflow = 0;
+    run_.MeasuresRowsShown.clear();
 
     EmitMeasuresRow(1, RowKind::First, 16, 17, geometry, extra);
     int last = 1;
@@ -136,8 +137,10 @@ void DocumentAssembler::AppendMeasuresTable() {
     if (last == budget - 1 && !MeasuresAt(budget).Installation.empty() &&
         MeasuresAt(budget + 1).Installation.empty()) {
         EmitMeasuresRow(budget, RowKind::Closing, 62, 63, geometry, extra);
+        run_.MeasuresRowsShown.emplace_back(1, budget);
         return;
     }
+    run_.MeasuresRowsShown.emplace_back(1, last);
     if (!MeasuresAt(last + 1).Installation.empty()) {
         EmitMeasuresOverflowRow();
         run_.MeasuresOverflow = last + 1;

@@ -1,5 +1,8 @@
 #include "generator/permit_generator.h"
 
+#include <utility>
+#include <vector>
+
 #include "generator/document_assembler.h"
 #include "generator/fixed_texts.h"
 #include "generator/placeholders.h"
@@ -10,6 +13,17 @@
 
 namespace generator {
 namespace {
+
+// Lays the measures tables out without a template, for the rows they show.
+std::vector<std::pair<int, int>> ShownMeasuresRows(const RunState &run) {
+    GeneratorState scratch;
+    RunState layout = run;
+    DocumentAssembler document(scratch, layout);
+    document.BuildFirstPageHead();
+    document.AppendMeasuresTable();
+    document.AppendAdditionalSheet();
+    return layout.MeasuresRowsShown;
+}
 
 std::filesystem::path PathOf(std::string_view cp1251) {
     const std::string utf8 = text::Cp1251ToUtf8(cp1251);
@@ -63,28 +77,33 @@ RunResult PermitGenerator::Run(const RunInput &input, const RunCallbacks &callba
 
     state_.FirstMemberInfo = FindFirstMemberInfo(input.Persons, e.Brg_Table[1].Name);
 
-    const std::string errors = ValidatePermitForm(e);
+    // The brigade step and the placeholders are worked out before the
+    // question, in the run's own state, so that the validation can say which
+    // measures rows the document would leave out; the generator's state takes
+    // them only once the user goes on.
+    run.GroupPrefix = run.Live.GroupPrefix;
+    const std::string paragraph =
+        BuildBrigadeParagraph(e.Brg_Table, run.GroupPrefix, run.Live.FillWithDashes);
+    const auto brigadeLines = WrapBrigadeParagraph(paragraph);
+    run.Brigade = ToWorkingBrigade(e.Brg_Table);
+    run.Layout = MarkBrigadeOverflow(run.Brigade, ManagerAssigned(e.RUC),
+                                     run.Live.SeparateInstructionTables);
+    const std::string firstMemberText = RebuildFirstMemberText(
+        e, run.Live, run.GroupPrefix, state_.FirstMemberInfo, state_.FirstMemberText);
+    run.MemoText = ExpandMemoPlaceholders(
+        e.Memo1, MakePlaceholderValues(e, run.Live, run.GroupPrefix, firstMemberText));
+
+    std::string errors = ValidatePermitForm(e);
+    errors += MeasuresLeftOutError(e.Obj_Table, ShownMeasuresRows(run));
     if (!errors.empty() && callbacks.AskYesCancel &&
         !callbacks.AskYesCancel(kWarningCaption, ValidationQuestion(errors))) {
         result.Outcome = RunOutcome::Cancelled;
         return result;
     }
 
-    // The brigade: paragraph, layout mode and overflow marker.
-    run.GroupPrefix = run.Live.GroupPrefix;
-    const std::string paragraph =
-        BuildBrigadeParagraph(e.Brg_Table, run.GroupPrefix, run.Live.FillWithDashes);
-    const auto brigadeLines = WrapBrigadeParagraph(paragraph);
     std::copy(brigadeLines.begin(), brigadeLines.end(), state_.LeftColumnLines.begin());
-    run.Brigade = ToWorkingBrigade(e.Brg_Table);
-    run.Layout = MarkBrigadeOverflow(run.Brigade, ManagerAssigned(e.RUC),
-                                     run.Live.SeparateInstructionTables);
-
-    state_.FirstMemberText = RebuildFirstMemberText(e, run.Live, run.GroupPrefix,
-                                                    state_.FirstMemberInfo, state_.FirstMemberText);
+    state_.FirstMemberText = firstMemberText;
     result.FirstMemberText = state_.FirstMemberText;
-    run.MemoText = ExpandMemoPlaceholders(
-        e.Memo1, MakePlaceholderValues(e, run.Live, run.GroupPrefix, state_.FirstMemberText));
 
     DocumentAssembler document(state_, run);
     document.BuildFirstPageHead();

@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/settings.h"
 #include "generator/brigade.h"
@@ -25,6 +27,9 @@ struct RunState {
     int InstructionLineCount = 1;
     std::string TaskLine1, TaskLine2;
     int MeasuresOverflow = 0;
+    // The Obj_Table rows that the measures tables give a row of their own,
+    // first and last: page 1, then the additional sheet when there is one.
+    std::vector<std::pair<int, int>> MeasuresRowsShown;
 };
 
 // RUC holds a person: neither empty nor "Не назначается".

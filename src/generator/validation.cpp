@@ -35,6 +35,44 @@ std::string ValidatePermitForm(const PermitEntries &e) {
     return errors;
 }
 
+std::string MeasuresLeftOutError(const MeasuresTable &measures,
+                                 const std::vector<std::pair<int, int>> &shown) {
+    auto leftOut = [&](int row) {
+        const MeasuresRow &cells = measures[static_cast<std::size_t>(row)];
+        if (cells.Installation.empty() && cells.Measures.empty())
+            return false;
+        for (const auto &[first, last] : shown) {
+            if (row >= first && row <= last)
+                return false;
+        }
+        return true;
+    };
+    std::string rows;
+    int count = 0;
+    for (int row = 1; row <= kMeasuresRows; ++row) {
+        if (!leftOut(row))
+            continue;
+        int end = row;
+        while (end < kMeasuresRows && leftOut(end + 1))
+            ++end;
+        if (!rows.empty())
+            rows += ", ";
+        rows += std::to_string(row);
+        if (end > row)
+            rows += "\x96" + std::to_string(end);  // an en dash
+        count += end - row + 1;
+        row = end;
+    }
+    if (rows.empty())
+        return {};
+    std::string error = "\r\n";
+    error += "- меры безопасности "_cp;
+    error += count == 1 ? "строки "_cp : "строк "_cp;
+    error += rows;
+    error += " не помещаются в наряд и дополнительный бланк;"_cp;
+    return error;
+}
+
 std::string ValidationQuestion(std::string_view errors) {
     std::string text;  // appended, not constructed: clang 14 fails on the latter
     text += "Обнаружены следующие ошибки:"_cp;

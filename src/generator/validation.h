@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "generator/permit_entries.h"
@@ -14,6 +15,13 @@ namespace generator {
 // Every problem of the entries, each on its own line ("\r\n" between them);
 // empty when there is none. RUC and DOP already hold their defaults.
 std::string ValidatePermitForm(const PermitEntries &entries);
+
+// The measures rows with text in either column that no table of the document
+// shows (`shown`: first and last row of each table), as one more line of the
+// list: "\r\n" and "- меры безопасности строк 46–74 не помещаются в наряд и
+// дополнительный бланк;"; empty when every such row is shown.
+std::string MeasuresLeftOutError(const MeasuresTable &measures,
+                                 const std::vector<std::pair<int, int>> &shown);
 
 // The Yes/Cancel question that lists the problems.
 std::string ValidationQuestion(std::string_view errors);

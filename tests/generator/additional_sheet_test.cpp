@@ -167,6 +167,27 @@ TEST(AdditionalSheet, MeasuresGoOnFromTheFirstRowThatDidNotFit) {
     }
 }
 
+TEST(AdditionalSheet, WithoutMeasuresOverflowTheTableBeginsAtRowTwentySeven) {
+    generator::RunInput input = WithMembers(11);
+    input.Entries.Obj_Table[26] = {Cp("ТП 26"), Cp("В-26")};
+    input.Entries.Obj_Table[27] = {Cp("ТП 27"), Cp("В-27")};
+    const Pieces rows = SheetMeasures(Sheet(input));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], RowOf("#16", 27, "#17"));
+}
+
+TEST(AdditionalSheet, PrefixRulesOfTheSheetsFirstAndMiddleRows) {
+    generator::RunInput input = WithMeasures(30);
+    input.Live.PrefixSubdivision = true;
+    input.Entries.Obj_Table[22] = {Cp("Не требуется"), Cp("Не требуется")};
+    input.Entries.Obj_Table[24] = {"", Cp("В-24")};
+    const Pieces rows = SheetMeasures(Sheet(input));
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0], "#16|Не требуется  |#17|Не требуется  ");
+    EXPECT_EQ(rows[1], "#20|ЭТЛ; ТП 23  |#21|В-23  ");
+    EXPECT_EQ(rows[2], "#20|ЭТЛ;   |#21|В-24  ");
+}
+
 TEST(AdditionalSheet, CellsShowThreeLinesAndLongRowsStopTheTableEarlier) {
     generator::RunInput input = WithMeasures(70);
     input.Live.FillWithDashes = true;

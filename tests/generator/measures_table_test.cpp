@@ -78,6 +78,15 @@ TEST(MeasuresTable, ThirtyRowsPrintTwentyOneAndTheOverflowRow) {
     EXPECT_EQ(rows[21], (Row{"#62", kOverflow, "#63", kOverflow}));
 }
 
+TEST(MeasuresTable, DashModeOverflowRowEndsInDashes) {
+    generator::RunInput input = WithRows(30);
+    input.Live.FillWithDashes = true;
+    const std::vector<Row> rows = RowsOf(input);
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_EQ(rows[21], (Row{"#62", kOverflow + " " + std::string(41, '-'), "#63",
+                             kOverflow + " " + std::string(64, '-')}));
+}
+
 TEST(MeasuresTable, TwentyTwoRowsEndWithTheClosingRow) {
     const std::vector<Row> rows = RowsOf(WithRows(22));
     ASSERT_EQ(rows.size(), 22u);

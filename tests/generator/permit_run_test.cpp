@@ -118,6 +118,18 @@ TEST(OpenDocumentCheck, CaptionIsCutAsTheWindowTextBufferHoldsIt) {
     EXPECT_EQ(found, caption.substr(0, 127));
 }
 
+// Measures rows first to last with text in both columns.
+void FillMeasures(generator::PermitEntries &e, int first, int last) {
+    for (int r = first; r <= last; ++r)
+        e.Obj_Table[r] = {Cp("ТП ") + std::to_string(r), Cp("В-") + std::to_string(r)};
+}
+
+// Eleven members: the brigade goes on on the additional sheet.
+void FillBrigade(generator::PermitEntries &e) {
+    for (int r = 1; r <= 11; ++r)
+        e.Brg_Table[r] = {Cp("Член ") + std::to_string(r), "III", {}};
+}
+
 struct ValidationCase {
     const char *name;
     void (*change)(generator::PermitEntries &);
@@ -162,6 +174,39 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"TaskIsOnlyTheObjectPath",
                        [](generator::PermitEntries &e) { e.LastObjectPath = e.Assignment; },
                        "\r\n- возможно в графе \"Поручается\" не указано что делать;"},
+        // Page 1 shows rows 1 to 21, the additional sheet 22 to 45 and its
+        // closing row 46 when row 47 is empty.
+        ValidationCase{"TwentyTwoMeasuresRowsEndPageOne",
+                       [](generator::PermitEntries &e) { FillMeasures(e, 1, 22); }, ""},
+        ValidationCase{"FortySixMeasuresRowsFit",
+                       [](generator::PermitEntries &e) { FillMeasures(e, 1, 46); }, ""},
+        ValidationCase{"SeventyFourMeasuresRows",
+                       [](generator::PermitEntries &e) { FillMeasures(e, 1, 74); },
+                       "\r\n- меры безопасности строк 46–74 не помещаются в наряд и "
+                       "дополнительный бланк;"},
+        ValidationCase{"FortySevenMeasuresRows",
+                       [](generator::PermitEntries &e) { FillMeasures(e, 1, 47); },
+                       "\r\n- меры безопасности строк 46–47 не помещаются в наряд и "
+                       "дополнительный бланк;"},
+        // Row 22 is empty: page 1 ends with row 21 and there is no sheet.
+        ValidationCase{"RowAfterAGapWithoutASheet",
+                       [](generator::PermitEntries &e) {
+                           FillMeasures(e, 1, 21);
+                           e.Obj_Table[23].Measures = Cp("В-23");
+                       },
+                       "\r\n- меры безопасности строки 23 не помещаются в наряд и "
+                       "дополнительный бланк;"},
+        // The brigade's sheet shows the measures from row 27 on.
+        ValidationCase{"RowsBetweenPageOneAndTheBrigadesSheet",
+                       [](generator::PermitEntries &e) {
+                           FillBrigade(e);
+                           FillMeasures(e, 1, 21);
+                           FillMeasures(e, 23, 24);
+                           FillMeasures(e, 30, 30);
+                           FillMeasures(e, 60, 60);
+                       },
+                       "\r\n- меры безопасности строк 23–24, 60 не помещаются в наряд и "
+                       "дополнительный бланк;"},
         ValidationCase{"EverythingMissing",
                        [](generator::PermitEntries &e) { e = generator::PermitEntries{}; },
                        "- не назначен производитель или наблюдающий;\r\n"
@@ -183,6 +228,27 @@ TEST(PermitRun, CancelWritesNothingAndLeavesTheSharedTextsAlone) {
     EXPECT_TRUE(answers.Opened.empty());
     EXPECT_EQ(result.FirstMemberText, Cp("прежний"));
     EXPECT_EQ(result.Brg_Table, input.Entries.Brg_Table);
+}
+
+TEST(PermitRun, MeasuresLeftOutAskFirstAndYesGivesTheSameDocument) {
+    generator::RunInput input = sample::FullPermit();
+    FillMeasures(input.Entries, 1, 74);
+    Answers cancel;
+    cancel.Yes = false;
+    EXPECT_EQ(RunMarkers(input, cancel).Outcome, RunOutcome::Cancelled);
+    EXPECT_EQ(cancel.Questions.size(), 1u);
+    EXPECT_TRUE(cancel.Written.empty());
+
+    Answers yes;
+    EXPECT_EQ(RunMarkers(input, yes).Outcome, RunOutcome::Written);
+    generator::RunCallbacks silent = support::CallbacksFor(yes);
+    silent.AskYesCancel = nullptr;  // no question at all: the same document
+    PermitGenerator generator(support::MarkerParts());
+    const std::string asked = yes.Written;
+    generator.Run(input, silent);
+    EXPECT_EQ(yes.Written, asked);
+    const std::vector<std::string> trace = support::Trace(asked);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "#97"), 2);
 }
 
 TEST(Placeholders, ReplacedInOrderCaseSensitiveAndLineBreaksBecomeSpaces) {

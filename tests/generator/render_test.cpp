@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -116,6 +117,9 @@ std::map<std::string, Permit> Permits() {
     permits["stamp"] = {stamp, 2};
     permits["page1-full"] = {FullFirstPage(false), 4};
     permits["page1-full-stamp"] = {FullFirstPage(true), 4};
+    generator::RunInput stampSheet = Overflowing(true, true, true);
+    stampSheet.Live.InsertStamp = true;
+    permits["mode2-sheet-stamp"] = {stampSheet, 4};
     return permits;
 }
 
@@ -164,6 +168,49 @@ class RenderTest : public testing::Test {
                 line.find("<word ") != std::string::npos)
                 words.push_back(line);
         return words;
+    }
+
+    // The box of the stamp's orange on a page, in millimetres from the top
+    // left corner of the paper, and the strongest orange in it (the lowest
+    // green of an orange pixel: 102 for the stamp's colour drawn opaque).
+    struct Stamp {
+        double left = 1e9, top = 1e9, right = -1, bottom = -1;
+        int strongestGreen = 255;
+        bool Drawn() const { return right >= 0; }
+    };
+    static Stamp StampOn(const std::string &name, int page) {
+        constexpr int dpi = 40;
+        const std::string ppm =
+            Output("pdftoppm -r " + std::to_string(dpi) + " -f " + std::to_string(page) + " -l " +
+                   std::to_string(page) + " " + Quoted(Pdf(name)) + " 2>/dev/null");
+        Stamp stamp;
+        std::istringstream in(ppm);
+        std::string magic;
+        int width = 0, height = 0, depth = 0;
+        in >> magic >> width >> height >> depth;
+        in.get();
+        if (magic != "P6" || width <= 0 || height <= 0)
+            return stamp;
+        const std::size_t start = static_cast<std::size_t>(in.tellg());
+        const double mm = 25.4 / dpi;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::size_t at = start + 3 * (static_cast<std::size_t>(y) * width + x);
+                if (at + 2 >= ppm.size())
+                    return stamp;
+                const int r = static_cast<unsigned char>(ppm[at]);
+                const int g = static_cast<unsigned char>(ppm[at + 1]);
+                const int b = static_cast<unsigned char>(ppm[at + 2]);
+                if (r < 200 || b > g - 20)  // not orange: white, grey or black
+                    continue;
+                stamp.left = std::min(stamp.left, x * mm);
+                stamp.right = std::max(stamp.right, (x + 1) * mm);
+                stamp.top = std::min(stamp.top, y * mm);
+                stamp.bottom = std::max(stamp.bottom, (y + 1) * mm);
+                stamp.strongestGreen = std::min(stamp.strongestGreen, g);
+            }
+        }
+        return stamp;
     }
 
     static int Pages(const std::string &name) {
@@ -307,6 +354,54 @@ TEST_F(RenderTest, StampIsInTheDocumentAndLibreOfficeStillConvertsIt) {
                                      "Ответственному руководителю работ", "Сидоров С.С."});
     std::ifstream full(Rtf("full"), std::ios::binary);
     EXPECT_EQ(StampText(std::string{std::istreambuf_iterator<char>(full), {}}), "");
+}
+
+// The stamp lies across the middle of the form's first page (and of the
+// sheet's), inside the page margins, where a printer prints, and its letters
+// are translucent, so that the words under them stay readable.
+TEST_F(RenderTest, StampIsATranslucentDiagonalInsideTheMargins) {
+    struct Case {
+        const char *name;
+        int page;
+        bool stamp;
+    } cases[] = {{"stamp", 1, true},
+                 {"page1-full-stamp", 1, true},
+                 {"page1-full-stamp", 3, true},
+                 {"mode2-sheet-stamp", 1, true},
+                 {"mode2-sheet-stamp", 3, true},
+                 {"page1-full-stamp", 2, false},
+                 {"full", 1, false},
+                 {"mode2-sheet", 3, false}};
+    for (const Case &c : cases) {
+        const Stamp stamp = StampOn(c.name, c.page);
+        ASSERT_EQ(stamp.Drawn(), c.stamp) << c.name << " page " << c.page;
+        if (!c.stamp)
+            continue;
+        // Margins: 10 mm left, 8 mm right of the 210 mm page.
+        EXPECT_GE(stamp.left, 10.0) << c.name << " page " << c.page;
+        EXPECT_LE(stamp.right, 202.0) << c.name << " page " << c.page;
+        EXPECT_GE(stamp.top, 9.0) << c.name << " page " << c.page;
+        EXPECT_LE(stamp.bottom, 288.0) << c.name << " page " << c.page;
+        // A diagonal: tall and wide, centred on the page's middle.
+        EXPECT_GT(stamp.right - stamp.left, 140.0) << c.name << " page " << c.page;
+        EXPECT_GT(stamp.bottom - stamp.top, 140.0) << c.name << " page " << c.page;
+        EXPECT_NEAR((stamp.left + stamp.right) / 2, 105.0, 10.0) << c.name;
+        EXPECT_NEAR((stamp.top + stamp.bottom) / 2, 140.0, 20.0) << c.name;
+        // Opaque orange has green 102; through the letters the page shows.
+        EXPECT_GT(stamp.strongestGreen, 125) << c.name << " page " << c.page;
+    }
+}
+
+// With the stamp, every word of the form is still read from the PDF, on
+// page 1 and on the additional sheet.
+TEST_F(RenderTest, EveryWordUnderTheStampIsRead) {
+    for (int page : {1, 3}) {
+        std::istringstream plain(Text("mode2-sheet", page));
+        const std::string stamped = Text("mode2-sheet-stamp", page);
+        std::vector<std::string> words{std::istream_iterator<std::string>(plain), {}};
+        ASSERT_GT(words.size(), 100u);
+        ExpectInOrder(stamped, words);
+    }
 }
 
 // The stamp is drawn across the page and takes no room: with page 1 full,

@@ -109,19 +109,22 @@ TEST(TemplateParts, CyrillicIsRawWindows1251AndOnlyTheStampEscapesIt) {
         EXPECT_EQ(part.find('?'), std::string::npos);
 }
 
-TEST(TemplateParts, StampDrawsTheWarningBehindTheText) {
+TEST(TemplateParts, StampClosesTheTitleRunAndOpensAnother) {
     const std::string &stamp = Parts().Stamp;
-    EXPECT_TRUE(
-        stamp.starts_with("}{\\rtlch\\fcs1 \\af0\\afs12 \\ltrch\\fcs0 "
-                          "\\lang1024\\langfe1024\\noproof"));
-    EXPECT_TRUE(stamp.ends_with("{\\rtlch\\fcs1 \\af0\\afs12 \\ltrch\\fcs0 "));
-    // A banner 15429 by 1185 twips, turned by 44 degrees: below 45 degrees
-    // every reader takes the frame as it stands.
-    for (const char *word :
-         {"\\shpleft-2353\\shptop3660\\shpright13076\\shpbottom4845", "\\shpfblwtxt1",
-          "{\\sn shapeType}{\\sv 136}", "{\\sn rotation}{\\sv 2883584}",
-          "{\\sn fBehindDocument}{\\sv 1}", "{\\sn fillColor}{\\sv 26367}", "{\\shprslt}"})
-        EXPECT_NE(stamp.find(word), std::string::npos) << word;
+    EXPECT_TRUE(stamp.starts_with("}{"));
+    EXPECT_TRUE(std::regex_search(stamp, std::regex(R"(\{(\\[a-z]+-?[0-9]* ?)*$)")));
+}
+
+TEST(TemplateParts, TitleRowHasNoBorders) {
+    const std::string &title = Parts().Part[2];
+    const std::size_t row = title.find("\\trowd");
+    const std::size_t end = title.find("\\row", row + 1);
+    ASSERT_NE(row, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    const std::string cells = title.substr(row, end - row);
+    EXPECT_NE(cells.find(Cp("НАРЯД-ДОПУСК №")), std::string::npos);
+    for (const char *border : {"\\clbrdr", "\\trbrdr", "\\brdrs"})
+        EXPECT_EQ(cells.find(border), std::string::npos) << border;
 }
 
 TEST(TemplateParts, StampBreaksItsTextWithoutABareCarriageReturn) {

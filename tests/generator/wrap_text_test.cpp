@@ -99,6 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"LastCharacterPassingTheLimitStays", "12345", 4, 4, {"12345"}},
         WrapCase{"OneSpaceAfterAFullLineIsDropped", "12345 ", 4, 4, {"12345"}},
         WrapCase{"ControlCharacterAfterAFullLineEndsTheText", "12345\r\n678", 4, 4, {"12345"}},
+        // The break search looks at the line's last 19 characters only.
+        WrapCase{"VowelBeforeTheLastNineteenIsNoBreak",
+                 "а" + std::string(20, '1'),
+                 19,
+                 19,
+                 {"а1111111111111111111-", "1"}},
+        // A line that is a single space keeps the hyphen before it.
+        WrapCase{"JoiningNeedsTwoCharactersOnBothLines",
+                 Repeat("ш", 7) + " " + Repeat("ш", 8),
+                 10,
+                 10,
+                 {"шшшшшшш-", " ", "шшшшшшш-", "ш"}},
         WrapCase{"SlashIsABreakPosition", "12/3456789", 5, 10, {"12/", "3456789"}},
         WrapCase{"CharacterBeforeAHyphenIsNoBreak", "ша-шшшшшшшш", 6, 20, {"ша-шшш-", "шшшшш"}},
         WrapCase{"UppercaseVowelIsNoBreak", "ШШШАШШШШ", 6, 20, {"ШШША-", "ШШШШ"}},
