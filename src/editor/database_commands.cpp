@@ -61,6 +61,7 @@ void TForm1::MenuItem5Click() {
         AskFileName(FileQuestion::Open, QStringLiteral("БД объектов (*.bde);;БД отв.лиц (*.bdl)"));
     if (name.isEmpty())
         return;
+    ForgetDepthLimit();
     ReportFileError(data::MergeDatabase(db_, PathOf(name)));
     ReportDepthLimit(PathOf(name));
 }

@@ -102,10 +102,12 @@ void TForm1::LoadDatabaseAtStartUp(data::DatabaseFile file) {
         loadState_[static_cast<std::size_t>(file)] = LoadState::Loaded;
         return;
     }
+    ForgetDepthLimit();
     NoteLoad(file, data::LoadDatabaseFile(db_, file));
 }
 
 void TForm1::ReloadDatabase(data::DatabaseFile file) {
+    ForgetDepthLimit();
     const data::FileResult error = data::LoadDatabaseFile(db_, file);
     if (error && IsOpenFailure(*error, file)) {
         // The tree keeps every node and change: a later save loses nothing.
@@ -119,6 +121,13 @@ void TForm1::ReloadDatabase(data::DatabaseFile file) {
 
 bool TForm1::IsOpenFailure(const data::FileError &error, data::DatabaseFile file) {
     return error.message == data::WithFileName(data::kUnableToOpenFile, data::PathOf(file));
+}
+
+void TForm1::ForgetDepthLimit() {
+    for (TreeViewBinding *binding : {vtBinding_, vt1Binding_}) {
+        if (binding != nullptr)
+            binding->TakeDepthLimitReached();
+    }
 }
 
 void TForm1::ReportDepthLimit(const std::filesystem::path &file) {

@@ -394,7 +394,8 @@ class TForm1 : public QMainWindow {
     void ReloadDatabase(data::DatabaseFile file);
     static bool IsOpenFailure(const data::FileError &error, data::DatabaseFile file);
     // Tells the user when a tree view left deep branches of the file
-    // collapsed.
+    // collapsed (since ForgetDepthLimit).
+    void ForgetDepthLimit();
     void ReportDepthLimit(const std::filesystem::path &file);
     // Remembers how a load went and tells the user when it failed.
     void NoteLoad(data::DatabaseFile file, const data::FileResult &error);

@@ -104,11 +104,16 @@ class DeepTreeTest : public QObject {
         form.VT->scrollTo(AtLevel(model, kDepth - 1));
         QCoreApplication::processEvents();
         QCOMPARE(DeepestExpandedLevel(*form.VT), TreeViewBinding::kMaxExpandedLevel);
+        // A reload says it again.
+        form.MenuItem13->trigger();
+        QCOMPARE(catcher.texts.size(), 2);
+        QVERIFY(catcher.texts[1].contains(QStringLiteral("ol.bdl")));
+        QCOMPARE(DeepestExpandedLevel(*form.VT), TreeViewBinding::kMaxExpandedLevel);
         QVERIFY(form.close());
         data::Databases db;
         QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
         QCOMPARE(db.VT.Count(), static_cast<std::size_t>(kDepth));
-        QCOMPARE(catcher.texts.size(), 1);
+        QCOMPARE(catcher.texts.size(), 2);
     }
 
     // "Присоединить" of such a file keeps the running program and its entries.
