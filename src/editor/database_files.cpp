@@ -199,7 +199,7 @@ void TForm1::StoreState() {
     }
 }
 
-bool TForm1::MayOverwrite(data::DatabaseFile file) {
+bool TForm1::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
     LoadState &state = loadState_[static_cast<std::size_t>(file)];
     if (state == LoadState::Loaded)
         return true;
@@ -219,10 +219,8 @@ bool TForm1::MayOverwrite(data::DatabaseFile file) {
     std::error_code ec;
     std::filesystem::copy_file(path, aside, ec);
     if (ec) {
-        QMessageBox::warning(this, QStringLiteral("Внимание!"),
-                             QStringLiteral("Не удалось сохранить копию \"%1\": %2.\nБаза не "
-                                            "сохранена.")
-                                 .arg(DisplayName(file), QString::fromStdString(io::ReasonOf(ec))));
+        errors << QStringLiteral("Не удалось сохранить копию \"%1\": %2.\nБаза не сохранена.")
+                      .arg(DisplayName(file), QString::fromStdString(io::ReasonOf(ec)));
         return false;
     }
     state = LoadState::Loaded;
@@ -230,11 +228,12 @@ bool TForm1::MayOverwrite(data::DatabaseFile file) {
 }
 
 QStringList TForm1::SaveDatabase(data::DatabaseFile file) {
-    if (!MayOverwrite(file))
-        return {};
+    QStringList errors;
+    if (!MayOverwrite(file, errors))
+        return errors;
     if (const data::FileResult error = data::SaveDatabaseFile(db_, file))
-        return {Message(*error)};
-    return {};
+        errors << Message(*error);
+    return errors;
 }
 
 QStringList TForm1::SaveAtShutdown() {

@@ -402,8 +402,8 @@ class TForm1 : public QMainWindow {
     void RestoreState();
     void StoreState();
     // Whether a file may be written: asks first (and keeps the old file
-    // aside) when it failed to load.
-    bool MayOverwrite(data::DatabaseFile file);
+    // aside) when it failed to load; a failure to keep it goes to errors.
+    bool MayOverwrite(data::DatabaseFile file, QStringList &errors);
     QStringList SaveDatabase(data::DatabaseFile file);
     // Deselects and collapses both trees and saves the objects, then the persons.
     QStringList SaveBothDatabases();

@@ -55,6 +55,13 @@ std::string ReasonOf(int errorNumber) {
             return "слишком много символических ссылок";
         case EINVAL:
             return "недопустимое имя или тип файла";
+#ifdef ENOTSUP
+        case ENOTSUP:
+#endif
+#if defined(EOPNOTSUPP) && (!defined(ENOTSUP) || EOPNOTSUPP != ENOTSUP)
+        case EOPNOTSUPP:
+#endif
+            return "операция не поддерживается для этого файла";
         case EXDEV:
             return "файл на другом диске";
         case ENOMEM:

@@ -219,6 +219,34 @@ class StartupShutdownTest : public QObject {
         QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
     }
 
+    // A folder where a database should be: every reason is Russian, and the
+    // file is not said to be partly loaded.
+    void aFolderWhereADatabaseShouldBeIsReportedInRussian() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        std::filesystem::remove("base/ol.bdl");
+        std::filesystem::create_directory("base/ol.bdl");
+        MessageCatcher catcher(QMessageBox::Yes);
+        {
+            TForm1 form;
+            QTRY_COMPARE(catcher.texts.size(), 1);
+            form.close();
+        }
+        QCOMPARE(catcher.texts.size(), 3);
+        QVERIFY2(catcher.texts[0].startsWith(QStringLiteral("Файл не загружен.\n")),
+                 qPrintable(catcher.texts[0]));
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("это папка, а не файл")));
+        QVERIFY(catcher.texts[1].contains(QStringLiteral("не был загружен.")));
+        QVERIFY2(catcher.texts[2].contains(QStringLiteral("Не удалось сохранить копию \"")) &&
+                     catcher.texts[2].contains(QStringLiteral(": недопустимое имя или тип файла.")),
+                 qPrintable(catcher.texts[2]));
+        // The failure to keep the old file is a failed save: the user is asked.
+        QVERIFY(catcher.texts[2].contains(QStringLiteral("Закрыть программу без сохранения?")));
+        for (const QString &text : catcher.texts)
+            QVERIFY2(!text.contains(QStringLiteral("Invalid argument")), qPrintable(text));
+        QVERIFY(std::filesystem::is_directory("base/ol.bdl"));
+    }
+
     void closingSavesTheStateThenTheObjectsThenThePersons() {
 #ifdef __linux__
         std::filesystem::create_directory("base");
