@@ -5,11 +5,13 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "data/database.h"
 #include "data/tree_file.h"
+#include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
 #include "file_events.h"
@@ -245,6 +247,26 @@ class StartupShutdownTest : public QObject {
         for (const QString &text : catcher.texts)
             QVERIFY2(!text.contains(QStringLiteral("Invalid argument")), qPrintable(text));
         QVERIFY(std::filesystem::is_directory("base/ol.bdl"));
+    }
+
+    // A prefix pasted with a line break comes back on one line, for the
+    // generator and for config.cfg, which keeps its twelve lines.
+    void aGroupPrefixWithALineBreakKeepsConfigOnTwelveLines() {
+        std::filesystem::create_directory("base");
+        MessageCatcher catcher;
+        TForm1 form;
+        TForm2 dialog(&form);
+        form.Session().ApplySettingsToDialog(dialog);
+        dialog.GRUPPA->setText(QStringLiteral(" гр.\r\n"));
+        QVERIFY(!form.Session().Live(dialog).GroupPrefix.ends_with("\n"));
+        form.Session().CopyBackFromDialog(dialog);
+        QCOMPARE(FromCp1251(form.Session().Saved.GroupPrefix), QStringLiteral(" гр."));
+        QVERIFY(form.close());
+        const std::string config = Bytes("config.cfg");
+        QCOMPARE(std::count(config.begin(), config.end(), '\n'), 12);
+        QCOMPARE(std::count(config.begin(), config.end(), '\r'), 12);
+        QVERIFY(config.find(W("formatGR =  гр.;\r\nrb1 = ")) != std::string::npos);
+        QCOMPARE(catcher.texts, QStringList{});
     }
 
     void closingSavesTheStateThenTheObjectsThenThePersons() {
