@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTranslator>
+#include <span>
 
 #include "dialogs/about_dialog.h"
 #include "dialogs/insert_editor.h"
@@ -11,22 +12,71 @@
 
 namespace {
 
-// Maps the toolkit's standard button captions, whatever their context.
+struct Caption {
+    const char *source;
+    const char *russian;
+};
+
+// The three that every text of the program and its toolkit goes through.
+constexpr Caption kAnyContext[] = {
+    {"&Yes", "&Да"},
+    {"&No", "&Нет"},
+    {"Cancel", "Отмена"},
+};
+
+// The other standard button texts, in the words of every platform theme
+// that names them; "OK" stays as it is.
+constexpr Caption kStandardButtons[] = {
+    {"&Cancel", "Отмена"},
+    {"Save", "Сохранить"},
+    {"&Save", "&Сохранить"},
+    {"Save All", "Сохранить все"},
+    {"Open", "Открыть"},
+    {"Yes to &All", "Да для &всех"},
+    {"N&o to All", "Нет для в&сех"},
+    {"Abort", "Прервать"},
+    {"Retry", "Повторить"},
+    {"Ignore", "Пропустить"},
+    {"Close", "Закрыть"},
+    {"&Close", "&Закрыть"},
+    {"Discard", "Не сохранять"},
+    {"Close without Saving", "Закрыть без сохранения"},
+    {"Help", "Справка"},
+    {"Apply", "Применить"},
+    {"Reset", "Сбросить"},
+    {"Restore Defaults", "По умолчанию"},
+};
+
+QString Find(std::span<const Caption> captions, QLatin1StringView source) {
+    for (const Caption &caption : captions) {
+        if (source == QLatin1StringView(caption.source))
+            return QString::fromUtf8(caption.russian);
+    }
+    return {};
+}
+
+// Puts Russian captions on the toolkit's standard dialog buttons, whatever
+// the platform theme that words them.
 class ButtonCaptionTranslator : public QTranslator {
   public:
     using QTranslator::QTranslator;
 
     bool isEmpty() const override { return false; }
 
-    QString translate(const char *, const char *sourceText, const char *, int) const override {
+    QString translate(const char *context, const char *sourceText, const char *,
+                      int) const override {
+        if (sourceText == nullptr)
+            return {};
         const QLatin1StringView source(sourceText);
-        if (source == QLatin1StringView("&Yes"))
-            return QStringLiteral("&Да");
-        if (source == QLatin1StringView("&No"))
-            return QStringLiteral("&Нет");
-        if (source == QLatin1StringView("Cancel"))
-            return QStringLiteral("Отмена");
-        return {};
+        QString russian = Find(kAnyContext, source);
+        // The platform themes ("QPlatformTheme", "QGnomeTheme", ...) word
+        // the standard buttons.
+        const QLatin1StringView from(context != nullptr ? context : "");
+        if (russian.isEmpty() && from.startsWith(QLatin1StringView("Q")) &&
+            from.endsWith(QLatin1StringView("Theme"))) {
+            russian = Find(kStandardButtons, source);
+        }
+        return russian;
     }
 };
 

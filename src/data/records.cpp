@@ -60,11 +60,10 @@ void VTNewText(TPersonNodeData &record, int column, std::string_view text) {
     }
     if (column == 0) {
         record.Name = text;
-    } else if (column == 1) {
-        if (IsGroupText(text))
-            record.Group = text;
-        else if (record.Kind != nkBrigade)
-            record.Group = NoGroup();
+    } else if (column == 1 && record.Kind != nkBrigade) {
+        // A saved brigade keeps its members in Group and shows nothing in
+        // this column: an edit there must not replace them.
+        record.Group = IsGroupText(text) ? std::string(text) : NoGroup();
     }
 }
 

@@ -50,6 +50,12 @@ RecordType RecordTypeOf(TreeKind kind) {
 
 // Node -----------------------------------------------------------------------
 
+Node::Node(RecordType type) : type_(type) {
+    // Nodes are made on the user-interface thread only.
+    static std::uint64_t lastSerial = 0;
+    serial_ = ++lastSerial;
+}
+
 Node::~Node() {
     // Dismantles the subtree without recursion, so a very deep tree cannot
     // exhaust the stack.
@@ -204,6 +210,14 @@ bool Tree::Contains(const Node *node) const {
             return true;
     }
     return false;
+}
+
+Node *Tree::FindSerial(std::uint64_t serial) const {
+    for (Node *n = First(); n != nullptr; n = Next(*n)) {
+        if (n->Serial() == serial)
+            return n;
+    }
+    return nullptr;
 }
 
 std::unique_ptr<Node> Tree::MakeNode() const {

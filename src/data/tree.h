@@ -101,6 +101,10 @@ class Node {
         align_ = align, checkState_ = checkState, checkType_ = checkType;
     }
 
+    // A number that no other node of this run of the program has had or
+    // will have: it tells a node from a later one at the same address.
+    std::uint64_t Serial() const { return serial_; }
+
     RecordType Type() const { return type_; }
     bool HasRecord() const { return type_ != RecordType::None; }
     // The record; the node must hold one of this type.
@@ -112,7 +116,7 @@ class Node {
     const TStateRecord &State() const;
 
   protected:
-    explicit Node(RecordType type) : type_(type) {}
+    explicit Node(RecordType type);
 
   private:
     friend class Tree;
@@ -127,6 +131,7 @@ class Node {
     std::uint8_t checkState_ = 0;
     std::uint8_t checkType_ = 0;
     RecordType type_;
+    std::uint64_t serial_;
 };
 
 // Told about every structural change of a tree. Rows are positions among
@@ -192,6 +197,8 @@ class Tree {
     Node *NodeAt(std::size_t absoluteIndex) const;
     // Whether the pointer is a node of this tree now (never dereferenced).
     bool Contains(const Node *node) const;
+    // The node of this tree with that serial, or nullptr.
+    Node *FindSerial(std::uint64_t serial) const;
 
     // A new node with an empty record as the last child of parent (the root
     // when nullptr).

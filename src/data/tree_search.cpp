@@ -72,18 +72,20 @@ const Node *SearchNext(const Tree &tree, TreeSearchPlace &place, SearchProgress 
         place.Position = 0;
 
     // The walk resumes after the last hit while that node is still there.
-    const bool resume = place.Position > 0 && tree.Contains(place.Remembered);
+    const Node *remembered = place.Remembered != 0 ? tree.FindSerial(place.Remembered) : nullptr;
+    const bool resume = place.Position > 0 && remembered != nullptr;
     if (!resume)
         place.Position = 0;
-    const Node *node = resume ? Tree::Next(*place.Remembered) : tree.First();
-    long index = resume ? static_cast<long>(tree.AbsoluteIndex(*place.Remembered)) + 1 : 0;
+    const Node *node = resume ? Tree::Next(*remembered) : tree.First();
+    long index = resume ? static_cast<long>(tree.AbsoluteIndex(*remembered)) + 1 : 0;
 
     for (std::size_t k = place.Position; k < tree.Count() && node != nullptr;
          ++k, node = Tree::Next(*node), ++index) {
         const std::optional<std::string_view> text = SearchableText(*node);
         if (text && index > progress.LastHitIndex && SearchPos(*text, pattern, caseSensitive) > 0) {
             place.Position = k;
-            place.Remembered = node;
+            place.Remembered = node->Serial();
+            remembered = node;
             progress.HitIndex = index;
             break;
         }
@@ -91,7 +93,7 @@ const Node *SearchNext(const Tree &tree, TreeSearchPlace &place, SearchProgress 
     if (progress.HitIndex == progress.LastHitIndex)
         progress.SearchChanged = true;
     progress.LastHitIndex = progress.HitIndex;
-    return tree.Contains(place.Remembered) ? place.Remembered : nullptr;
+    return remembered;
 }
 
 }  // namespace data

@@ -5,6 +5,7 @@
 // the last hit once more, then starts over.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -23,8 +24,10 @@ std::optional<std::string_view> SearchableText(const Node &node);
 
 // Where one tree's searches stand.
 struct TreeSearchPlace {
-    std::size_t Position = 0;          // walk position of the last hit
-    const Node *Remembered = nullptr;  // the last hit; may have been deleted since
+    std::size_t Position = 0;  // walk position of the last hit
+    // The last hit by its serial, which a later node never takes over;
+    // 0 for none. The node may have been deleted since.
+    std::uint64_t Remembered = 0;
 };
 
 // What both trees' searches share.

@@ -36,7 +36,6 @@ TForm2::TForm2(QWidget *parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Настройки"));
-    setFixedSize(394, 382);
     setAutoFillBackground(true);
     QPalette cream = palette();
     cream.setColor(QPalette::Window, QColor(0xFF, 0xFB, 0xF0));
@@ -131,6 +130,10 @@ TForm2::TForm2(QWidget *parent)
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setFixedWidth(90);
     layout->addWidget(SpeedButton1, 0, Qt::AlignHCenter);
+
+    // A fixed size, 394 x 382 or as much more as the captions need in full
+    // with the font in use.
+    setFixedSize(layout->sizeHint().expandedTo(QSize(394, 382)));
 
     connect(SpeedButton1, &QPushButton::clicked, this, &TForm2::SpeedButton1Click);
     connect(LineCell1, &QCheckBox::toggled, this, &TForm2::LineCell1Change);

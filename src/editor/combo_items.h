@@ -16,3 +16,9 @@ inline void SetComboItems(QComboBox &combo, const QStringList &items, bool showF
         combo.setEditText(shown);
     }
 }
+
+// A drop-down list's text: the item that matches regardless of case, or no
+// item at all when none does.
+inline void SetListText(QComboBox &list, const QString &text) {
+    list.setCurrentIndex(list.findText(text, Qt::MatchFixedString));
+}

@@ -1,6 +1,7 @@
 // The commands of typical inserts, placeholders and the reset of the permit.
 // (Drops on the trees belong to the tree views: see TreeViewDrops.)
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -25,34 +26,39 @@ void TForm1::ConnectDropsInsertsAndReset() {
         }
     }
 
-    using Shift = MouseUpHook::ShiftRightClick;
+    using Target = MouseUpHook::Target;
     new MouseUpHook(
         *Assignment,
         [this](Qt::MouseButton b, Qt::KeyboardModifiers k) { return AssignmentMouseUp(b, k); },
-        Shift::HandlerOnly);
+        Target::Field);
     new MouseUpHook(
         *Memo1->viewport(),
         [this](Qt::MouseButton b, Qt::KeyboardModifiers k) { return Memo1MouseUp(b, k); },
-        Shift::HandlerOnly);
+        Target::Field);
     new MouseUpHook(
         *Button6,
         [this](Qt::MouseButton, Qt::KeyboardModifiers) {
             Button6MouseUp();
             return false;
         },
-        Shift::OwnMenu);
+        Target::Button);
     new MouseUpHook(
         *Button5,
         [this](Qt::MouseButton, Qt::KeyboardModifiers) {
             Button5MouseUp();
             return false;
         },
-        Shift::OwnMenu);
+        Target::Button);
 
     for (int k = 1; k <= 7; ++k) {
         connect(wrk[k - 1], &QAction::triggered, this, [this, k] { wrkClick(k); });
         connect(our[k - 1], &QAction::triggered, this, [this, k] { ourClick(k); });
     }
+    // Once opened from "Поручается", the menu of its typical inserts is also
+    // the field's context menu.
+    connect(Assignment, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { Work->popup(Assignment->mapToGlobal(at)); });
+
     connect(wrkEdit, &QAction::triggered, this, &TForm1::wrkEditClick);
     connect(wrkEdit1, &QAction::triggered, this, &TForm1::wrkEdit1Click);
     connect(DeleteFold, &QPushButton::clicked, this, &TForm1::DeleteFoldClick);

@@ -49,6 +49,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::To
     connect(SaveBox, &QPushButton::clicked, this, &TForm1::SaveBoxClick);
     connect(LoadBox, &QPushButton::clicked, this, &TForm1::MenuItem14Click);
     connect(MenuItem12, &QAction::triggered, this, &TForm1::MenuItem12Click);
+    connect(Settings, &QPushButton::clicked, this, &TForm1::SettingsClick);
     connect(SpeedButton8, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
@@ -142,6 +143,16 @@ void TForm1::MenuItem12Click() {
     if (dialogs_.Form2 == nullptr)
         return;
     settings_.ShowDialog(*dialogs_.Form2);
+    VT->viewport()->update();
+    VT1->viewport()->update();
+}
+
+// The hidden button "Настройки": only shows the dialog, without the copying
+// of the settings command.
+void TForm1::SettingsClick() {
+    if (dialogs_.Form2 == nullptr)
+        return;
+    dialogs_.Form2->exec();
     VT->viewport()->update();
     VT1->viewport()->update();
 }

@@ -253,6 +253,7 @@ class TForm1 : public QMainWindow {
     void SaveVTClick();
     void SaveBoxClick();
     void MenuItem12Click();
+    void SettingsClick();  // the hidden "Настройки" button
     void Button15Click();  // durations "1", "5", "10", "15"
     void Button7Click();
     void Button8Click();

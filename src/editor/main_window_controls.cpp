@@ -184,6 +184,12 @@ void TForm1::CreateControls() {
     Obj_Table->SetCells(2, 0, QStringLiteral("Что должно быть отключено и где заземлено"));
     Obj_Table->SetColWidth(0, 26);
     Obj_Table->SetColWidth(1, 204);
+    // The titles wrap onto two lines, so that the narrow first column shows
+    // its whole title; the second column ends where the visible part does.
+    QHeaderView *titles = Obj_Table->horizontalHeader();
+    titles->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    titles->setMinimumHeight(2 * titles->fontMetrics().lineSpacing() + 6);
+    titles->setStretchLastSection(true);
     Button12 = MakeButton(form, "Button12", QStringLiteral("Не требуется"));
     Temp = MakeButton(form, "Temp", QStringLiteral("В.О."), QStringLiteral("Временная\nобласть"));
 
@@ -225,6 +231,8 @@ void TForm1::CreateControls() {
     VT1 = MakeTree(form, "VT1");
     vt1Model_ = new TreeModel(db_.VT1, this);
     vt1Binding_ = new TreeViewBinding(*VT1, *vt1Model_);
+    // Its one column is as wide as the tree shows: no sideways scrolling.
+    VT1->header()->setStretchLastSection(true);
     Box = MakeEdit(form, "Box");
     Box->setPlaceholderText(QStringLiteral("Название объекта или папки"));
     SpeedButton5 =

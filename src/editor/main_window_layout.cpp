@@ -68,7 +68,6 @@ void TForm1::FormResize() {
         .Put(CeepChange, 24, 2);
     VT1->setGeometry(VT->x(), VT->y() + VT->height() + 34, VT->width(),
                      RoundHalfEven((H - 120) / 2.0));
-    VT1->header()->resizeSection(0, 500);
     Row(treeLeft, treeLeft + treeWidth, VT1->y() + VT1->height() + 5, 24)
         .Put(Box, treeWidth - 4 * 26 - 22, 2)
         .Put(SpeedButton5, 24, 2)
@@ -186,7 +185,6 @@ void TForm1::FormResize() {
                           Button12->sizeHint().width(), kRow);
     y += kStep;
     Obj_Table->setGeometry(left, y, right - left, measuresHeight);
-    Obj_Table->SetColWidth(2, Obj_Table->width() - 230);
     y += measuresHeight + 4;
 
     // Special instructions.

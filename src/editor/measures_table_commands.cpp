@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "editor/main_window.h"
 #include "editor/measures_grid.h"
@@ -117,6 +118,13 @@ void TForm1::InsertTableRows(int top, int count) {
     measures::Rows rows = measures::GridRows(*Obj_Table);
     measures::InsertRows(rows, top, count);
     measures::SetGridRows(*Obj_Table, rows);
+    // The inserted rows are empty also where they lie beyond row 74, among
+    // the rows a paste added.
+    const int bottom = std::min(top + count - 1, Obj_Table->RowCount() - 1);
+    for (int r = std::max(top, measures::kRows + 1); r <= bottom; ++r) {
+        Obj_Table->SetCells(1, r, QString());
+        Obj_Table->SetCells(2, r, QString());
+    }
 }
 
 void TForm1::DeleteTableRows(int top, int count) {

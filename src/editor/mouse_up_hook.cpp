@@ -4,29 +4,39 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-MouseUpHook::MouseUpHook(QWidget &widget, Handler handler, ShiftRightClick shiftRightClick)
-    : QObject(&widget),
-      widget_(widget),
-      handler_(std::move(handler)),
-      shiftRightClick_(shiftRightClick) {
+MouseUpHook::MouseUpHook(QWidget &widget, Handler handler, Target target)
+    : QObject(&widget), widget_(widget), handler_(std::move(handler)), target_(target) {
     widget_.installEventFilter(this);
 }
 
 bool MouseUpHook::eventFilter(QObject *watched, QEvent *event) {
     if (watched != &widget_)
         return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (widget_.rect().contains(mouse->position().toPoint()))
-            return handler_(mouse->button(), mouse->modifiers());
-    } else if (event->type() == QEvent::ContextMenu &&
-               shiftRightClick_ == ShiftRightClick::HandlerOnly) {
-        auto *menu = static_cast<QContextMenuEvent *>(event);
-        if (menu->reason() == QContextMenuEvent::Mouse &&
-            menu->modifiers().testFlag(Qt::ShiftModifier)) {
-            menu->accept();
-            return true;
+    switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (widget_.rect().contains(mouse->position().toPoint()))
+                return handler_(mouse->button(), mouse->modifiers());
+            break;
         }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (target_ == Target::Field &&
+                static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
+                return true;
+            }
+            break;
+        case QEvent::ContextMenu: {
+            auto *menu = static_cast<QContextMenuEvent *>(event);
+            if (target_ == Target::Field && menu->reason() == QContextMenuEvent::Mouse &&
+                menu->modifiers().testFlag(Qt::ShiftModifier)) {
+                menu->accept();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }

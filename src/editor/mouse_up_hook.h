@@ -10,11 +10,13 @@ class QWidget;
 class MouseUpHook : public QObject {
   public:
     using Handler = std::function<bool(Qt::MouseButton, Qt::KeyboardModifiers)>;
-    // Whether a Shift right click still opens the widget's own context menu
-    // or is left to the function alone.
-    enum class ShiftRightClick { OwnMenu, HandlerOnly };
+    // A text field leaves the middle button and Shift with the right one to
+    // the function alone: its own context menu does not open and a middle
+    // press neither moves the caret nor changes the selection. A button
+    // keeps its own behaviour.
+    enum class Target { Field, Button };
 
-    MouseUpHook(QWidget &widget, Handler handler, ShiftRightClick shiftRightClick);
+    MouseUpHook(QWidget &widget, Handler handler, Target target);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -22,5 +24,5 @@ class MouseUpHook : public QObject {
   private:
     QWidget &widget_;
     Handler handler_;
-    ShiftRightClick shiftRightClick_;
+    Target target_;
 };

@@ -77,8 +77,8 @@ void TForm1::SpeedButton7Click() {
     const data::TObjectNodeData &record = node->Object();
     const bool object = record.Kind == data::nkObject;
     const QString question =
-        (object ? QStringLiteral("Вы действительно хотите\nудалить элемент \n")
-                : QStringLiteral("Вы действительно хотите\nудалить папку \n")) +
+        (object ? QStringLiteral("Вы действительно хотите\n\rудалить элемент \n\r")
+                : QStringLiteral("Вы действительно хотите\n\rудалить папку \n\r")) +
         '"' + FromCp1251(object ? record.Name : record.FolderName) + QStringLiteral("\"?");
     if (QMessageBox::warning(this, QStringLiteral("Warning"), question,
                              QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes) {

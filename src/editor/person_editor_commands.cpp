@@ -134,13 +134,13 @@ void TForm1::SpeedButton4Click() {
     if (node == nullptr)
         return;
     const data::TPersonNodeData &r = node->Person();
-    QString question = QStringLiteral("Вы действительно хотите\n");
+    QString question = QStringLiteral("Вы действительно хотите\n\r");
     if (r.Kind == data::nkFolder || r.Kind == data::nkFolderOpen) {
-        question += QStringLiteral("удалить папку \n\"%1\"?").arg(FromCp1251(r.FolderName));
+        question += QStringLiteral("удалить папку \n\r\"%1\"?").arg(FromCp1251(r.FolderName));
     } else if (r.Kind == data::nkBrigade) {
-        question += QStringLiteral("удалить список бригады \n%1?").arg(FromCp1251(r.Name));
+        question += QStringLiteral("удалить список бригады \n\r%1?").arg(FromCp1251(r.Name));
     } else {
-        question += QStringLiteral("удалить персонажа \n%1?").arg(FromCp1251(r.Name));
+        question += QStringLiteral("удалить персонажа \n\r%1?").arg(FromCp1251(r.Name));
     }
     if (QMessageBox::warning(this, QStringLiteral("Warning"), question,
                              QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes) {

@@ -8,20 +8,11 @@
 #include <QTreeView>
 
 #include "data/person_record.h"
+#include "editor/combo_items.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
 #include "editor/tree_model.h"
 #include "editor/tree_view_binding.h"
-
-namespace {
-
-// A drop-down list's text: the item that matches regardless of case, or
-// none.
-void SetListText(QComboBox &list, const QString &text) {
-    list.setCurrentIndex(list.findText(text, Qt::MatchFixedString));
-}
-
-}  // namespace
 
 void TForm1::VTMouseDown(Qt::MouseButton button) {
     if (button != Qt::RightButton)
@@ -38,8 +29,16 @@ void TForm1::VTMouseUp(Qt::MouseButton button, const QPoint &position) {
     const QPoint screen = VT->viewport()->mapToGlobal(position);
     const data::TPersonNodeData &record = hot->Person();
     const bool person = data::IsPersonEntry(record);
-    if (person && right)
-        SelectF->popup(screen);
+    const auto selectPerson = [this, &record] {
+        SelectedPersonName = record.Name;
+        SelectedPersonGroup = record.Group;
+        SelectedPersonText = data::PersonDescription(record);
+    };
+    if (person) {
+        if (right)
+            SelectF->popup(screen);
+        selectPerson();
+    }
     const data::Node *focused = vtBinding_->FocusedNode();
     if (record.FolderName.empty() && record.Kind == data::nkBrigade && hot == focused && right)
         Insert_BRG->popup(screen);
@@ -49,13 +48,10 @@ void TForm1::VTMouseUp(Qt::MouseButton button, const QPoint &position) {
             line->clear();
         LoadFocusedPersonNode(PersonTreeClicked, PersonTreeClicked && !right);
     }
-    // After the load, so that the brigade fields it may put back do not
-    // replace the person just clicked.
-    if (person) {
-        SelectedPersonName = record.Name;
-        SelectedPersonGroup = record.Group;
-        SelectedPersonText = data::PersonDescription(record);
-    }
+    // The role popup acts on the person under the mouse, also when the load
+    // has put back the description kept aside with the brigade fields.
+    if (person && right)
+        selectPerson();
 }
 
 void TForm1::VTKeyUp() {

@@ -8,6 +8,7 @@
 
 #include "data/tree_search.h"
 #include "dialogs/search_dialog.h"
+#include "editor/combo_items.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
 #include "editor/tree_model.h"
@@ -101,7 +102,7 @@ void TForm1::ShowPersonHit(const data::Node &hit) {
     SelectedPersonName = person.Name;
     SelectedPersonGroup = person.Group;
     SelectedPersonText = person.Info1 + " " + person.Name;
-    GR->setCurrentIndex(GR->findText(QStringLiteral("нет"), Qt::MatchFixedString));
+    SetListText(*GR, QStringLiteral("нет"));
     for (QLineEdit *line : CBE)
         line->clear();
     if (!person.FolderName.empty()) {
@@ -111,9 +112,7 @@ void TForm1::ShowPersonHit(const data::Node &hit) {
     }
     PersonFolderSelected = false;
     NameEL->setText(FromCp1251(person.Name));
-    const int group = GR->findText(FromCp1251(person.Group));
-    if (group >= 0)
-        GR->setCurrentIndex(group);
+    SetListText(*GR, FromCp1251(person.Group));
     const std::string *info[] = {&person.Info1, &person.Info2, &person.Info3, &person.Info4,
                                  &person.Info5};
     for (std::size_t k = 0; k < 5; ++k)

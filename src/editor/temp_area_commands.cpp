@@ -47,7 +47,7 @@ void TForm1::TempClick() {
 void TForm1::MenuItem25Click() {
     if (measures::AllEmpty(TempArea))
         return;
-    if (!AskYes(this, QStringLiteral("Вы действительно хотите\nочистить временную область?")))
+    if (!AskYes(this, QStringLiteral("Вы действительно хотите\n\rочистить временную область?")))
         return;
     TempArea = measures::EmptyRows();
     measures::SetGridRows(*Obj_Table, TempArea);
@@ -67,7 +67,7 @@ void TForm1::AddFoldClick() {
         return;
     }
     if (!measures::AllEmpty(TempArea) &&
-        !AskYes(this, QStringLiteral("Временная область не пуста.\nВы действительно хотите "
+        !AskYes(this, QStringLiteral("Временная область не пуста.\n\rВы действительно хотите "
                                      "заменить её содержимое?"))) {
         return;
     }

@@ -35,8 +35,9 @@ bool TreeIncrementalSearch::eventFilter(QObject *watched, QEvent *event) {
         const QString text = key->text();
         const bool commandKey =
             (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
-        if (!commandKey && !text.isEmpty() && text.front().isPrint() &&
-            text != QStringLiteral(" ")) {
+        // A space is part of the name typed ("Иванов П"), not the view's
+        // selection key.
+        if (!commandKey && !text.isEmpty() && text.front().isPrint()) {
             KeyboardSearch(text);
             return true;
         }

@@ -158,6 +158,12 @@ bool TreeViewBinding::eventFilter(QObject *watched, QEvent *event) {
         switch (event->type()) {
             case QEvent::MouseButtonPress: {
                 editTimer_->stop();
+                // The right button leaves focus and selection alone: the
+                // commands it opens act on the node under the mouse.
+                if (mouse->button() == Qt::RightButton) {
+                    pressedOnFocused_ = QPersistentModelIndex();
+                    return true;
+                }
                 const QModelIndex index = view_.indexAt(mouse->position().toPoint());
                 const bool onFocused = index.isValid() && index == view_.currentIndex() &&
                                        view_.selectionModel()->isSelected(index);
@@ -168,6 +174,8 @@ bool TreeViewBinding::eventFilter(QObject *watched, QEvent *event) {
                 break;
             }
             case QEvent::MouseButtonRelease:
+                if (mouse->button() == Qt::RightButton)
+                    return true;
                 if (pressedOnFocused_.isValid() &&
                     view_.indexAt(mouse->position().toPoint()) == pressedOnFocused_) {
                     pendingEdit_ = pressedOnFocused_;
@@ -177,6 +185,8 @@ bool TreeViewBinding::eventFilter(QObject *watched, QEvent *event) {
                 break;
             case QEvent::MouseButtonDblClick:
                 editTimer_->stop();
+                if (mouse->button() == Qt::RightButton)
+                    return true;
                 break;
             default:
                 break;

@@ -17,8 +17,9 @@ class Node;
 // Keeps a tree view and its tree in step: the nodes' expanded and selected
 // states (which the tree files store) follow the view, and the view shows
 // the states after a load or a command that set them. A click on the
-// focused node opens its in-place editor after a pause. Nodes are dragged
-// and dropped, and typing searches the tree.
+// focused node opens its in-place editor after a pause; the right button
+// changes neither focus nor selection. Nodes are dragged and dropped, and
+// typing searches the tree.
 class TreeViewBinding : public QObject {
     Q_OBJECT
   public:

@@ -46,6 +46,21 @@ bool TreeViewDrops::AcceptsSource(const QObject *source) const {
     return source == &view_ || !IsProgramTree(source);
 }
 
+namespace {
+
+// The persons trees and the state tree open the node something is dropped
+// on, so that what arrived under it can be seen; the objects trees do not.
+void ExpandDropTarget(data::Tree &tree, data::Node *target) {
+    const data::TreeKind kind = tree.Kind();
+    const bool expands = kind == data::TreeKind::Persons || kind == data::TreeKind::PersonsWork ||
+                         kind == data::TreeKind::State;
+    if (expands && target != nullptr && tree.Contains(target))
+        target->SetExpanded(true);
+    tree.StatesChanged();
+}
+
+}  // namespace
+
 Qt::DropAction TreeViewDrops::Drop(const QMimeData &data, const QObject *source,
                                    Qt::KeyboardModifiers keys, Qt::DropActions offered,
                                    const Place &place) {
@@ -58,13 +73,17 @@ Qt::DropAction TreeViewDrops::Drop(const QMimeData &data, const QObject *source,
                                   keys.testFlag(Qt::ControlModifier), false};
         const int effect = data::ChooseDropEffect(held, true);
         const bool changed = data::DropSelectedNodes(tree, place.target, place.mode, effect);
-        tree.StatesChanged();
+        if (changed)
+            ExpandDropTarget(tree, place.target);
+        else
+            tree.StatesChanged();
         // The tree has moved its nodes itself: the dragging view must not
         // remove anything, so a move is reported as a copy.
         return changed ? Qt::CopyAction : Qt::IgnoreAction;
     }
     if (!InsertData(data, place))
         return Qt::IgnoreAction;
+    ExpandDropTarget(tree, place.target);
     return offered.testFlag(Qt::CopyAction) ? Qt::CopyAction : Qt::MoveAction;
 }
 

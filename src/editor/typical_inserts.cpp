@@ -29,6 +29,7 @@ bool OpensTypicalInserts(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
 bool TForm1::AssignmentMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
     if (!OpensTypicalInserts(button, keys))
         return false;
+    Assignment->setContextMenuPolicy(Qt::CustomContextMenu);
     Work->popup(QCursor::pos());
     return true;  // a middle click pastes nothing
 }

@@ -62,7 +62,7 @@ TEST(PersonNewText, GroupColumnKeepsOnlyTheSixGroupTexts) {
         {Person("A", "I"), 0, "B", "B", "I", ""},
         {Person("A", "I"), 0, "", "A", "I", ""},
         {Person("A", "m##", data::nkBrigade), 1, "4", "A", "m##", ""},
-        {Person("A", "m##", data::nkBrigade), 1, "V", "A", "V", ""},
+        {Person("A", "m##", data::nkBrigade), 1, "V", "A", "m##", ""},
         {Folder("F"), 1, "II", "", "", "F"},
         {Folder("F"), 0, "G", "", "III", "G"},
     };

@@ -76,9 +76,26 @@ TEST_F(TreeSearch, FindsFoldersAndCollapsedChildrenAndStartsOverAfterADeletion) 
     EXPECT_EQ(Next("участ"), &folder);
     EXPECT_EQ(Next("участ"), &inside);
     tree.Delete(inside);
-    progress.SearchChanged = true;
-    EXPECT_EQ(Next("участ"), &folder);
+    EXPECT_EQ(Next("участ"), nullptr);       // nothing after the deleted hit
+    EXPECT_EQ(Next("участ"), &folder);       // and the walk starts again from the first node
     EXPECT_EQ(Next("нет такого"), &folder);  // nothing new: the last hit stays
+}
+
+TEST_F(TreeSearch, ADeletedHitIsForgottenEvenWhenANewNodeTakesItsPlace) {
+    data::Node &first = Person(nullptr, "Иванов А.А.");
+    Person(nullptr, "Петров П.П.");
+    data::Node *second = &Person(nullptr, "Иванова Б.Б.");
+    progress.SearchChanged = true;
+    EXPECT_EQ(Next("иванов"), &first);
+    EXPECT_EQ(Next("иванов"), second);
+
+    // Nothing tells the search of the deletion; new nodes are added, one of
+    // them most likely where the hit was.
+    tree.Delete(*second);
+    for (int k = 0; k < 4; ++k)
+        Person(nullptr, "Сидоров С.С.");
+    EXPECT_EQ(Next("иванов"), nullptr);  // nothing new, and the last hit is gone
+    EXPECT_EQ(Next("иванов"), &first);   // then the search starts over
 }
 
 TEST_F(TreeSearch, NothingToShowWithoutAHit) {

@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -5,10 +6,12 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 
+#include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
 #include "editor/rounding.h"
 #include "editor/string_grid.h"
@@ -69,7 +72,23 @@ class MainWindowTest : public QObject {
                  QStringLiteral("ОБЪЕКТЫ"));
         QCOMPARE(form.Memo1->height(), RoundHalfEven(form.height() * 0.12));
         QCOMPARE(form.Brg_Table->ColWidth(3), form.Brg_Table->width() - 172);
-        QCOMPARE(form.Obj_Table->ColWidth(2), form.Obj_Table->width() - 230);
+        // The measures' second column ends at the visible edge (the scroll
+        // bar), the objects tree's column at the tree's.
+        QCOMPARE(form.Obj_Table->ColWidth(1), 204);
+        QCOMPARE(form.Obj_Table->ColWidth(1) + form.Obj_Table->ColWidth(2),
+                 form.Obj_Table->viewport()->width());
+        QCOMPARE(form.VT1->header()->sectionSize(0), form.VT1->viewport()->width());
+        QVERIFY(!form.VT1->horizontalScrollBar()->isVisible());
+        // The measures' titles can be read in full.
+        const QHeaderView *titles = form.Obj_Table->horizontalHeader();
+        for (int column = 0; column < 2; ++column) {
+            const QString title = titles->model()->headerData(column, Qt::Horizontal).toString();
+            const QRect needed = titles->fontMetrics().boundingRect(
+                QRect(0, 0, titles->sectionSize(column) - 8, 1000),
+                Qt::AlignCenter | Qt::TextWordWrap, title);
+            QVERIFY2(needed.height() <= titles->height() - 4, qPrintable(title));
+            QVERIFY2(needed.width() <= titles->sectionSize(column) - 8, qPrintable(title));
+        }
         const int column = RoundHalfEven((form.width() - treeWidth - 15) / 2.0);
         QCOMPARE(form.Label6->x(), column);
         QCOMPARE(form.Label7->x(), column);
@@ -133,6 +152,28 @@ class MainWindowTest : public QObject {
             QCOMPARE(form.DataG->text(), QStringLiteral("01.01.27"));
             QCOMPARE(form.TimeG->text(), QStringLiteral("00 - 00"));
         }
+    }
+
+    // The hidden "Настройки" button only shows the dialog: nothing is copied
+    // into it or back from it.
+    void theHiddenSettingsButtonOnlyShowsTheDialog() {
+        TForm1 form;
+        TForm2 dialog(&form);
+        form.SetDialogs({&dialog, nullptr, nullptr, nullptr, nullptr});
+        QVERIFY(form.Settings->isHidden());
+        QCOMPARE(form.Settings->text(), QStringLiteral("Настройки"));
+        form.Session().Saved.FillWithDashes = true;
+        bool shownModally = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            shownModally = QApplication::activeModalWidget() == &dialog;
+            dialog.GruppaB->setChecked(true);
+            dialog.close();
+        });
+        form.Settings->click();
+        QVERIFY(shownModally);
+        QVERIFY(!form.Session().SettingsApplied);
+        QVERIFY(!dialog.LineCell->isChecked());            // not applied
+        QVERIFY(!form.Session().Saved.GroupsInAllTables);  // not copied back
     }
 
     void helpMenuOpensTheHelpFileAndTheWebPages() {

@@ -244,6 +244,41 @@ class MeasuresTableTest : public QObject {
         QCOMPARE(grid_->Cells(0, 1), QStringLiteral("1"));
     }
 
+    // Rows a paste added beyond row 74 are emptied by "Вставить строки" like
+    // the others: a block from the top row to the bottom one, or the
+    // remembered row.
+    void insertingRowsEmptiesRowsBeyond74() {
+        struct Case {
+            const char *name;
+            int top, bottom;  // bottom 0: a single cell clicked in row top
+            QStringList rows;
+        };
+        const Case cases[] = {
+            {"block 73 to 76", 73, 76, {"72=1|a", "73=|", "74=|", "75=|", "76=|"}},
+            {"block 70 to 75", 70, 75, {"69=A69|B69", "70=|", "74=|", "75=|", "76=5|e"}},
+            {"row 76", 76, 0, {"74=3|c", "75=4|d", "76=|"}},
+        };
+        for (const Case &c : cases) {
+            w_->FillNumbered();
+            w_->ClickCell(1, 72);
+            SetClipboard(QStringLiteral("1\ta\r\n2\tb\r\n3\tc\r\n4\td\r\n5\te\r\n"));
+            form_->MenuItem29->trigger();
+            QCOMPARE(grid_->RowCount(), 77);
+            if (c.bottom > 0)
+                SelectBlock(c.top, c.bottom);
+            else
+                w_->ClickCell(1, c.top);
+            form_->MenuItem34->trigger();
+            for (const QString &check : c.rows) {
+                const int row = check.left(check.indexOf('=')).toInt();
+                QVERIFY2(w_->Row(row) == check.mid(check.indexOf('=') + 1),
+                         qPrintable(QString(c.name) + ": row " + QString::number(row) + " " +
+                                    w_->Row(row)));
+            }
+            measures::GridClean(*grid_);
+        }
+    }
+
     void selectAllSelectsTheUsedRows() {
         form_->MenuItem32->trigger();
         QVERIFY(grid_->selectedRanges().isEmpty());
@@ -291,7 +326,7 @@ class MeasuresTableTest : public QObject {
             QCOMPARE(catcher.texts.size(), questions);
             if (questions > 0) {
                 QCOMPARE(catcher.texts[0],
-                         QStringLiteral("Вы действительно хотите\nочистить временную область?"));
+                         QStringLiteral("Вы действительно хотите\n\rочистить временную область?"));
                 QCOMPARE(catcher.captions[0], QStringLiteral("Корвел"));
             }
             QCOMPARE(measures::AllEmpty(form_->TempArea), !table || cleared);
@@ -329,7 +364,7 @@ class MeasuresTableTest : public QObject {
             MessageCatcher catcher(answer);
             form_->AddFold->click();
             QCOMPARE(catcher.texts, QStringList{QStringLiteral(
-                                        "Временная область не пуста.\nВы действительно хотите "
+                                        "Временная область не пуста.\n\rВы действительно хотите "
                                         "заменить её содержимое?")});
             QCOMPARE(catcher.captions, QStringList{QStringLiteral("Корвел")});
             const data::MeasuresRow expected = answer == QMessageBox::Yes

@@ -130,8 +130,9 @@ class ObjectsTreeTest : public QObject {
         QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("deleted");
         const QString element =
-            QStringLiteral("Вы действительно хотите\nудалить элемент \n\"Т-1\"?");
-        const QString folder = QStringLiteral("Вы действительно хотите\nудалить папку \n\"ПС\"?");
+            QStringLiteral("Вы действительно хотите\n\rудалить элемент \n\r\"Т-1\"?");
+        const QString folder =
+            QStringLiteral("Вы действительно хотите\n\rудалить папку \n\r\"ПС\"?");
         QTest::newRow("object, yes") << true << int(QMessageBox::Yes) << element << true;
         QTest::newRow("object, cancel") << true << int(QMessageBox::Cancel) << element << false;
         QTest::newRow("folder, yes") << false << int(QMessageBox::Yes) << folder << true;
@@ -253,15 +254,25 @@ class ObjectsTreeTest : public QObject {
 
     void theRightButtonOnAFolderOffersThePathVisibility() {
         data::Node &folder = w_->Add(nullptr, "папка", data::nkFolder);
-        data::Node &object = w_->Add(nullptr, "объект", data::nkObject);
+        data::Node &object = w_->Add(nullptr, "объект", data::nkObject, "&a@b", "указания");
+        w_->Click(object);
+        QCOMPARE(form_->Assignment->text(), QStringLiteral("объект"));
         w_->Click(object, Qt::RightButton);
         QVERIFY(!form_->FoldState->isVisible());
         w_->Click(folder, Qt::RightButton);
         QTRY_VERIFY(form_->FoldState->isVisible());
+        // The popup is for the folder under the mouse; the focus stays on the
+        // object, which is loaded again.
+        QCOMPARE(form_->ObjectsView().FocusedNode(), &object);
+        QVERIFY(object.Selected());
+        QVERIFY(!folder.Selected());
+        QCOMPARE(form_->Assignment->text(), QStringLiteral("объект"));
+        QCOMPARE(w_->Row(1), QStringLiteral("a|b"));
+        QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("указания"));
+        QCOMPARE(form_->Box->text(), QStringLiteral("объект"));
         form_->Vis->trigger();
         form_->FoldState->close();
         QCOMPARE(folder.Object().Kind, data::nkPathFolder);
-        QCOMPARE(form_->Box->text(), QStringLiteral("папка"));  // loaded as by the left button
         // The folder went away in the meantime: nothing happens.
         w_->Tree().Delete(folder);
         form_->NVis->trigger();

@@ -190,15 +190,14 @@ class PersonsTreeEditingTest : public QObject {
         QTest::addColumn<QString>("question");
         QTest::newRow("folder") << 0
                                 << QStringLiteral(
-                                       "Вы действительно хотите\nудалить папку \n\"Цех\"?");
+                                       "Вы действительно хотите\n\rудалить папку \n\r\"Цех\"?");
         QTest::newRow("open folder")
-            << 1 << QStringLiteral("Вы действительно хотите\nудалить папку \n\"Цех\"?");
-        QTest::newRow("brigade") << 10
-                                 << QStringLiteral(
-                                        "Вы действительно хотите\nудалить список бригады \nИмя?");
+            << 1 << QStringLiteral("Вы действительно хотите\n\rудалить папку \n\r\"Цех\"?");
+        QTest::newRow("brigade")
+            << 10 << QStringLiteral("Вы действительно хотите\n\rудалить список бригады \n\rИмя?");
         QTest::newRow("person") << 4
                                 << QStringLiteral(
-                                       "Вы действительно хотите\nудалить персонажа \nИмя?");
+                                       "Вы действительно хотите\n\rудалить персонажа \n\rИмя?");
     }
     void deletingAsksOnceByKind() {
         QFETCH(int, kind);
@@ -324,8 +323,9 @@ class PersonsTreeEditingTest : public QObject {
         f_->Click(person);
         QCOMPARE(RoleTexts(), roles);
         QCOMPARE(f_->Members(), members);
-        // The person clicked, not the one kept aside with the fields.
-        QCOMPARE(form().SelectedPersonText, W(QStringLiteral("монтёр Петров П.П.")));
+        // The description kept aside with the fields comes back with them.
+        QCOMPARE(form().SelectedPersonText, "before");
+        QCOMPARE(Q(form().SelectedPersonName), QStringLiteral("Петров П.П."));
         QCOMPARE(form().ManagerText, "x");
         QVERIFY(!form().BrigadeBackupTaken);
         QCOMPARE(form().NameEL->text(), QStringLiteral("Петров П.П."));
@@ -338,6 +338,7 @@ class PersonsTreeEditingTest : public QObject {
         FillPermit();
         const QStringList members = f_->Members();
         QSignalSpy roles(form().SelectF, &QMenu::aboutToShow);
+        f_->Focus(&brigade);
         f_->Click(brigade, Qt::RightButton);
         QVERIFY(form().Insert_BRG->isVisible());
         QCOMPARE(roles.count(), 0);
@@ -354,6 +355,82 @@ class PersonsTreeEditingTest : public QObject {
         f_->Click(person);
         QCOMPARE(f_->Members(), QStringList{"A|I|a"});
         QCOMPARE(form().PRO->currentText(), QStringLiteral("Петров П.П."));
+    }
+
+    // A right click leaves focus and selection where they are: what it
+    // offers acts on the node under the mouse, and the fields show the
+    // focused node as before.
+    void aRightClickMovesNeitherFocusNorSelection_data() {
+        QTest::addColumn<QString>("under");  // what is under the mouse
+        QTest::addColumn<bool>("roles");     // SelectF opens
+        QTest::newRow("another brigade") << "brigade" << false;
+        QTest::newRow("a person") << "person" << true;
+        QTest::newRow("a folder") << "folder" << false;
+    }
+    void aRightClickMovesNeitherFocusNorSelection() {
+        QFETCH(QString, under);
+        QFETCH(bool, roles);
+        data::Node &a = f_->AddBrigade(QStringLiteral("Бригада А"), "d",
+                                       {std::begin(kRoles), std::end(kRoles)}, "A##I##a##");
+        data::Node &b = f_->AddBrigade(QStringLiteral("Бригада Б"), "e",
+                                       {QStringLiteral("R##V"), QStringLiteral("D##IV"),
+                                        QStringLiteral("P##III"), QStringLiteral("N##II")},
+                                       "B##II##b##");
+        data::Node &person = f_->AddPerson(QStringLiteral("Петров П.П."), "III", "монтёр");
+        data::Node &folder = f_->AddFolder(QStringLiteral("Цех"));
+        data::Node &target = under == "brigade" ? b : under == "person" ? person : folder;
+        FillPermit();
+        const QStringList before = f_->Members();
+        f_->Click(a);
+        const QStringList loaded = RoleTexts();
+        QSignalSpy rolePopup(form().SelectF, &QMenu::aboutToShow);
+
+        const QPoint at = f_->CentreOf(target);
+        QTest::mousePress(form().VT->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(form().VT->viewport(), Qt::RightButton, {}, at);
+        QCOMPARE(f_->Focused(), &a);
+        QVERIFY(a.Selected());
+        QVERIFY(!target.Selected());
+        QCOMPARE(form().VT->selectionModel()->selectedRows().size(), 1);
+        QVERIFY(!form().Insert_BRG->isVisible());  // only on the focused brigade
+        QCOMPARE(rolePopup.count(), roles ? 1 : 0);
+        form().SelectF->hide();
+        // Brigade A stays in the fields, not the fields from before it.
+        QCOMPARE(RoleTexts(), loaded);
+        QCOMPARE(f_->Members(), QStringList{"A|I|a"});
+        QVERIFY(form().BrigadeBackupTaken);
+        QCOMPARE(form().NameEL->text(), QStringLiteral("Бригада А"));
+        if (roles) {
+            QCOMPARE(Q(form().SelectedPersonName), QStringLiteral("Петров П.П."));
+            QCOMPARE(Q(form().SelectedPersonText), QStringLiteral("монтёр Петров П.П."));
+        }
+
+        // "Назначить" keeps the brigade that has the focus.
+        form().MenuItem46->trigger();
+        f_->Click(person);
+        QCOMPARE(f_->Members(), QStringList{"A|I|a"});
+        QVERIFY(f_->Members() != before);
+    }
+
+    // The role popup acts on the person under the mouse even when the load
+    // of the focused person puts the fields from before a brigade back.
+    void theRolePopupActsOnThePersonUnderTheMouse() {
+        data::Node &brigade = f_->AddBrigade(QStringLiteral("Бригада"), "d",
+                                             {std::begin(kRoles), std::end(kRoles)}, "A##I##a##");
+        data::Node &shown = f_->AddPerson(QStringLiteral("Сидоров С.С."), "IV", "мастер");
+        data::Node &clicked = f_->AddPerson(QStringLiteral("Петров П.П."), "III", "монтёр");
+        FillPermit();
+        const QStringList members = f_->Members();
+        form().SelectedPersonText = "before";
+        f_->Click(brigade);
+        f_->Focus(&shown);  // as a search hit leaves it
+        f_->Click(clicked, Qt::RightButton);
+        QTRY_VERIFY(form().SelectF->isVisible());
+        QCOMPARE(f_->Members(), members);  // put back
+        QCOMPARE(form().NameEL->text(), QStringLiteral("Сидоров С.С."));
+        QCOMPARE(Q(form().SelectedPersonName), QStringLiteral("Петров П.П."));
+        QCOMPARE(Q(form().SelectedPersonText), QStringLiteral("монтёр Петров П.П."));
+        form().SelectF->hide();
     }
 
     void withoutAMouseDownSinceTheLastBrigadeNeitherFolderNorBrigadeLoads() {

@@ -10,6 +10,7 @@
 #include "editor/string_grid.h"
 #include "editor/tree_model.h"
 #include "editor/tree_view_binding.h"
+#include "message_catcher.h"
 #include "text/cp1251.h"
 #include "working_folder.h"
 
@@ -102,6 +103,76 @@ class SearchCommandTest : public QObject {
         Search(QStringLiteral("ИВАНОВ"));
         QVERIFY(!form_->VT->currentIndex().isValid());  // nothing shown, nothing changed
         QCOMPARE(form_->NameEL->text(), QStringLiteral("Фамилия И.О."));
+    }
+
+    // The group list after a hit shows what a click on the same person
+    // shows, also for a group the list does not hold.
+    void aHitShowsTheGroupAsAClickDoes_data() {
+        QTest::addColumn<QString>("group");
+        QTest::newRow("empty") << "";
+        QTest::newRow("not in the list") << "IIII";
+        QTest::newRow("other case") << "iv";
+        QTest::newRow("none") << "Нет";
+        QTest::newRow("listed") << "III";
+    }
+    void aHitShowsTheGroupAsAClickDoes() {
+        QFETCH(QString, group);
+        data::Tree &persons = form_->Databases().VT;
+        data::Node &node = persons.Add();
+        node.Person().Name = W("Кузнецов К.К.");
+        node.Person().Group = text::Utf8ToCp1251(group.toStdString());
+        node.Person().Kind = data::nkPerson;
+        persons.RecordChanged(node);
+        form_->MenuItem10->trigger();
+        Search(QStringLiteral("кузнецов"));
+        QCOMPARE(FocusedText(form_->VT), QStringLiteral("Кузнецов К.К."));
+        const int afterHit = form_->GR->currentIndex();
+        const QString textAfterHit = form_->GR->currentText();
+
+        form_->GR->setCurrentIndex(0);
+        const QModelIndex index = form_->PersonsView().Model().IndexOf(&node);
+        const QPoint at = form_->VT->visualRect(index).center();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QTest::mousePress(form_->VT->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(form_->VT->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(form_->NameEL->text(), QStringLiteral("Кузнецов К.К."));
+        QCOMPARE(afterHit, form_->GR->currentIndex());
+        QCOMPARE(textAfterHit, form_->GR->currentText());
+    }
+
+    // The last hit is deleted and new nodes are added (one of them most
+    // likely where the hit was): the next search shows nothing that does
+    // not match and leaves the permit alone.
+    void aDeletedHitIsNotTakenForANewNode() {
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form_->MenuItem11->trigger();
+        Search(QStringLiteral("ячейка"));
+        QCOMPARE(FocusedText(form_->VT1), QStringLiteral("Ячейка 5"));
+        {
+            MessageCatcher yes(QMessageBox::Yes);
+            form_->SpeedButton7->click();
+            QCOMPARE(yes.texts.size(), 1);
+        }
+        QCOMPARE(form_->Databases().VT1.Count(), std::size_t{1});
+        form_->Obj_Table->SetCells(1, 1, QStringLiteral("ТМ"));
+        form_->Obj_Table->SetCells(2, 1, QStringLiteral("Отключить Q1"));
+        for (const char *name : {"Трансформатор 1", "Трансформатор 2", "Трансформатор 3"}) {
+            form_->Box->setText(QString::fromUtf8(name));
+            form_->SpeedButton6->click();
+        }
+        QCOMPARE(form_->Databases().VT1.Count(), std::size_t{4});
+        const data::Node *focused = form_->ObjectsView().FocusedNode();
+        form_->Assignment->setText(QStringLiteral("набрано"));
+        form_->Obj_Table->SetCells(2, 1, QStringLiteral("правка"));
+
+        for (int k = 0; k < 2; ++k) {
+            Search(QStringLiteral("ячейка"));
+            QCOMPARE(form_->ObjectsView().FocusedNode(), focused);
+            QCOMPARE(form_->Assignment->text(), QStringLiteral("набрано"));
+            QCOMPARE(form_->Obj_Table->Cells(2, 1), QStringLiteral("правка"));
+        }
     }
 
     void anObjectHitLoadsItsMeasuresAndPath() {

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,7 +19,9 @@ class SettingsDialogTest : public QObject {
     void designedStates() {
         TForm2 dialog;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Настройки"));
-        QCOMPARE(dialog.size(), QSize(394, 382));
+        // Fixed, and at least as designed.
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QVERIFY(dialog.width() >= 394 && dialog.height() >= 382);
         QVERIFY(dialog.LineCell1->isChecked());
         QVERIFY(!dialog.LineCell->isChecked());
         QVERIFY(dialog.CheckBox2->isChecked());
@@ -27,6 +30,31 @@ class SettingsDialogTest : public QObject {
         QCOMPARE(dialog.GRUPPA->text(), QStringLiteral(" гр."));
         QCOMPARE(dialog.findChild<QCheckBox *>(QStringLiteral("stz"))->text(),
                  QStringLiteral("Вставлять штамп:"));
+    }
+
+    // Every caption can be read in full with the font in use: each label and
+    // check box has the width it asks for, inside the dialog.
+    void everyCaptionFits() {
+        TForm2 dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<QWidget *> captions = dialog.findChildren<QWidget *>();
+        int checked = 0;
+        for (QWidget *widget : captions) {
+            if (qobject_cast<QLabel *>(widget) == nullptr &&
+                qobject_cast<QAbstractButton *>(widget) == nullptr) {
+                continue;
+            }
+            const int visible = std::min(widget->width(), dialog.width() - widget->x());
+            QVERIFY2(widget->sizeHint().width() <= visible,
+                     qPrintable(widget->objectName() + QStringLiteral(": ") +
+                                QString::number(widget->sizeHint().width()) + " > " +
+                                QString::number(visible)));
+            QVERIFY2(widget->geometry().bottom() < dialog.height(),
+                     qPrintable(widget->objectName()));
+            ++checked;
+        }
+        QCOMPARE(checked, 18);  // 8 labels, 7 check boxes, 2 radio buttons and OK
     }
 
     void standardFormAndSeparateTablesStayOpposite() {

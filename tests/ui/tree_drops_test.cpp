@@ -127,6 +127,43 @@ class TreeDropsTest : public QObject {
         }
     }
 
+    // The persons tree opens the node something is dropped on, so that the
+    // nodes that arrived can be seen; the objects tree does not.
+    void aDropOpensTheTargetInThePersonsTreeOnly() {
+        struct Case {
+            const char *name;
+            data::TreeKind kind;
+            bool text;  // text from another program, else nodes dragged in the tree
+            bool opens;
+        };
+        const Case cases[] = {
+            {"persons, nodes", data::TreeKind::Persons, false, true},
+            {"persons, text", data::TreeKind::Persons, true, true},
+            {"objects, nodes", data::TreeKind::Objects, false, false},
+            {"objects, text", data::TreeKind::Objects, true, false},
+        };
+        for (const Case &c : cases) {
+            Fixture f(c.kind);
+            data::Node &target = Add(f.tree, nullptr, "F");
+            Add(f.tree, &target, "X");
+            Add(f.tree, nullptr, "A", true);
+            f.Refresh();
+            QVERIFY(!f.view.isExpanded(f.model.IndexOf(&target)));
+            if (c.text) {
+                QMimeData line;
+                line.setText(QStringLiteral("Б"));
+                QCOMPARE(f.SendDrop(line, f.Centre(target)), Qt::CopyAction);
+            } else {
+                const auto drag = NodesDrag();
+                f.Drops().Drop(*drag, &f.view, Qt::NoModifier, Qt::MoveAction,
+                               {&target, AttachMode::AddChildLast});
+            }
+            QCOMPARE(target.ChildCount(), 2u);
+            QVERIFY2(target.Expanded() == c.opens, c.name);
+            QVERIFY2(f.view.isExpanded(f.model.IndexOf(&target)) == c.opens, c.name);
+        }
+    }
+
     void droppingANodeOntoItselfChangesNothing() {
         Fixture f(data::TreeKind::Objects);
         data::Node &a = Add(f.tree, nullptr, "A", true);

@@ -68,6 +68,18 @@ class TreeIncrementalSearchTest : public QObject {
         QCOMPARE(Current(), &ilyin);
     }
 
+    void aSpaceIsPartOfTheTypedName() {
+        data::Node &a = AddPerson(tree_, nullptr, "Иванов А.А.");
+        data::Node &p = AddPerson(tree_, nullptr, "Иванов П.П.");
+        view_->show();
+        Type(*view_, QStringLiteral("Иванов"));
+        QCOMPARE(Current(), &a);
+        QTest::keyClick(view_.get(), Qt::Key_Space, Qt::NoModifier);  // the space bar
+        Type(*view_, QStringLiteral("П"));
+        QCOMPARE(Current(), &p);
+        QCOMPARE(view_->selectionModel()->selectedRows().size(), 1);
+    }
+
     void aPauseStartsANewSearch() {
         AddPerson(tree_, nullptr, "Петров П.П.");
         data::Node &ilyin = AddPerson(tree_, nullptr, "Ильин А.А.");

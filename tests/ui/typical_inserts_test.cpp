@@ -32,6 +32,15 @@ class PopupWatcher : public QObject {
     QTimer timer_;
 };
 
+// "Начало. Конец." with "Конец" selected.
+void SelectConcluding(QPlainTextEdit &memo) {
+    memo.setPlainText(QStringLiteral("Начало. Конец."));
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(8);
+    cursor.setPosition(13, QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+}
+
 }  // namespace
 
 class TypicalInsertsTest : public QObject {
@@ -115,11 +124,7 @@ class TypicalInsertsTest : public QObject {
 
     void anInstructionPhraseIsInsertedSelected() {
         QPlainTextEdit *memo = form_->Memo1;
-        memo->setPlainText(QStringLiteral("Начало. Конец."));
-        QTextCursor cursor = memo->textCursor();
-        cursor.setPosition(8);
-        cursor.setPosition(13, QTextCursor::KeepAnchor);
-        memo->setTextCursor(cursor);
+        SelectConcluding(*memo);
         form_->Organisation->setFocus();
         form_->our[1]->trigger();
         const QString phrase = QStringLiteral(
@@ -142,10 +147,13 @@ class TypicalInsertsTest : public QObject {
         QWidget *assignment = form_->Assignment;
         QWidget *memo = form_->Memo1->viewport();
         const Case cases[] = {
-            {"Assignment, middle", assignment, Qt::MiddleButton, {}, "Work"},
-            {"Assignment, Shift+right", assignment, Qt::RightButton, Qt::ShiftModifier, "Work"},
             {"Assignment, right", assignment, Qt::RightButton, {}, kEditMenu},
             {"Assignment, left", assignment, Qt::LeftButton, {}, "-"},
+            {"Assignment, middle", assignment, Qt::MiddleButton, {}, "Work"},
+            // Opened from the field, Work has become the field's own menu.
+            {"Assignment, right afterwards", assignment, Qt::RightButton, {}, "Work"},
+            {"Assignment, Shift+right", assignment, Qt::RightButton, Qt::ShiftModifier, "Work"},
+            {"Assignment, left afterwards", assignment, Qt::LeftButton, {}, "-"},
             {"Memo1, middle", memo, Qt::MiddleButton, {}, "OUrytm"},
             {"Memo1, Shift+right", memo, Qt::RightButton, Qt::ShiftModifier, "OUrytm"},
             {"Memo1, right", memo, Qt::RightButton, {}, kEditMenu},
@@ -172,6 +180,38 @@ class TypicalInsertsTest : public QObject {
             const QStringList expected = c.opened == "-" ? QStringList() : QStringList{c.opened};
             QVERIFY2(opened == expected, qPrintable(QString(c.name) + ": " + opened.join('|')));
         }
+    }
+
+    // The click that opens the menu leaves caret and selection where they
+    // were: the phrase goes before the selected part.
+    void aMiddleClickKeepsTheSelection() {
+        QLineEdit *field = form_->Assignment;
+        field->setText(QStringLiteral("ПС-1; ТП-10"));
+        field->setSelection(6, 5);  // "ТП-10"
+        const QPoint start(3, field->height() / 2);
+        {
+            PopupWatcher watcher;
+            QTest::mousePress(field, Qt::MiddleButton, {}, start);
+            QTest::mouseRelease(field, Qt::MiddleButton, {}, start);
+            QTRY_COMPARE(watcher.opened, QStringList{"Work"});
+        }
+        QCOMPARE(field->selectedText(), QStringLiteral("ТП-10"));
+        form_->wrk[0]->trigger();
+        QCOMPARE(field->text(), QStringLiteral("ПС-1;  - текущий ремонтТП-10"));
+
+        QPlainTextEdit *memo = form_->Memo1;
+        SelectConcluding(*memo);
+        {
+            PopupWatcher watcher;
+            const QPoint end = memo->viewport()->rect().bottomRight() - QPoint(3, 3);
+            QTest::mousePress(memo->viewport(), Qt::MiddleButton, {}, end);
+            QTest::mouseRelease(memo->viewport(), Qt::MiddleButton, {}, end);
+            QTRY_COMPARE(watcher.opened, QStringList{"OUrytm"});
+        }
+        QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("Конец"));
+        form_->our[0]->trigger();
+        QCOMPARE(memo->toPlainText(),
+                 QStringLiteral("Начало. На месте производства работ заземлитьКонец."));
     }
 
     void theEditorsApplyEveryEditHoweverTheyClose() {
