@@ -1,20 +1,49 @@
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "app/config_file.h"
 #include "fake_config_window.h"
 
+namespace {
+
+bool SameWindow(const FakeConfigWindow &a, const FakeConfigWindow &b) {
+    return a.maximised == b.maximised && a.width == b.width && a.height == b.height;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     Settings settings;
     FakeConfigWindow window;
-    ParseConfig(std::string_view(reinterpret_cast<const char *>(data), size), settings, window);
-    // What is written must read back as the same settings.
+    ParseConfig(bytes, settings, window);
+    if (window.width > window.availableWidth || window.height > window.availableHeight)
+        __builtin_trap();
+
+    // What is written must read back as the same settings and window size.
     Settings again;
     FakeConfigWindow other;
     ParseConfig(FormatConfig(settings, window), again, other);
-    if (settings.GroupPrefix.find_first_of("\r\n") == std::string::npos && !(again == settings)) {
+    if (!(again == settings) || !SameWindow(window, other))
+        __builtin_trap();
+
+    // Any prefix, line breaks included, keeps the file at twelve lines and
+    // reads back without its line breaks.
+    Settings prefixed = settings;
+    prefixed.GroupPrefix = std::string(bytes.substr(0, 64));
+    const std::string file = FormatConfig(prefixed, window);
+    if (std::count(file.begin(), file.end(), '\r') != 12 ||
+        std::count(file.begin(), file.end(), '\n') != 12) {
         __builtin_trap();
     }
+    Settings read;
+    FakeConfigWindow readWindow;
+    ParseConfig(file, read, readWindow);
+    prefixed.GroupPrefix = OneLinePrefix(prefixed.GroupPrefix);
+    if (!(read == prefixed) || !SameWindow(window, readWindow))
+        __builtin_trap();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "app/config_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -75,10 +76,16 @@ void ParseConfig(std::string_view bytes, Settings &settings, ConfigWindow &windo
     } else if (fullscreen == "no") {
         int size = 0;
         if (ParseWhole(ValueOf(lines, 11), size))
-            window.SetWidth(size);
+            window.SetWidth(std::min(size, window.AvailableWidth()));
         if (ParseWhole(ValueOf(lines, 12), size))
-            window.SetHeight(size);
+            window.SetHeight(std::min(size, window.AvailableHeight()));
     }
+}
+
+std::string OneLinePrefix(std::string_view prefix) {
+    std::string line(prefix);
+    std::erase_if(line, [](char c) { return c == '\r' || c == '\n'; });
+    return line;
 }
 
 std::string FormatConfig(const Settings &s, const ConfigWindow &window) {
@@ -92,7 +99,7 @@ std::string FormatConfig(const Settings &s, const ConfigWindow &window) {
     line("wn", YesNo(s.GroupsInAllTables));
     line("vgr", YesNo(s.SeparateInstructionTables));
     line("stamp", YesNo(s.InsertStamp));
-    line("formatGR", s.GroupPrefix);
+    line("formatGR", OneLinePrefix(s.GroupPrefix));
     line("rb1", YesNo(s.WordingImperative));
     line("rb2", YesNo(s.WordingPerfective));
     line("fullscreen", YesNo(window.IsMaximised()));

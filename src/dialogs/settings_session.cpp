@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "app/config_file.h"
 #include "dialogs/settings_dialog.h"
 #include "editor/qt_text.h"
 
@@ -17,7 +18,7 @@ Settings ReadControls(const TForm2 &dialog, Settings settings) {
     settings.GroupsInAllTables = dialog.GruppaB->isChecked();
     settings.SeparateInstructionTables = dialog.CheckBox5->isChecked();
     settings.InsertStamp = dialog.stz->isChecked();
-    settings.GroupPrefix = ToCp1251(dialog.GRUPPA->text());
+    settings.GroupPrefix = OneLinePrefix(ToCp1251(dialog.GRUPPA->text()));
     return settings;
 }
 

@@ -59,16 +59,19 @@ void TForm1::MenuItem16Click() {
 void TForm1::MenuItem5Click() {
     const QString name =
         AskFileName(FileQuestion::Open, QStringLiteral("БД объектов (*.bde);;БД отв.лиц (*.bdl)"));
-    if (!name.isEmpty())
-        ReportFileError(data::MergeDatabase(db_, PathOf(name)));
+    if (name.isEmpty())
+        return;
+    ForgetDepthLimit();
+    ReportFileError(data::MergeDatabase(db_, PathOf(name)));
+    ReportDepthLimit(PathOf(name));
 }
 
 void TForm1::MenuItem13Click() {
-    LoadDatabase(data::DatabaseFile::Persons);
+    ReloadDatabase(data::DatabaseFile::Persons);
 }
 
 void TForm1::MenuItem14Click() {
-    LoadDatabase(data::DatabaseFile::Objects);
+    ReloadDatabase(data::DatabaseFile::Objects);
 }
 
 void TForm1::SaveVTClick() {

@@ -7,9 +7,12 @@
 #include <filesystem>
 
 #include "data/database.h"
+#include "data/tree_file.h"
 #include "editor/combo_items.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
+#include "editor/tree_view_binding.h"
+#include "io/files.h"
 
 namespace {
 
@@ -82,10 +85,10 @@ void TForm1::LoadDatabases() {
         return;
     }
     for (data::DatabaseFile file : kLoadOrder)
-        LoadDatabase(file);
+        LoadDatabaseAtStartUp(file);
 }
 
-bool TForm1::LoadDatabase(data::DatabaseFile file) {
+void TForm1::LoadDatabaseAtStartUp(data::DatabaseFile file) {
     std::error_code ec;
     if (!std::filesystem::exists(data::PathOf(file), ec)) {
         // A new database starts empty; a new state file gets its two nodes
@@ -96,18 +99,68 @@ bool TForm1::LoadDatabase(data::DatabaseFile file) {
         } else {
             data::TreeOf(db_, file).Clear();
         }
-        loadFailed_[static_cast<std::size_t>(file)] = false;
-        return true;
+        loadState_[static_cast<std::size_t>(file)] = LoadState::Loaded;
+        return;
     }
+    ForgetDepthLimit();
+    NoteLoad(file, data::LoadDatabaseFile(db_, file));
+}
+
+void TForm1::ReloadDatabase(data::DatabaseFile file) {
+    ForgetDepthLimit();
     const data::FileResult error = data::LoadDatabaseFile(db_, file);
-    loadFailed_[static_cast<std::size_t>(file)] = error.has_value();
-    if (error) {
-        QMessageBox::warning(this, QStringLiteral("Внимание!"),
-                             QStringLiteral("Файл не загружен полностью.\n") + Message(*error) +
-                                 QStringLiteral("\n\nПри выходе этот файл будет перезаписан "
-                                                "только с вашего согласия."));
+    if (error && IsOpenFailure(*error, file)) {
+        // The tree keeps every node and change: a later save loses nothing.
+        QMessageBox::warning(
+            this, QStringLiteral("Внимание!"),
+            QStringLiteral("Файл не загружен, база осталась как была.\n") + Message(*error));
+        return;
     }
-    return !error;
+    NoteLoad(file, error);
+}
+
+bool TForm1::IsOpenFailure(const data::FileError &error, data::DatabaseFile file) {
+    return error.message == data::WithFileName(data::kUnableToOpenFile, data::PathOf(file));
+}
+
+void TForm1::ForgetDepthLimit() {
+    for (TreeViewBinding *binding : {vtBinding_, vt1Binding_}) {
+        if (binding != nullptr)
+            binding->TakeDepthLimitReached();
+    }
+}
+
+void TForm1::ReportDepthLimit(const std::filesystem::path &file) {
+    bool reached = false;
+    for (TreeViewBinding *binding : {vtBinding_, vt1Binding_})
+        reached = (binding != nullptr && binding->TakeDepthLimitReached()) || reached;
+    if (!reached)
+        return;
+    QMessageBox::warning(
+        this, QStringLiteral("Внимание!"),
+        QStringLiteral("В файле \"%1\" ветви дерева вложены глубже %2 уровней.\n"
+                       "Глубже этого ветви показаны свёрнутыми и не раскрываются; в базе они "
+                       "остаются и сохраняются полностью.")
+            .arg(QString::fromStdString(io::DisplayPath(file)))
+            .arg(TreeViewBinding::kMaxExpandedLevel));
+}
+
+void TForm1::NoteLoad(data::DatabaseFile file, const data::FileResult &error) {
+    ReportDepthLimit(data::PathOf(file));
+    LoadState &state = loadState_[static_cast<std::size_t>(file)];
+    if (!error) {
+        state = LoadState::Loaded;
+        return;
+    }
+    // Part of the file was read when it opened and nodes came out of it.
+    const bool partly = !IsOpenFailure(*error, file) && !data::TreeOf(db_, file).Empty();
+    state = partly ? LoadState::Partly : LoadState::NotLoaded;
+    QMessageBox::warning(
+        this, QStringLiteral("Внимание!"),
+        (partly ? QStringLiteral("Файл не загружен полностью.\n")
+                : QStringLiteral("Файл не загружен.\n")) +
+            Message(*error) +
+            QStringLiteral("\n\nПри выходе этот файл будет перезаписан только с вашего согласия."));
 }
 
 void TForm1::RestoreState() {
@@ -146,50 +199,54 @@ void TForm1::StoreState() {
     }
 }
 
-bool TForm1::MayOverwrite(data::DatabaseFile file) {
-    if (!loadFailed_[static_cast<std::size_t>(file)])
+bool TForm1::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
+    LoadState &state = loadState_[static_cast<std::size_t>(file)];
+    if (state == LoadState::Loaded)
         return true;
     const std::filesystem::path path = data::PathOf(file);
     const std::filesystem::path aside = AsidePath(path);
     const auto answer = QMessageBox::warning(
         this, QStringLiteral("Предупреждение!"),
-        QStringLiteral("Файл \"%1\" не был загружен полностью.\n"
-                       "Сохранить базу поверх него? Прежний файл будет сохранён как \"%2\".")
-            .arg(DisplayName(file), QString::fromStdU16String(aside.filename().u16string())),
+        QStringLiteral("Файл \"%1\" %2.\n"
+                       "Сохранить базу поверх него? Прежний файл будет сохранён как \"%3\".")
+            .arg(DisplayName(file),
+                 state == LoadState::Partly ? QStringLiteral("не был загружен полностью")
+                                            : QStringLiteral("не был загружен"),
+                 QString::fromStdU16String(aside.filename().u16string())),
         QMessageBox::Yes | QMessageBox::Cancel);
     if (answer != QMessageBox::Yes)
         return false;
     std::error_code ec;
     std::filesystem::copy_file(path, aside, ec);
     if (ec) {
-        QMessageBox::warning(this, QStringLiteral("Внимание!"),
-                             QStringLiteral("Не удалось сохранить копию \"%1\": %2.\nБаза не "
-                                            "сохранена.")
-                                 .arg(DisplayName(file), QString::fromStdString(ec.message())));
+        errors << QStringLiteral("Не удалось сохранить копию \"%1\": %2.\nБаза не сохранена.")
+                      .arg(DisplayName(file), QString::fromStdString(io::ReasonOf(ec)));
         return false;
     }
-    loadFailed_[static_cast<std::size_t>(file)] = false;
+    state = LoadState::Loaded;
     return true;
 }
 
 QStringList TForm1::SaveDatabase(data::DatabaseFile file) {
-    if (!MayOverwrite(file))
-        return {};
+    QStringList errors;
+    if (!MayOverwrite(file, errors))
+        return errors;
     if (const data::FileResult error = data::SaveDatabaseFile(db_, file))
-        return {Message(*error)};
-    return {};
+        errors << Message(*error);
+    return errors;
 }
 
-void TForm1::SaveAtShutdown() {
+QStringList TForm1::SaveAtShutdown() {
     if (!BaseFolderExists()) {
-        QMessageBox::warning(this, QStringLiteral("Внимание!"),
-                             QStringLiteral("Базы данных не сохранены: в текущей папке \"%1\" "
-                                            "нет папки base.")
-                                 .arg(QDir::toNativeSeparators(QDir::currentPath())));
-        return;
+        return {QStringLiteral("Базы данных не сохранены: в текущей папке \"%1\" нет папки base.")
+                    .arg(QDir::toNativeSeparators(QDir::currentPath()))};
     }
     StoreState();
-    ReportSaveErrors(SaveDatabase(data::DatabaseFile::State) + SaveBothDatabases());
+    // The state file first, then the objects and the persons, one after
+    // another (also the questions about files that failed to load).
+    QStringList errors = SaveDatabase(data::DatabaseFile::State);
+    errors += SaveBothDatabases();
+    return errors;
 }
 
 QStringList TForm1::SaveBothDatabases() {
@@ -197,7 +254,22 @@ QStringList TForm1::SaveBothDatabases() {
     // does not stop the other) and a file that failed to load is asked for.
     db_.VT1.DeselectAndCollapse();
     db_.VT.DeselectAndCollapse();
-    return SaveDatabase(data::DatabaseFile::Objects) + SaveDatabase(data::DatabaseFile::Persons);
+    QStringList errors = SaveDatabase(data::DatabaseFile::Objects);
+    errors += SaveDatabase(data::DatabaseFile::Persons);
+    return errors;
+}
+
+bool TForm1::MayCloseAfter(const QStringList &errors) {
+    if (errors.isEmpty())
+        return true;
+    const auto answer = QMessageBox::warning(
+        this, QStringLiteral("Внимание!"),
+        QStringLiteral("Не удалось сохранить:\n\n") + errors.join(QStringLiteral("\n\n")) +
+            QStringLiteral("\n\nЗакрыть программу без сохранения? Всё, что не сохранено, "
+                           "будет потеряно.\nОтветьте \"Нет\", чтобы продолжить работу, "
+                           "устранить причину и закрыть программу снова."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
 }
 
 void TForm1::ReportSaveErrors(const QStringList &errors) {

@@ -166,9 +166,11 @@ void TForm1::MenuItem23Click() {
     close();
 }
 
-void TForm1::FormClose() {
-    if (!ExitWithoutSaving)
-        SaveAtShutdown();
+bool TForm1::FormClose() {
+    // A failed save may keep the program running with everything in memory,
+    // so that the user can free space and close again.
+    if (!ExitWithoutSaving && !MayCloseAfter(SaveAtShutdown()))
+        return false;
     const WidgetConfigWindow window(*this);
     const std::string error = WriteConfig(settings_.Saved, window);
     if (!error.empty()) {
@@ -176,9 +178,12 @@ void TForm1::FormClose() {
             this, QStringLiteral("Внимание!"),
             QStringLiteral("Настройки не сохранены.\n") + QString::fromStdString(error));
     }
+    return true;
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {
-    FormClose();
-    event->accept();
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
 }

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -387,16 +388,30 @@ class TForm1 : public QMainWindow {
     // Databases at start-up and shutdown.
     bool BaseFolderExists() const;
     void LoadDatabases();
-    bool LoadDatabase(data::DatabaseFile file);
+    // At start-up a missing file is a new, empty database; a reload (the
+    // menu's and the hidden buttons') leaves the tree as it is when the file
+    // does not open.
+    void LoadDatabaseAtStartUp(data::DatabaseFile file);
+    void ReloadDatabase(data::DatabaseFile file);
+    static bool IsOpenFailure(const data::FileError &error, data::DatabaseFile file);
+    // Tells the user when a tree view left deep branches of the file
+    // collapsed (since ForgetDepthLimit).
+    void ForgetDepthLimit();
+    void ReportDepthLimit(const std::filesystem::path &file);
+    // Remembers how a load went and tells the user when it failed.
+    void NoteLoad(data::DatabaseFile file, const data::FileResult &error);
     void RestoreState();
     void StoreState();
     // Whether a file may be written: asks first (and keeps the old file
-    // aside) when it failed to load.
-    bool MayOverwrite(data::DatabaseFile file);
+    // aside) when it failed to load; a failure to keep it goes to errors.
+    bool MayOverwrite(data::DatabaseFile file, QStringList &errors);
     QStringList SaveDatabase(data::DatabaseFile file);
     // Deselects and collapses both trees and saves the objects, then the persons.
     QStringList SaveBothDatabases();
-    void SaveAtShutdown();
+    // Saves the state file, the objects and the persons; the failures.
+    QStringList SaveAtShutdown();
+    // After failed saves at close: whether the user closes anyway.
+    bool MayCloseAfter(const QStringList &errors);
     void ReportSaveErrors(const QStringList &errors);
     void ReportFileError(const data::FileResult &error);
     QString AskFileName(FileQuestion question, const QString &filter);
@@ -414,12 +429,14 @@ class TForm1 : public QMainWindow {
     void CreateMenus();
     void FormCreate();
     void FormResize();
-    void FormClose();
+    // Returns false when the window is to stay open.
+    bool FormClose();
     void SetDefaultDates(int days);
 
     data::Databases db_;
-    std::array<bool, 3> loadFailed_{};  // by data::DatabaseFile
-    bool stateIsNew_ = false;           // no state file yet: nothing to restore
+    enum class LoadState : std::uint8_t { Loaded, Partly, NotLoaded };
+    std::array<LoadState, 3> loadState_{};  // by data::DatabaseFile
+    bool stateIsNew_ = false;               // no state file yet: nothing to restore
     TreeModel *vtModel_ = nullptr;
     TreeModel *vt1Model_ = nullptr;
     TreeViewBinding *vtBinding_ = nullptr;

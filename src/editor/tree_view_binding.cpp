@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTreeView>
+#include <utility>
 
 #include "data/tree.h"
 #include "editor/tree_incremental_search.h"
@@ -59,6 +60,24 @@ void TreeViewBinding::ShowNodeStates() {
     ShowSubtreeStates(QModelIndex(), 0, model_.rowCount() - 1);
 }
 
+bool TreeViewBinding::TakeDepthLimitReached() {
+    return std::exchange(depthLimitReached_, false);
+}
+
+// The node's level, counted no further than one past the deepest level that
+// expands: a walk up a long chain of parents on every expansion would be slow.
+int TreeViewBinding::LevelOf(const QModelIndex &index) const {
+    const data::Node *node = model_.NodeOf(index);
+    if (node == nullptr)
+        return -1;
+    int level = 0;
+    for (const data::Node *n = node->Parent(); n != nullptr && !n->IsRoot(); n = n->Parent()) {
+        if (++level > kMaxExpandedLevel)
+            break;
+    }
+    return level;
+}
+
 // Sets expansion and selection of the rows first..last of parent and of
 // everything below them from the node states (rows start unselected).
 void TreeViewBinding::ShowSubtreeStates(const QModelIndex &parent, int first, int last) {
@@ -66,19 +85,35 @@ void TreeViewBinding::ShowSubtreeStates(const QModelIndex &parent, int first, in
         return;
     applying_ = true;
     QItemSelection selected;
-    std::vector<QModelIndex> pending;
+    struct Pending {
+        QModelIndex index;
+        int level;
+    };
+    std::vector<Pending> pending;
+    const int level = LevelOf(parent) + 1;
     for (int row = last; row >= first; --row)
-        pending.push_back(model_.index(row, 0, parent));
+        pending.push_back({model_.index(row, 0, parent), level});
     while (!pending.empty()) {
-        const QModelIndex index = pending.back();
+        const Pending item = pending.back();
         pending.pop_back();
-        const data::Node *node = model_.NodeOf(index);
-        if (node->Selected())
-            selected.select(index, index);
+        data::Node *node = model_.NodeOf(item.index);
+        if (node->Selected()) {
+            // Rows below the deepest expandable level can never be seen: a
+            // selection there is dropped rather than kept unseen (and
+            // selecting a long chain of single rows costs the view
+            // quadratic time).
+            if (item.level <= kMaxExpandedLevel + 1)
+                selected.select(item.index, item.index);
+            else
+                node->SetSelected(false);
+        }
         if (node->ChildCount() > 0) {
-            view_.setExpanded(index, node->Expanded());
+            const bool deep = item.level > kMaxExpandedLevel;
+            if (deep && node->Expanded())
+                depthLimitReached_ = true;
+            view_.setExpanded(item.index, node->Expanded() && !deep);
             for (int row = static_cast<int>(node->ChildCount()) - 1; row >= 0; --row) {
-                pending.push_back(model_.index(row, 0, index));
+                pending.push_back({model_.index(row, 0, item.index), item.level + 1});
             }
         }
     }
@@ -102,6 +137,14 @@ void TreeViewBinding::OnSelectionChanged(const QItemSelection &selected,
 }
 
 void TreeViewBinding::OnExpansion(const QModelIndex &index, bool expanded) {
+    if (expanded && LevelOf(index) > kMaxExpandedLevel) {
+        // Expanded by the user, the keyboard or a scroll to a deep node:
+        // taken back at once, the node's state unchanged.
+        applying_ = true;
+        view_.collapse(index);
+        applying_ = false;
+        return;
+    }
     if (data::Node *node = model_.NodeOf(index)) {
         if (!applying_)
             node->SetExpanded(expanded);

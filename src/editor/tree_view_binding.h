@@ -42,6 +42,14 @@ class TreeViewBinding : public QObject {
 
     static constexpr int kEditDelayMs = 700;
 
+    // The view lays out expanded rows recursively, so it expands nodes only
+    // down to this level (0 for a top-level node): deeper ones stay
+    // collapsed in the view, whatever their state, which the tree keeps;
+    // the nodes below them, which the view never shows, are not selected.
+    static constexpr int kMaxExpandedLevel = 200;
+    // Whether an expanded node lay below that level since the last call.
+    bool TakeDepthLimitReached();
+
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -49,10 +57,12 @@ class TreeViewBinding : public QObject {
     void OnSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void OnExpansion(const QModelIndex &index, bool expanded);
     void ShowSubtreeStates(const QModelIndex &parent, int first, int last);
+    int LevelOf(const QModelIndex &index) const;  // -1 for the root
 
     QTreeView &view_;
     TreeModel &model_;
     bool applying_ = false;  // the view is being set from the nodes
+    bool depthLimitReached_ = false;
     QTimer *editTimer_;
     TreeViewDrops *drops_;
     TreeIncrementalSearch *search_;

@@ -12,6 +12,8 @@ class WidgetConfigWindow : public ConfigWindow {
     bool IsMaximised() const override;
     int Width() const override;
     int Height() const override;
+    int AvailableWidth() const override;
+    int AvailableHeight() const override;
     void Maximise() override;
     void SetWidth(int width) override;
     void SetHeight(int height) override;

@@ -2,16 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
-#include <random>
+#include <string>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "io/file_replace.h"
 
 namespace io {
 
@@ -22,6 +16,8 @@ std::string DisplayPath(const std::filesystem::path &path) {
 
 std::string ReasonOf(int errorNumber) {
     switch (errorNumber) {
+        case 0:
+            return "это не обычный файл";
         case ENOENT:
             return "нет такого файла или папки";
         case EACCES:
@@ -29,6 +25,12 @@ std::string ReasonOf(int errorNumber) {
             return "доступ запрещён";
         case ENOSPC:
             return "на диске нет места";
+#ifdef EDQUOT
+        case EDQUOT:
+            return "превышена дисковая квота";
+#endif
+        case EFBIG:
+            return "файл слишком велик";
         case EROFS:
             return "файловая система только для чтения";
         case EISDIR:
@@ -38,28 +40,51 @@ std::string ReasonOf(int errorNumber) {
         case EEXIST:
             return "файл уже существует";
         case EBUSY:
+#ifdef ETXTBSY
+        case ETXTBSY:
+#endif
             return "файл занят";
         case EMFILE:
         case ENFILE:
             return "открыто слишком много файлов";
         case EIO:
             return "ошибка ввода-вывода";
+        case ENAMETOOLONG:
+            return "слишком длинное имя файла";
+        case ELOOP:
+            return "слишком много символических ссылок";
+        case EINVAL:
+            return "недопустимое имя или тип файла";
+#ifdef ENOTSUP
+        case ENOTSUP:
+#endif
+#if defined(EOPNOTSUPP) && (!defined(ENOTSUP) || EOPNOTSUPP != ENOTSUP)
+        case EOPNOTSUPP:
+#endif
+            return "операция не поддерживается для этого файла";
+        case EXDEV:
+            return "файл на другом диске";
+        case ENOMEM:
+            return "не хватает памяти";
+        case EINTR:
+        case EAGAIN:
+            return "операция прервана";
         default:
-            return std::strerror(errorNumber);
+            return "системная ошибка " + std::to_string(errorNumber);
     }
+}
+
+std::string ReasonOf(const std::error_code &error) {
+    const std::error_condition condition = error.default_error_condition();
+    if (condition.category() == std::generic_category())
+        return ReasonOf(condition.value());
+    return "системная ошибка " + std::to_string(error.value());
 }
 
 namespace {
 
 std::string Failure(const char *what, const std::filesystem::path &path, int errorNumber) {
     return std::string(what) + " \"" + DisplayPath(path) + "\": " + ReasonOf(errorNumber) + ".";
-}
-
-std::filesystem::path TemporaryBeside(const std::filesystem::path &path) {
-    std::random_device device;
-    std::filesystem::path temporary = path;
-    temporary += ".tmp" + std::to_string(device() % 1000000);
-    return temporary;
 }
 
 }  // namespace
@@ -96,36 +121,25 @@ ReadResult ReadWholeFile(const std::filesystem::path &path) {
 }
 
 std::string WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes) {
-    const std::filesystem::path temporary = TemporaryBeside(path);
-    std::FILE *file = nullptr;
-#ifdef _WIN32
-    file = _wfopen(temporary.c_str(), L"wb");
-#else
-    file = std::fopen(temporary.c_str(), "wb");
-#endif
-    if (file == nullptr)
-        return Failure("Не удалось создать файл", path, errno);
-
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int err = ok ? 0 : errno;
-    if (ok && std::fflush(file) != 0)
-        ok = false, err = errno;
-#ifndef _WIN32
-    if (ok && ::fsync(fileno(file)) != 0)
-        ok = false, err = errno;
-#endif
-    if (std::fclose(file) != 0 && ok)
-        ok = false, err = errno;
-
-    std::error_code ec;
-    if (ok) {
-        std::filesystem::rename(temporary, path, ec);
-        if (!ec)
+    using platform::ReplaceStep;
+    const platform::ReplaceResult result = platform::ReplaceFile(path, bytes);
+    switch (result.step) {
+        case ReplaceStep::None:
             return {};
-        err = ec.value();
+        case ReplaceStep::ReadOnly:
+            if (result.error == EACCES || result.error == EPERM) {
+                return "Не удалось записать файл \"" + DisplayPath(path) +
+                       "\": файл защищён от записи.";
+            }
+            return Failure("Не удалось записать файл", path, result.error);
+        case ReplaceStep::NotAFile:
+        case ReplaceStep::Create:
+            return Failure("Не удалось создать файл", path, result.error);
+        case ReplaceStep::Write:
+        case ReplaceStep::Replace:
+            break;
     }
-    std::filesystem::remove(temporary, ec);
-    return Failure("Не удалось записать файл", path, err);
+    return Failure("Не удалось записать файл", path, result.error);
 }
 
 }  // namespace io

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace io {
 
@@ -18,15 +19,19 @@ struct ReadResult {
 
 ReadResult ReadWholeFile(const std::filesystem::path &path);
 
-// Writes to a temporary file beside the target, flushes it and renames it
-// over the target, so a failed write leaves the previous file as it was.
-// Returns an empty text on success, else the reason naming the file.
+// Writes to a new temporary file beside the target, flushes it and renames
+// it over the target, so a failed write leaves the previous file as it was.
+// The file keeps its mode (and, where the system lets us, its owner); a
+// symbolic link stays a link and its target is written; a file that is
+// protected from writing is not replaced. Returns an empty text on success,
+// else the reason naming the file.
 std::string WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes);
 
 // A path as the user should read it in a message (UTF-8).
 std::string DisplayPath(const std::filesystem::path &path);
 
-// The reason of an errno value, in Russian where the reason is a common one.
+// The reason of an errno value (0: not a regular file), in Russian.
 std::string ReasonOf(int errorNumber);
+std::string ReasonOf(const std::error_code &error);
 
 }  // namespace io

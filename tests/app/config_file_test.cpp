@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "fake_config_window.h"
@@ -118,6 +119,62 @@ TEST(Config, WindowLines) {
         EXPECT_EQ(w.width, c.width) << c.tail;
         EXPECT_EQ(w.height, c.height) << c.tail;
     }
+}
+
+TEST(Config, WindowSizeIsBoundByTheAvailableScreenArea) {
+    struct Case {
+        std::string tail;
+        int width, height;
+    };
+    // The fake screen has 1920 x 1040 available pixels.
+    const Case cases[] = {
+        {"fullscreen = no;\r\nwidth = 100000;\r\nheight = 90000;\r\n", 1920, 1040},
+        {"fullscreen = no;\r\nwidth = 1920;\r\nheight = 1040;\r\n", 1920, 1040},
+        {"fullscreen = no;\r\nwidth = 1921;\r\nheight = 1041;\r\n", 1920, 1040},
+        {"fullscreen = no;\r\nwidth = 1919;\r\nheight = 1039;\r\n", 1919, 1039},
+        {"fullscreen = no;\r\nwidth = 2147483647;\r\nheight = 900;\r\n", 1920, 900},
+    };
+    for (const Case &c : cases) {
+        Settings s;
+        FakeWindow w;
+        ParseConfig(AllYes(c.tail), s, w);
+        EXPECT_EQ(w.width, c.width) << c.tail;
+        EXPECT_EQ(w.height, c.height) << c.tail;
+        // What is written back is the size the window really has.
+        EXPECT_NE(FormatConfig(s, w).find("width = " + std::to_string(c.width) +
+                                          ";\r\nheight = " + std::to_string(c.height) + ";\r\n"),
+                  std::string::npos);
+    }
+}
+
+TEST(Config, LineBreaksInThePrefixNeverSplitItsLine) {
+    const std::string prefixes[] = {kGr + "\r\n", "\r\n" + kGr, " \r\r\n\nгр.\n", "\r", "\n\n"};
+    for (const std::string &prefix : prefixes) {
+        Settings s;
+        s.GroupPrefix = prefix;
+        s.WordingPerfective = true;
+        FakeWindow w;
+        w.width = 1000;
+        w.height = 900;
+        const std::string file = FormatConfig(s, w);
+        std::size_t lines = 0;
+        for (std::size_t at = 0; (at = file.find("\r\n", at)) != std::string::npos; at += 2)
+            ++lines;
+        EXPECT_EQ(lines, 12u) << file;
+        EXPECT_EQ(file.find_first_of("\r\n"), file.find("\r\n"));
+        EXPECT_EQ(std::count(file.begin(), file.end(), '\r'), 12) << file;
+        EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 12) << file;
+
+        Settings read;
+        FakeWindow r;
+        ParseConfig(file, read, r);
+        EXPECT_EQ(read.GroupPrefix, OneLinePrefix(prefix));
+        EXPECT_EQ(read.GroupPrefix.find_first_of("\r\n"), std::string::npos);
+        EXPECT_TRUE(read.WordingPerfective);
+        EXPECT_EQ(r.width, 1000);
+        EXPECT_EQ(r.height, 900);
+    }
+    EXPECT_EQ(OneLinePrefix(" \r\nгр.\n"), " гр.");
 }
 
 TEST(Config, ShortOrEmptyFilesGiveDefaultsForWhatIsMissing) {

@@ -89,6 +89,30 @@ TEST(Databases, MissingBaseFolderFailsEverySaveAndLoad) {
     EXPECT_FALSE(std::filesystem::exists("base"));
 }
 
+// A database that the user made read-only is refused like any failed save,
+// also where the folder would let a rename replace it.
+TEST(Databases, ReadOnlyDatabaseIsNotReplaced) {
+    WorkFolder folder;
+    Databases db;
+    Build(db.VT, "A,B");
+    ASSERT_EQ(data::SaveDatabaseFile(db, DatabaseFile::Persons), std::nullopt);
+    const std::string before = io::ReadWholeFile("base/ol.bdl").bytes.value_or("");
+    std::filesystem::permissions("base/ol.bdl", std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::others_read);
+    Build(db.VT, "C");
+    const data::FileResult error = data::SaveDatabaseFile(db, DatabaseFile::Persons);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message,
+              data::WithFileName(data::kUnableToCreateFile, data::PathOf(DatabaseFile::Persons)));
+    EXPECT_NE(error->detail.find("защищён от записи"), std::string::npos) << error->detail;
+    EXPECT_EQ(io::ReadWholeFile("base/ol.bdl").bytes.value_or(""), before);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("base"))
+        ++files;
+    EXPECT_EQ(files, 1u);
+}
+
 TEST(Databases, SaveSelectedPersonsWritesEachSubtreeOnce) {
     WorkFolder folder;
     Databases db;

@@ -67,6 +67,39 @@ TEST(TreeFile, RoundTripKeepsRecordsStatesAndBytes) {
     EXPECT_EQ(data::SaveTree(loaded), bytes);
 }
 
+// The transient state bits 1, 2, 4, 9 and 13 are never written.
+TEST(TreeFile, TransientStateBitsAreClearedOnSave) {
+    struct Case {
+        std::uint32_t states;
+        bool children;
+        std::uint32_t written;
+    };
+    const Case cases[] = {
+        {0x81u | 0x2u | 0x4u | 0x10u | 0x200u | 0x2000u, false, 0x81u},
+        {0xFFFFFFFFu, false, 0xFFFFDDE9u},
+        {0xFFFFFFFFu, true, 0xFFFFDDE9u},
+        {0x0u, true, 0x41u},  // initialised, has children
+        {0x120u, false, 0x121u},
+    };
+    for (const Case &c : cases) {
+        Tree tree(TreeKind::Objects);
+        Node &node = tree.Add();
+        if (c.children)
+            tree.Add(&node);
+        node.SetStates(c.states);
+        const std::string bytes = data::SaveTree(tree);
+        // Signature and count, node and structure headers, child count and height.
+        constexpr std::size_t kStatesAt = 16 + 8 + 8 + 8;
+        std::uint32_t written = 0;
+        for (int i = 3; i >= 0; --i)
+            written = written << 8 | static_cast<std::uint8_t>(bytes[kStatesAt + i]);
+        EXPECT_EQ(written, c.written) << std::hex << c.states;
+        Tree loaded(TreeKind::Objects);
+        ASSERT_EQ(data::LoadTree(loaded, bytes), std::nullopt);
+        EXPECT_EQ(loaded.First()->States(), c.written) << std::hex << c.states;
+    }
+}
+
 TEST(TreeFile, IntegersUseTheShortestTag) {
     struct Case {
         std::int32_t kind;

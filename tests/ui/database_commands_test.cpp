@@ -1,4 +1,5 @@
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "data/database.h"
 #include "editor/main_window.h"
 #include "editor/tree_view_binding.h"
+#include "message_catcher.h"
 #include "text/cp1251.h"
 #include "working_folder.h"
 
@@ -108,6 +110,60 @@ class DatabaseCommandsTest : public QObject {
         QCOMPARE(form_->VT->model()->rowCount(), 0);
         form_->MenuItem13->trigger();
         QCOMPARE(form_->VT->model()->rowCount(), 1);
+    }
+
+    // A reload whose file does not open keeps the tree, and a later save
+    // writes it, not an empty tree.
+    void reloadOfAFileThatDoesNotOpenLeavesTheTree_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("persons");
+        QTest::addColumn<bool>("removeBase");
+        QTest::newRow("Отменить изменеия в отв.лицах") << "MenuItem13" << true << false;
+        QTest::newRow("LoadVT") << "LoadVT" << true << false;
+        QTest::newRow("Отменить изменения в объектах") << "MenuItem14" << false << false;
+        QTest::newRow("LoadBox") << "LoadBox" << false << false;
+        QTest::newRow("persons, no folder base") << "MenuItem13" << true << true;
+        QTest::newRow("objects, no folder base") << "LoadBox" << false << true;
+    }
+    void reloadOfAFileThatDoesNotOpenLeavesTheTree() {
+        QFETCH(QString, command);
+        QFETCH(bool, persons);
+        QFETCH(bool, removeBase);
+        data::Tree &tree = persons ? form_->Databases().VT : form_->Databases().VT1;
+        if (!persons) {
+            tree.Add().Object().Name = W("ТП-1");
+            tree.Add().Object().Name = W("ТП-2");
+        }
+        QTreeView *view = persons ? form_->VT : form_->VT1;
+        const int rows = view->model()->rowCount();
+        const std::size_t nodes = tree.Count();
+        QVERIFY(nodes > 0);
+        QVERIFY(!QFile::exists(persons ? "base/ol.bdl" : "base/elt.bde"));
+        if (removeBase)
+            QVERIFY(QDir().rmdir(QStringLiteral("base")));
+
+        MessageCatcher catcher;
+        if (QAction *action = form_->findChild<QAction *>(command))
+            action->trigger();
+        else
+            form_->findChild<QPushButton *>(command)->click();
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY2(catcher.texts[0].startsWith(
+                     QStringLiteral("Файл не загружен, база осталась как была.")),
+                 qPrintable(catcher.texts[0]));
+        QVERIFY(catcher.texts[0].contains(persons ? QStringLiteral("Unable to open file \"")
+                                                  : QStringLiteral("elt.bde")));
+        QCOMPARE(tree.Count(), nodes);
+        QCOMPARE(view->model()->rowCount(), rows);
+
+        if (!removeBase) {
+            form_->findChild<QPushButton *>(persons ? "SaveVT" : "SaveBox")->click();
+            data::Databases db;
+            QVERIFY(!data::LoadDatabaseFile(
+                db, persons ? data::DatabaseFile::Persons : data::DatabaseFile::Objects));
+            QCOMPARE((persons ? db.VT : db.VT1).Count(), nodes);
+        }
+        QCOMPARE(catcher.texts.size(), 1);
     }
 
     void importAndHtmlExport() {

@@ -5,13 +5,16 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "data/database.h"
 #include "data/tree_file.h"
+#include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
+#include "file_events.h"
 #include "message_catcher.h"
 #include "working_folder.h"
 
@@ -152,7 +155,7 @@ class StartupShutdownTest : public QObject {
     }
 
     void missingBaseFolderIsReportedOnceAndNothingIsCreated() {
-        MessageCatcher catcher;
+        MessageCatcher catcher(QMessageBox::Yes);
         {
             TForm1 form;
             QTRY_COMPARE(catcher.texts.size(), 1);
@@ -199,7 +202,7 @@ class StartupShutdownTest : public QObject {
     void aFailingSaveIsReportedAndTheOthersStillHappen() {
         std::filesystem::create_directory("base");
         WriteFixture();
-        MessageCatcher catcher;
+        MessageCatcher catcher(QMessageBox::Yes);
         {
             TForm1 form;
             form.Organisation->setText(QStringLiteral("Сохранится"));
@@ -209,11 +212,150 @@ class StartupShutdownTest : public QObject {
         }
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY(catcher.texts[0].contains(QStringLiteral("elt.bde")));
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("Закрыть программу без сохранения?")));
         data::Databases db;
         QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::State));
         QCOMPARE(FromCp1251(data::StateRecordOf(db.VT4)->Organisation),
                  QStringLiteral("Сохранится"));
         QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
+    }
+
+    // A folder where a database should be: every reason is Russian, and the
+    // file is not said to be partly loaded.
+    void aFolderWhereADatabaseShouldBeIsReportedInRussian() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        std::filesystem::remove("base/ol.bdl");
+        std::filesystem::create_directory("base/ol.bdl");
+        MessageCatcher catcher(QMessageBox::Yes);
+        {
+            TForm1 form;
+            QTRY_COMPARE(catcher.texts.size(), 1);
+            form.close();
+        }
+        QCOMPARE(catcher.texts.size(), 3);
+        QVERIFY2(catcher.texts[0].startsWith(QStringLiteral("Файл не загружен.\n")),
+                 qPrintable(catcher.texts[0]));
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("это папка, а не файл")));
+        QVERIFY(catcher.texts[1].contains(QStringLiteral("не был загружен.")));
+        QVERIFY2(catcher.texts[2].contains(QStringLiteral("Не удалось сохранить копию \"")) &&
+                     catcher.texts[2].contains(QStringLiteral(": недопустимое имя или тип файла.")),
+                 qPrintable(catcher.texts[2]));
+        // The failure to keep the old file is a failed save: the user is asked.
+        QVERIFY(catcher.texts[2].contains(QStringLiteral("Закрыть программу без сохранения?")));
+        for (const QString &text : catcher.texts)
+            QVERIFY2(!text.contains(QStringLiteral("Invalid argument")), qPrintable(text));
+        QVERIFY(std::filesystem::is_directory("base/ol.bdl"));
+    }
+
+    // A prefix pasted with a line break comes back on one line, for the
+    // generator and for config.cfg, which keeps its twelve lines.
+    void aGroupPrefixWithALineBreakKeepsConfigOnTwelveLines() {
+        std::filesystem::create_directory("base");
+        MessageCatcher catcher;
+        TForm1 form;
+        TForm2 dialog(&form);
+        form.Session().ApplySettingsToDialog(dialog);
+        dialog.GRUPPA->setText(QStringLiteral(" гр.\r\n"));
+        QVERIFY(!form.Session().Live(dialog).GroupPrefix.ends_with("\n"));
+        form.Session().CopyBackFromDialog(dialog);
+        QCOMPARE(FromCp1251(form.Session().Saved.GroupPrefix), QStringLiteral(" гр."));
+        QVERIFY(form.close());
+        const std::string config = Bytes("config.cfg");
+        QCOMPARE(std::count(config.begin(), config.end(), '\n'), 12);
+        QCOMPARE(std::count(config.begin(), config.end(), '\r'), 12);
+        QVERIFY(config.find(W("formatGR =  гр.;\r\nrb1 = ")) != std::string::npos);
+        QCOMPARE(catcher.texts, QStringList{});
+    }
+
+    void closingSavesTheStateThenTheObjectsThenThePersons() {
+#ifdef __linux__
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        RenamedIntoFolder renamed("base");
+        QVERIFY(renamed.Works());
+        MessageCatcher catcher;
+        {
+            TForm1 form;
+            QCOMPARE(renamed.Take(), QStringList{});
+            form.MenuItem47->trigger();  // "Сохранить всё"
+            QCOMPARE(renamed.Take(), (QStringList{"elt.bde", "ol.bdl"}));
+            form.close();
+            QCOMPARE(renamed.Take(), (QStringList{"name.db", "elt.bde", "ol.bdl"}));
+        }
+        QCOMPARE(catcher.texts, QStringList{});
+#else
+        QSKIP("watches the folder with inotify");
+#endif
+    }
+
+    // Each file's question comes in the order of the saves; a file of which
+    // nothing was read is not said to be "partly" loaded.
+    void questionsAboutFilesThatFailedToLoadComeInTheSaveOrder() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        const std::string persons = Bytes("base/ol.bdl");
+        const std::string cut = persons.substr(0, persons.size() - 3);  // the folder is read
+        std::ofstream("base/ol.bdl", std::ios::binary) << cut;
+        std::ofstream("base/elt.bde", std::ios::binary) << "not a tree file";
+        std::ofstream("base/name.db", std::ios::binary) << "short";
+        MessageCatcher catcher(QMessageBox::Cancel);
+        {
+            TForm1 form;
+            QTRY_COMPARE(catcher.texts.size(), 3);
+            form.close();
+        }
+        QCOMPARE(catcher.texts.size(), 6);
+        const char *loadOrder[] = {"elt.bde", "ol.bdl", "name.db"};
+        const bool partly[] = {false, true, false};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(catcher.texts[i].contains(QLatin1String(loadOrder[i])),
+                     qPrintable(catcher.texts[i]));
+            QCOMPARE(catcher.texts[i].startsWith(QStringLiteral("Файл не загружен полностью.")),
+                     partly[i]);
+            QVERIFY(catcher.texts[i].startsWith(QStringLiteral("Файл не загружен")));
+        }
+        const char *saveOrder[] = {"name.db", "elt.bde", "ol.bdl"};
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(catcher.texts[3 + i].contains(QLatin1String(saveOrder[i])),
+                     qPrintable(catcher.texts[3 + i]));
+        }
+        QVERIFY(catcher.texts[3].contains(QStringLiteral("не был загружен.")));
+        QVERIFY(catcher.texts[5].contains(QStringLiteral("не был загружен полностью.")));
+        QCOMPARE(Bytes("base/ol.bdl"), cut);
+        QCOMPARE(Bytes("base/elt.bde"), std::string("not a tree file"));
+    }
+
+    // "Нет" after a failed save at close keeps the program running with its
+    // entries; the next close, after the cause is gone, saves everything.
+    void aFailedSaveAtCloseKeepsTheWindowOpenOnRequest() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        MessageCatcher catcher({QMessageBox::No, QMessageBox::Ok});
+        TForm1 form;
+        form.show();
+        form.Organisation->setText(QStringLiteral("Введено после сохранения"));
+        std::filesystem::remove("base/elt.bde");
+        std::filesystem::create_directory("base/elt.bde");  // as a disk that is full
+        QVERIFY(!form.close());
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("elt.bde")));
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("Закрыть программу без сохранения?")));
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.Organisation->text(), QStringLiteral("Введено после сохранения"));
+        QCOMPARE(form.Databases().VT1.Count(), 1u);
+        QVERIFY(!QFile::exists(QStringLiteral("config.cfg")));
+
+        std::filesystem::remove("base/elt.bde");
+        QVERIFY(form.close());
+        QCOMPARE(catcher.texts.size(), 1);
+        data::Databases db;
+        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Objects));
+        QCOMPARE(db.VT1.Count(), 1u);
+        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::State));
+        QCOMPARE(FromCp1251(data::StateRecordOf(db.VT4)->Organisation),
+                 QStringLiteral("Введено после сохранения"));
         QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
     }
 };
