@@ -74,7 +74,8 @@ ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view by
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
             return {ReplaceStep::NotAFile, EISDIR};
-        // The move would replace a read-only file where the system lets it.
+        // Refused here, with the other systems' message: Windows' own refusal
+        // of the move says only "access denied", and Wine lets it replace.
         if (attributes & FILE_ATTRIBUTE_READONLY)
             return {ReplaceStep::ReadOnly, EACCES};
     }
