@@ -13,3 +13,9 @@ install_missing() {
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libx11-dev
                 qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev)
+
+# The Windows build and its run under Wine: the cross compiler, GoogleTest's
+# sources, Wine with the X libraries and fonts it uses for windows, and the
+# locale sources from which the Russian locale of the 1251 run is compiled.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine libxrender1 libxrandr2
+                  libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 locales)

@@ -1,11 +1,20 @@
-// Saving on Windows: a temporary file beside the target, flushed, then
-// renamed over the target.
+// Saving on Windows: an exclusive temporary file beside the target, flushed
+// to the disk, then moved over the target with the call that replaces an
+// existing file (a plain rename refuses to). Paths go through the wide API.
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <random>
 #include <system_error>
 
 #include "io/file_replace.h"
+
+// windows.h makes ReplaceFile a macro for its own call.
+#undef ReplaceFile
 
 namespace io::platform {
 namespace {
@@ -17,9 +26,23 @@ std::uint64_t RandomNumber() {
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
-int ErrnoOf(const std::error_code &ec) {
-    const std::error_condition condition = ec.default_error_condition();
+// The errno value of a Win32 error, for the message (the library's mapping).
+int ErrnoOf(DWORD error) {
+    const std::error_condition condition =
+        std::error_code(static_cast<int>(error), std::system_category()).default_error_condition();
     return condition.category() == std::generic_category() ? condition.value() : EIO;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const unsigned chunk =
+            bytes.size() > (1u << 30) ? 1u << 30 : static_cast<unsigned>(bytes.size());
+        const int written = ::_write(fd, bytes.data(), chunk);
+        if (written < 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace
@@ -29,45 +52,53 @@ std::filesystem::path WriteTarget(const std::filesystem::path &path, int &error)
     return path;
 }
 
-int CreateTemporaryBeside(const std::filesystem::path &, const std::function<std::uint64_t()> &,
-                          std::filesystem::path &) {
-    errno = ENOSYS;
+int CreateTemporaryBeside(const std::filesystem::path &target,
+                          const std::function<std::uint64_t()> &random,
+                          std::filesystem::path &name) {
+    for (int attempt = 0; attempt < kMaxCollisions; ++attempt) {
+        wchar_t suffix[24];
+        std::swprintf(suffix, 24, L".%016llx.tmp", static_cast<unsigned long long>(random()));
+        name = target;
+        name += suffix;
+        const int fd = ::_wopen(name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
+                                _S_IREAD | _S_IWRITE);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
     return -1;
 }
 
 ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view bytes) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return {ReplaceStep::NotAFile, EISDIR};
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            return {ReplaceStep::NotAFile, EISDIR};
+        // Refused here, with the other systems' message: Windows' own refusal
+        // of the move says only "access denied", and Wine lets it replace.
+        if (attributes & FILE_ATTRIBUTE_READONLY)
+            return {ReplaceStep::ReadOnly, EACCES};
+    }
 
     std::filesystem::path temporary;
-    std::FILE *file = nullptr;
-    for (int attempt = 0; attempt < kMaxCollisions && file == nullptr; ++attempt) {
-        wchar_t suffix[24];
-        std::swprintf(suffix, 24, L".%016llx.tmp", static_cast<unsigned long long>(RandomNumber()));
-        temporary = path;
-        temporary += suffix;
-        if (!std::filesystem::exists(temporary, ec))
-            file = ::_wfopen(temporary.c_str(), L"wb");
-    }
-    if (file == nullptr)
+    const int fd = CreateTemporaryBeside(path, RandomNumber, temporary);
+    if (fd < 0)
         return {ReplaceStep::Create, errno};
-
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    bool ok = WriteAll(fd, bytes);
     int error = ok ? 0 : errno;
-    if (ok && std::fflush(file) != 0)
+    if (ok && ::_commit(fd) != 0)
         ok = false, error = errno;
-    if (std::fclose(file) != 0 && ok)
+    if (::_close(fd) != 0 && ok)
         ok = false, error = errno;
-    if (!ok) {
-        std::filesystem::remove(temporary, ec);
-        return {ReplaceStep::Write, error};
+    if (ok && !MoveFileExW(temporary.c_str(), path.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        const int moveError = ErrnoOf(GetLastError());
+        DeleteFileW(temporary.c_str());
+        return {ReplaceStep::Replace, moveError};
     }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        const int renameError = ErrnoOf(ec);
-        std::filesystem::remove(temporary, ec);
-        return {ReplaceStep::Replace, renameError};
+    if (!ok) {
+        DeleteFileW(temporary.c_str());
+        return {ReplaceStep::Write, error};
     }
     return {};
 }

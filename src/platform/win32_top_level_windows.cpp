@@ -2,15 +2,23 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include "text/cp1251.h"
+
 namespace platform {
 namespace {
 
 BOOL CALLBACK AddWindow(HWND window, LPARAM list) {
-    char caption[kMaxCaptionLength + 1] = {};
-    const int length = GetWindowTextA(window, caption, static_cast<int>(sizeof caption));
+    // The caption is read as UTF-16 and turned into Windows-1251 by the
+    // program's own table: GetWindowTextA would give it in the system's ANSI
+    // code page, where a Cyrillic caption is all "?" outside Russian Windows.
+    wchar_t caption[kMaxCaptionLength + 1] = {};
+    const int length = GetWindowTextW(window, caption, static_cast<int>(kMaxCaptionLength + 1));
+    const std::u16string utf16(caption, caption + (length > 0 ? length : 0));
     reinterpret_cast<std::vector<WindowInfo> *>(list)->push_back(
-        {std::string(caption, length > 0 ? static_cast<std::size_t>(length) : 0),
-         IsWindowVisible(window) != FALSE, GetWindow(window, GW_OWNER) != nullptr});
+        {text::Utf16ToCp1251(utf16), IsWindowVisible(window) != FALSE,
+         GetWindow(window, GW_OWNER) != nullptr});
     return TRUE;
 }
 

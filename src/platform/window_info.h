@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// GetWindowTextA fills a 128-byte buffer: at most 127 characters and a zero.
+// GetWindowText fills a 128-character buffer: at most 127 characters and a zero.
 inline constexpr std::size_t kMaxCaptionLength = 127;
 
 struct WindowInfo {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "fake_config_window.h"
+#include "io/files.h"
 #include "text/cp1251.h"
 
 namespace {
@@ -216,10 +216,11 @@ class ConfigFileInFolder : public ::testing::Test {
   protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path();
-        folder_ =
-            std::filesystem::temp_directory_path() /
-            ("permit-config-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Cyrillic in the path, as in a Russian user's folders.
+        const std::string name = std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder_ = std::filesystem::temp_directory_path() /
+                  (u8"Настройки наряда " + std::u8string(name.begin(), name.end()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         std::filesystem::current_path(folder_);
@@ -249,9 +250,7 @@ TEST_F(ConfigFileInFolder, WriteThenReadInTheCurrentFolder) {
     w.width = 1300;
     w.height = 1000;
     ASSERT_EQ(WriteConfig(s, w), "");
-    std::ifstream in("config.cfg", std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(bytes, FormatConfig(s, w));
+    EXPECT_EQ(io::ReadWholeFile("config.cfg").bytes, FormatConfig(s, w));
 
     Settings read;
     FakeWindow r;
@@ -259,6 +258,14 @@ TEST_F(ConfigFileInFolder, WriteThenReadInTheCurrentFolder) {
     EXPECT_EQ(read, s);
     EXPECT_EQ(r.width, 1300);
     EXPECT_EQ(r.height, 1000);
+
+    // A second write replaces the file.
+    s.GroupPrefix = text::Utf8ToCp1251(", группа ");
+    w.width = 900;
+    ASSERT_EQ(WriteConfig(s, w), "");
+    ReadConfig(read, r);
+    EXPECT_EQ(read, s);
+    EXPECT_EQ(r.width, 900);
 }
 
 TEST_F(ConfigFileInFolder, WriteFailureNamesTheFileAndKeepsTheOldOne) {

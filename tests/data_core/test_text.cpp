@@ -6,8 +6,11 @@ namespace data_test {
 
 ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
     std::random_device device;
+    // Cyrillic in the name: on Windows a path made from narrow text in the
+    // wrong code page fails here.
+    const std::string number = std::to_string(device()) + std::to_string(device());
     path_ = std::filesystem::temp_directory_path() /
-            ("permit_data_test_" + std::to_string(device()) + std::to_string(device()));
+            (u8"Базы данных " + std::u8string(number.begin(), number.end()));
     std::filesystem::create_directories(path_);
     std::filesystem::current_path(path_);
 }

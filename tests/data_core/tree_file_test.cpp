@@ -325,6 +325,36 @@ TEST(TreeFile, FilesReportTheirNameAndKeepThePreviousFile) {
     EXPECT_EQ(files, 2u) << "no temporary file is left behind";
 }
 
+TEST(TreeFile, FilesUnderACyrillicPathKeepEveryByte) {
+    ScratchFolder scratch;  // its name holds Cyrillic too
+    const std::filesystem::path folder = scratch.Path() / u8"Базы цеха №1";
+    std::filesystem::create_directory(folder);
+    Tree persons(TreeKind::Persons);
+    Build(persons, "F+(A,B)");
+    persons.First()->Person().FolderName = Cp("Бригада №2");
+    Tree objects(TreeKind::Objects);
+    Build(objects, "O+(P)");
+    objects.First()->Object().Name = Cp("Подстанция «Северная»");
+    const struct {
+        TreeKind kind;
+        std::u8string name;
+        std::string bytes;
+    } files[] = {
+        {TreeKind::Persons, u8"ol.bdl", ReadFixture("person_leaf.bdl")},
+        {TreeKind::Persons, u8"Бригада №2.bdl", data::SaveTree(persons)},
+        {TreeKind::Objects, u8"Подстанция.bde", data::SaveTree(objects)},
+    };
+    for (const auto &file : files) {
+        const std::filesystem::path path = folder / file.name;
+        SCOPED_TRACE(io::DisplayPath(path));
+        ASSERT_EQ(io::WriteFileAtomically(path, file.bytes), "");
+        Tree tree(file.kind);
+        ASSERT_EQ(data::LoadTreeFile(tree, path), std::nullopt);
+        ASSERT_EQ(data::SaveTreeFile(tree, path), std::nullopt);
+        EXPECT_EQ(io::ReadWholeFile(path).bytes, file.bytes);
+    }
+}
+
 TEST(TreeFile, WorkingObjectsTreeWritesRecordsOnlyWhenTold) {
     Tree work(TreeKind::ObjectsWork);
     Build(work, "A*+(B)");

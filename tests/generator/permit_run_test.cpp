@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
+#include <random>
 
 #include "generator/fixed_texts.h"
 #include "generator/placeholders.h"
@@ -17,12 +17,17 @@ using generator::RunOutcome;
 using sample::Cp;
 using support::Answers;
 
-// A folder of its own under the system's temporary folder, removed at the end.
+// A folder of its own under the system's temporary folder, with Cyrillic in
+// its name, removed at the end.
 class TemporaryFolder {
   public:
     TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "permit-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
+        std::random_device device;
+        do {
+            const std::string number = std::to_string(device());
+            path_ = std::filesystem::temp_directory_path() /
+                    (u8"Рабочая папка " + std::u8string(number.begin(), number.end()));
+        } while (!std::filesystem::create_directory(path_));
     }
     ~TemporaryFolder() { std::filesystem::remove_all(path_); }
     const std::filesystem::path &Path() const { return path_; }

@@ -9,7 +9,10 @@
 #include "io/file_replace.h"
 #include "ordinary_user.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -251,6 +254,56 @@ TEST(Files, TemporaryFilesAreCreatedExclusively) {
     EXPECT_EQ(Contents("db"), "saved");
     EXPECT_EQ(Contents("db.0000000000000001.tmp"), "left by a killed program");
     EXPECT_EQ(EntriesIn("."), 5u);
+}
+
+#else
+
+// What Windows has of the cases above: the read-only attribute, temporary
+// names that exist already, and a file that another program holds open.
+
+TEST(Files, ReadOnlyFileIsNotReplaced) {
+    ScratchFolder scratch;
+    ASSERT_EQ(io::WriteFileAtomically("db", "old"), "");
+    // Sets the file's read-only attribute.
+    fs::permissions("db", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_EQ(io::WriteFileAtomically("db", "new"),
+              "Не удалось записать файл \"db\": файл защищён от записи.");
+    fs::permissions("db", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(Contents("db"), "old");
+    EXPECT_EQ(EntriesIn("."), 1u);
+}
+
+TEST(Files, TemporaryFilesAreCreatedExclusively) {
+    ScratchFolder scratch;
+    ASSERT_EQ(io::WriteFileAtomically("db.0000000000000001.tmp", "left by a killed program"), "");
+    std::uint64_t next = 0;
+    const auto random = [&next] { return ++next; };
+    fs::path name;
+    const int fd = io::platform::CreateTemporaryBeside("db", random, name);
+    ASSERT_GE(fd, 0);
+    ::_close(fd);
+    EXPECT_EQ(name, "db.0000000000000002.tmp");
+    EXPECT_EQ(Contents("db.0000000000000001.tmp"), "left by a killed program");
+
+    ASSERT_EQ(io::WriteFileAtomically("db", "saved"), "");
+    EXPECT_EQ(Contents("db"), "saved");
+    EXPECT_EQ(EntriesIn("."), 3u);
+}
+
+// As a word processor holds the document it shows.
+TEST(Files, FileHeldOpenWithoutSharingIsNotReplaced) {
+    ScratchFolder scratch;
+    ASSERT_EQ(io::WriteFileAtomically("db", "old"), "");
+    const HANDLE held = CreateFileW(L"db", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string error = io::WriteFileAtomically("db", "new");
+    CloseHandle(held);
+    EXPECT_TRUE(error.starts_with("Не удалось записать файл \"db\": ")) << error;
+    EXPECT_TRUE(HasCyrillic(error.substr(error.find(": ")))) << error;
+    EXPECT_EQ(Contents("db"), "old");
+    EXPECT_EQ(EntriesIn("."), 1u) << "no temporary file is left behind";
 }
 
 #endif

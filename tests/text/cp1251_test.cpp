@@ -1,14 +1,36 @@
 #include "text/cp1251.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <string>
 
 namespace {
 
-// glibc's own CP1251 table is the independent reference.
-std::string IconvToUtf8(unsigned char byte) {
+#ifdef _WIN32
+
+// Windows' own code page 1251 is the independent reference.
+std::string ReferenceUtf8(unsigned char byte) {
+    const char in[1] = {static_cast<char>(byte)};
+    wchar_t wide[2] = {};
+    const int units = MultiByteToWideChar(1251, MB_ERR_INVALID_CHARS, in, 1, wide, 2);
+    char out[8] = {};
+    const int size =
+        units > 0 ? WideCharToMultiByte(CP_UTF8, 0, wide, units, out, sizeof out, nullptr, nullptr)
+                  : 0;
+    return std::string(out, static_cast<std::size_t>(size > 0 ? size : 0));
+}
+
+#else
+
+// glibc's own CP1251 table is the independent reference; empty for a byte
+// that it leaves unassigned.
+std::string ReferenceUtf8(unsigned char byte) {
     iconv_t cd = iconv_open("UTF-8", "CP1251");
     char in[1] = {static_cast<char>(byte)};
     char out[8] = {};
@@ -22,12 +44,19 @@ std::string IconvToUtf8(unsigned char byte) {
     return std::string(out, outPtr);
 }
 
+#endif
+
 TEST(Cp1251, EveryByteMatchesTheReferenceTable) {
     for (int b = 0; b < 256; ++b) {
-        const std::string reference = IconvToUtf8(static_cast<unsigned char>(b));
+        const std::string reference = ReferenceUtf8(static_cast<unsigned char>(b));
         const std::string ours = text::Cp1251ToUtf8(std::string(1, static_cast<char>(b)));
         if (b == 0x98) {
-            EXPECT_TRUE(reference.empty()) << "0x98 is unassigned in Windows-1251";
+            // Unassigned in Windows-1251: Windows maps it to U+0098, glibc to nothing.
+#ifdef _WIN32
+            EXPECT_EQ(reference, "\xC2\x98");
+#else
+            EXPECT_TRUE(reference.empty());
+#endif
             EXPECT_EQ(ours, "\xC2\x98");
         } else {
             EXPECT_EQ(ours, reference) << "byte " << b;
