@@ -44,4 +44,11 @@ int CreateTemporaryBeside(const std::filesystem::path &target,
                           const std::function<std::uint64_t()> &random,
                           std::filesystem::path &name);
 
+// A random number for CreateTemporaryBeside.
+std::uint64_t RandomNumber();
+
+// Creates the file at path for writing, private to its owner, only if no
+// file, folder or link has that name; -1 with errno set otherwise.
+int CreateNewFile(const std::filesystem::path &path);
+
 }  // namespace io::platform

@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <random>
 
 #include "io/file_replace.h"
 
@@ -14,12 +12,6 @@ namespace io::platform {
 namespace {
 
 constexpr int kMaxLinks = 40;  // as the kernel's own limit on link chains
-constexpr int kMaxCollisions = 100;
-
-std::uint64_t RandomNumber() {
-    static std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-}
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -91,26 +83,8 @@ std::filesystem::path WriteTarget(const std::filesystem::path &path, int &error)
     return path;
 }
 
-int CreateTemporaryBeside(const std::filesystem::path &target,
-                          const std::function<std::uint64_t()> &random,
-                          std::filesystem::path &name) {
-    for (int attempt = 0; attempt < kMaxCollisions; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
-                      static_cast<unsigned long long>(random()));
-        std::filesystem::path candidate = target;
-        candidate += suffix;
-        const int fd =
-            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            name = std::move(candidate);
-            return fd;
-        }
-        if (errno != EEXIST)
-            return -1;
-    }
-    errno = EEXIST;
-    return -1;
+int CreateNewFile(const std::filesystem::path &path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view bytes) {

@@ -7,8 +7,6 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <random>
 #include <system_error>
 
 #include "io/file_replace.h"
@@ -18,13 +16,6 @@
 
 namespace io::platform {
 namespace {
-
-constexpr int kMaxCollisions = 100;
-
-std::uint64_t RandomNumber() {
-    static std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-}
 
 // The errno value of a Win32 error, for the message (the library's mapping).
 int ErrnoOf(DWORD error) {
@@ -52,21 +43,8 @@ std::filesystem::path WriteTarget(const std::filesystem::path &path, int &error)
     return path;
 }
 
-int CreateTemporaryBeside(const std::filesystem::path &target,
-                          const std::function<std::uint64_t()> &random,
-                          std::filesystem::path &name) {
-    for (int attempt = 0; attempt < kMaxCollisions; ++attempt) {
-        wchar_t suffix[24];
-        std::swprintf(suffix, 24, L".%016llx.tmp", static_cast<unsigned long long>(random()));
-        name = target;
-        name += suffix;
-        const int fd = ::_wopen(name.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
-                                _S_IREAD | _S_IWRITE);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
+int CreateNewFile(const std::filesystem::path &path) {
+    return ::_wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
 
 ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view bytes) {
