@@ -41,7 +41,7 @@ void ValueWriter::U32(std::uint32_t value) {
 void ValueWriter::Text(std::string_view cp1251) {
     U8(tags::kWideString);
     I32(static_cast<std::int32_t>(cp1251.size()));
-    AppendCp1251AsUtf16Le(cp1251, out_);
+    text::AppendUtf16Le(cp1251, out_);
 }
 
 void ValueWriter::Integer(std::int32_t value) {
@@ -59,10 +59,9 @@ void ValueWriter::Integer(std::int32_t value) {
     }
 }
 
-void ValueReader::Text(std::string &out) {
-    out.clear();
+ValueReader::TextValue ValueReader::ReadText() {
     if (Ended())
-        return;
+        return {};
     const std::uint8_t tag = static_cast<std::uint8_t>(Take(1)[0]);
     std::size_t length = 0;
     bool wide = false;
@@ -83,18 +82,60 @@ void ValueReader::Text(std::string &out) {
         default:
             throw StreamError(std::string(kInvalidValue));
     }
-    if (wide) {
-        // Checked against the block before anything is allocated.
-        if (length > (end_ - reader_.Position()) / 2)
-            FailReading();
-        Utf16LeToCp1251(Take(length * 2), out);
-        return;
-    }
-    // Each byte is a UTF-16 unit of the same value.
-    const std::string_view bytes = Take(length);
-    out.resize(bytes.size());
+    if (!wide)
+        return {Take(length), false};
+    // Checked against the block before anything is allocated.
+    if (length > (size_ - position_) / 2)
+        FailReading();
+    return {Take(length * 2), true};
+}
+
+namespace {
+
+// Converts a text value into room for at least its character count; each
+// byte of a narrow value is a UTF-16 unit of the same value.
+std::size_t Convert(std::string_view bytes, bool wide, char *out) {
+    if (wide)
+        return text::Utf16LeToCp1251(bytes.data(), bytes.size() / 2, out);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         out[i] = text::ByteOf(static_cast<std::uint8_t>(bytes[i]));
+    return bytes.size();
+}
+
+void AppendText(std::string_view bytes, bool wide, std::string &out) {
+    if (wide) {
+        text::AppendCp1251FromUtf16Le(bytes.data(), bytes.size() / 2, out);
+    } else {
+        const std::size_t start = out.size();
+        out.resize(start + bytes.size());
+        Convert(bytes, false, out.data() + start);
+    }
+}
+
+}  // namespace
+
+void ValueReader::Text(std::string &out) {
+    out.clear();
+    const TextValue value = ReadText();
+    AppendText(value.bytes, value.wide, out);
+}
+
+void ValueReader::Text(RecordText &out) {
+    if (!Ended() && EmptyWideTextNext()) {
+        position_ += 5;
+        out.clear();
+        return;
+    }
+    const TextValue value = ReadText();
+    if (texts_ == nullptr) {
+        std::string text;
+        AppendText(value.bytes, value.wide, text);
+        out = text;
+        return;
+    }
+    const std::size_t capacity = value.wide ? value.bytes.size() / 2 : value.bytes.size();
+    char *room = out.Place(capacity, *texts_);
+    out.Finish(room != nullptr ? Convert(value.bytes, value.wide, room) : 0, *texts_);
 }
 
 std::int32_t ValueReader::Integer() {
@@ -114,39 +155,12 @@ std::int32_t ValueReader::Integer() {
 }
 
 void Utf16LeToCp1251(std::string_view utf16le, std::string &out) {
-    const std::size_t units = utf16le.size() / 2;
-    out.resize(units);
-    const auto *in = reinterpret_cast<const unsigned char *>(utf16le.data());
-    std::size_t written = 0;
-    for (std::size_t i = 0; i < units; ++i) {
-        const char16_t unit = static_cast<char16_t>(in[2 * i] | in[2 * i + 1] << 8);
-        if (unit < 0x80) {
-            out[written++] = static_cast<char>(unit);
-            continue;
-        }
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units) {
-            const char16_t low = static_cast<char16_t>(in[2 * i + 2] | in[2 * i + 3] << 8);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                ++i;  // a pair is one character outside the BMP: one "?"
-                out[written++] = '?';
-                continue;
-            }
-        }
-        out[written++] = text::ByteOf(unit);
-    }
-    out.resize(written);
+    out.clear();
+    text::AppendCp1251FromUtf16Le(utf16le.data(), utf16le.size() / 2, out);
 }
 
 void AppendCp1251AsUtf16Le(std::string_view cp1251, std::string &out) {
-    const std::size_t start = out.size();
-    out.resize(start + cp1251.size() * 2);
-    char *o = out.data() + start;
-    for (char c : cp1251) {
-        const auto byte = static_cast<unsigned char>(c);
-        const char32_t cp = byte < 0x80 ? byte : text::CodePointOf(byte);
-        *o++ = static_cast<char>(cp & 0xFF);
-        *o++ = static_cast<char>(cp >> 8);
-    }
+    text::AppendUtf16Le(cp1251, out);
 }
 
 }  // namespace data

@@ -9,7 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/record_text.h"
+
 namespace data {
+
+class Arena;
 
 // A failure while reading a tree stream; what() is one of the fixed
 // messages of tree_file.h.
@@ -81,28 +85,50 @@ class ValueWriter {
     std::string &out_;
 };
 
-// Reads the tagged values of one payload block, which ends at end. A value
-// that is not there (the block has ended) reads as empty or 0; a value that
-// runs past the block's end fails with "Stream read error"; a tag that the
-// field does not take fails with "Invalid value for property".
+// Reads the tagged values of one payload block of size bytes, of which
+// bytes holds those the input has (all of them, unless the input ends
+// inside the block). A value that is not there (the block has ended) reads
+// as empty or 0; a value that runs past the block's end or the input's
+// fails with "Stream read error"; a tag that the field does not take fails
+// with "Invalid value for property".
 class ValueReader {
   public:
-    ValueReader(ByteReader &reader, std::size_t end) : reader_(reader), end_(end) {}
+    // Texts go to texts when given (they last as long as it), else to the heap.
+    ValueReader(std::string_view bytes, std::size_t size, Arena *texts = nullptr)
+        : bytes_(bytes), size_(size), texts_(texts) {}
 
     // Into a Windows-1251 text.
     void Text(std::string &out);
+    void Text(RecordText &out);
     std::int32_t Integer();
 
   private:
-    bool Ended() const { return reader_.Position() >= end_; }
+    // The value's characters: wide (UTF-16LE) or one byte each.
+    struct TextValue {
+        std::string_view bytes;
+        bool wide = false;
+    };
+    // Reads a text value's tag, length and characters; nothing when the
+    // block has ended.
+    TextValue ReadText();
+    bool Ended() const { return position_ >= size_; }
     std::string_view Take(std::size_t count) {
-        if (reader_.Position() > end_ || count > end_ - reader_.Position())
+        if (count > bytes_.size() - position_)
             FailReading();
-        return reader_.Bytes(count);
+        const std::string_view taken(bytes_.data() + position_, count);
+        position_ += count;
+        return taken;
+    }
+    // Whether an empty wide text comes next, the form of most fields.
+    bool EmptyWideTextNext() const {
+        return bytes_.size() - position_ >= 5 &&
+               bytes_.compare(position_, 5, std::string_view("\x12\0\0\0\0", 5)) == 0;
     }
 
-    ByteReader &reader_;
-    std::size_t end_;
+    std::string_view bytes_;
+    std::size_t size_;
+    std::size_t position_ = 0;
+    Arena *texts_;
 };
 
 // UTF-16LE bytes (an even count) to Windows-1251, "?" for what it cannot hold.

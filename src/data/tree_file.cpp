@@ -1,5 +1,6 @@
 #include "data/tree_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -145,7 +146,9 @@ class NodeReader {
         const std::size_t end = start + static_cast<std::size_t>(size);
         if (type == kPayloadBlock) {
             if (size >= 1) {
-                ValueReader values(in_, end);
+                // The handler reads within the block, and past it only into a failure.
+                const std::string_view block = in_.Bytes(std::min(in_.Remaining(), end - start));
+                ValueReader values(block, end - start, &frame.node->Texts());
                 WithRecord(*frame.node, [&](auto &record) { ReadPayload(record, values); });
             }
             in_.Seek(end);
@@ -268,6 +271,7 @@ std::string SaveTree(const Tree &tree) {
 std::optional<std::string> LoadTree(Tree &tree, std::string_view bytes) {
     Tree::Reset reset(tree);
     tree.Clear();
+    tree.RenewArena();
     try {
         ByteReader in(bytes);
         if (bytes.size() < kSignatureBytes)

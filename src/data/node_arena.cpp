@@ -1,0 +1,79 @@
+#include "data/node_arena.h"
+
+#include <algorithm>
+#include <new>
+
+namespace data {
+namespace {
+
+// Blocks grow from small, for the trees of a few nodes, to large, for the
+// databases; a piece larger than that gets a block of its own.
+constexpr std::size_t kFirstBlock = 4096;
+constexpr std::size_t kLargestBlock = std::size_t{1} << 20;
+
+}  // namespace
+
+void *Arena::AllocateInNewBlock(std::size_t bytes, std::size_t align) {
+    if (nextBlockSize_ == 0)
+        nextBlockSize_ = kFirstBlock;
+    const std::size_t needed = sizeof(Block) + bytes + align;
+    const std::size_t size = std::max(nextBlockSize_, needed);
+    nextBlockSize_ = std::min(nextBlockSize_ * 2, kLargestBlock);
+    auto *block = static_cast<Block *>(::operator new(size));
+    block->previous = blocks_;
+    block->size = size;
+    blocks_ = block;
+    bytes_ += size;
+    free_ = reinterpret_cast<char *>(block + 1);
+    limit_ = reinterpret_cast<char *>(block) + size;
+    const std::size_t pad = (align - reinterpret_cast<std::size_t>(free_)) & (align - 1);
+    last_ = free_ + pad;
+    free_ = last_ + bytes;
+    return last_;
+}
+
+void Arena::Release() {
+    while (blocks_ != nullptr) {
+        Block *previous = blocks_->previous;
+        ::operator delete(blocks_, blocks_->size);
+        blocks_ = previous;
+    }
+    last_ = free_ = limit_ = nullptr;
+    bytes_ = 0;
+    nextBlockSize_ = 0;
+}
+
+NodeArena *NodeArena::Make(std::size_t slotSize, std::size_t slotAlign) {
+    return new NodeArena(std::max(slotSize, sizeof(FreeSlot)),
+                         std::max(slotAlign, alignof(FreeSlot)));
+}
+
+void NodeArena::Drop() {
+    held_ = false;
+    if (liveNodes_ == 0)
+        delete this;
+}
+
+void *NodeArena::TakeSlot() {
+    ++liveNodes_;
+    if (freeSlots_ != nullptr) {
+        FreeSlot *slot = freeSlots_;
+        freeSlots_ = slot->next;
+        return slot;
+    }
+    return blocks_.Allocate(slotSize_, slotAlign_);
+}
+
+void NodeArena::GiveBackSlot(void *slot) {
+    if (--liveNodes_ == 0) {
+        // The texts of the nodes lie in the same blocks: all go together.
+        freeSlots_ = nullptr;
+        blocks_.Release();
+        if (!held_)
+            delete this;
+        return;
+    }
+    freeSlots_ = new (slot) FreeSlot{freeSlots_};
+}
+
+}  // namespace data
