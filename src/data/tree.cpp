@@ -174,6 +174,13 @@ Tree::Tree(TreeKind kind)
       arena_(ArenaOf(RecordTypeOf(kind))),
       root_(new RootNode) {
     root_->states_ = states::kInitialized | states::kVisible | states::kExpanded;
+    NewEdition();
+}
+
+void Tree::NewEdition() {
+    // Trees are changed on the user-interface thread only.
+    static std::uint64_t lastEdition = 0;
+    edition_ = ++lastEdition;
 }
 
 Tree::~Tree() {
@@ -353,6 +360,7 @@ Node &Tree::InsertAt(Node &parent, std::size_t row, std::unique_ptr<Node> node) 
         observer_->BeforeInsert(parent, row, row);
     Node &inserted = *node;
     inserted.parent_ = &parent;
+    NewEdition();
     count_ += SubtreeSize(inserted);
     parent.children_.insert(parent.children_.begin() + static_cast<std::ptrdiff_t>(row),
                             std::move(node));
@@ -365,6 +373,7 @@ Node &Tree::InsertAt(Node &parent, std::size_t row, std::unique_ptr<Node> node) 
 }
 
 std::unique_ptr<Node> Tree::Detach(Node &node) {
+    NewEdition();
     Node &parent = *node.parent_;
     const std::size_t row = node.index_;
     std::unique_ptr<Node> owned = std::move(parent.children_[row]);
@@ -446,6 +455,7 @@ void Tree::Clear() {
     const std::size_t last = root_->children_.size() - 1;
     if (Notifying())
         observer_->BeforeRemove(*root_, 0, last);
+    NewEdition();
     std::vector<std::unique_ptr<Node>> old = std::move(root_->children_);
     root_->children_.clear();
     root_->states_ &= ~states::kHasChildren;

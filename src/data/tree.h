@@ -211,6 +211,10 @@ class Tree {
     bool Contains(const Node *node) const;
     // The node of this tree with that serial, or nullptr.
     Node *FindSerial(std::uint64_t serial) const;
+    // A number that changes whenever a node is added, moved or removed, and
+    // that no other tree has had: while it stays, every node is where it
+    // was, at the same absolute index.
+    std::uint64_t Edition() const { return edition_; }
 
     // A new node with an empty record as the last child of parent (the root
     // when nullptr).
@@ -282,6 +286,7 @@ class Tree {
     std::unique_ptr<Node> Detach(Node &node);
     static std::size_t SubtreeSize(const Node &node);
     bool Notifying() const { return observer_ != nullptr && resets_ == 0; }
+    void NewEdition();
 
     TreeKind kind_;
     bool savesRecords_;
@@ -290,6 +295,7 @@ class Tree {
     std::size_t count_ = 0;
     TreeObserver *observer_ = nullptr;
     int resets_ = 0;
+    std::uint64_t edition_ = 0;
 };
 
 }  // namespace data
