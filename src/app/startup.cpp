@@ -9,6 +9,7 @@
 #include "dialogs/search_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
+#include "platform/shell_open.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void InstallButtonCaptions(QApplication &application) {
 int MainProgram(int argc, char **argv) {
     QApplication application(argc, argv);
     InstallButtonCaptions(application);
+    platform::InstallDesktopOpener();
 
     // The windows in their order of creation; the main window first.
     TForm1 form1;
