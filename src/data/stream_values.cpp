@@ -1,6 +1,9 @@
 #include "data/stream_values.h"
 
+#include <cstring>
+
 #include "data/tree_file.h"
+#include "io/input_file.h"
 #include "text/cp1251.h"
 
 namespace data {
@@ -24,12 +27,52 @@ void FailReading() {
     throw StreamError(std::string(kStreamReadError));
 }
 
-std::uint16_t ByteReader::U16() {
-    return Le16(Bytes(2));
-}
+namespace {
 
-std::uint32_t ByteReader::U32() {
-    return Le32(Bytes(4));
+// Large enough that a file costs few reads, small enough to stay in the cache.
+constexpr std::size_t kFileBuffer = std::size_t{256} << 10;
+
+}  // namespace
+
+ByteReader::ByteReader(io::ByteSource &source)
+    : size_(static_cast<std::size_t>(source.Size())), source_(&source) {}
+
+ByteReader::~ByteReader() = default;
+
+std::string_view ByteReader::Fetch(std::size_t count) {
+    if (source_ == nullptr || count > Remaining() || position_ < start_)
+        FailReading();
+    // What is at hand from the position on stays; bytes skipped past the
+    // end of it are not read.
+    const std::size_t end = start_ + bytes_.size();
+    const std::size_t keep = position_ < end ? end - position_ : 0;
+    if (position_ > end)
+        source_->Skip(position_ - end);
+    const char *kept = bytes_.data() + (position_ - start_);
+    if (capacity_ < count || capacity_ == 0) {
+        const std::size_t capacity = count > kFileBuffer ? count : kFileBuffer;
+        std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(capacity);
+        if (keep > 0)
+            std::memcpy(buffer.get(), kept, keep);
+        buffer_ = std::move(buffer);
+        capacity_ = capacity;
+    } else if (keep > 0) {
+        std::memmove(buffer_.get(), kept, keep);
+    }
+    std::size_t have = keep;
+    std::size_t unread = size_ - position_ - keep;
+    while (have < count) {
+        const std::size_t room = capacity_ - have;
+        const std::size_t got = source_->Read(buffer_.get() + have, room < unread ? room : unread);
+        if (got == 0)
+            FailReading();  // the file has become shorter since it was opened
+        have += got;
+        unread -= got;
+    }
+    start_ = position_;
+    bytes_ = std::string_view(buffer_.get(), have);
+    position_ += count;
+    return bytes_.substr(0, count);
 }
 
 void ValueWriter::U32(std::uint32_t value) {

@@ -5,11 +5,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "data/record_text.h"
+
+namespace io {
+class ByteSource;
+}
 
 namespace data {
 
@@ -25,35 +30,61 @@ class StreamError : public std::runtime_error {
 // Throws StreamError with "Stream read error".
 [[noreturn]] void FailReading();
 
-// Reads from a byte buffer. The position may be moved past the end; reading
-// there fails with "Stream read error".
+// Reads bytes in memory, or streams a file through one buffer of its own,
+// filled again and again: the file is never in memory as a whole. The
+// position may be moved past the end; reading there fails with "Stream read
+// error". A stream goes forward only: no position before the bytes last
+// read is ever asked for.
 class ByteReader {
   public:
-    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit ByteReader(std::string_view bytes) : bytes_(bytes), size_(bytes.size()) {}
+    // Streams a source, such as a file (io::InputFile); a failure to read
+    // it throws io::ReadError.
+    explicit ByteReader(io::ByteSource &source);
+    ByteReader(const ByteReader &) = delete;
+    ByteReader &operator=(const ByteReader &) = delete;
+    ~ByteReader();
 
     std::size_t Position() const { return position_; }
     void Seek(std::size_t position) { position_ = position; }
-    std::size_t Size() const { return bytes_.size(); }
+    std::size_t Size() const { return size_; }
     // Bytes left before the end, 0 when past it.
-    std::size_t Remaining() const {
-        return position_ < bytes_.size() ? bytes_.size() - position_ : 0;
-    }
+    std::size_t Remaining() const { return position_ < size_ ? size_ - position_ : 0; }
 
+    // The next count bytes, valid until the next read.
     std::string_view Bytes(std::size_t count) {
-        if (count > Remaining())
-            FailReading();
-        const std::string_view bytes = bytes_.substr(position_, count);
-        position_ += count;
-        return bytes;
+        const std::size_t offset = position_ - start_;
+        if (position_ >= start_ && offset <= bytes_.size() && count <= bytes_.size() - offset) {
+            position_ += count;
+            return std::string_view(bytes_.data() + offset, count);
+        }
+        return Fetch(count);
     }
     std::uint8_t U8() { return static_cast<std::uint8_t>(Bytes(1)[0]); }
-    std::uint16_t U16();
-    std::uint32_t U32();
+    std::uint16_t U16() {
+        const std::string_view b = Bytes(2);
+        return static_cast<std::uint16_t>(Byte(b, 0) | Byte(b, 1) << 8);
+    }
+    std::uint32_t U32() {
+        const std::string_view b = Bytes(4);
+        return Byte(b, 0) | Byte(b, 1) << 8 | Byte(b, 2) << 16 | Byte(b, 3) << 24;
+    }
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
 
   private:
-    std::string_view bytes_;
+    static std::uint32_t Byte(std::string_view bytes, std::size_t i) {
+        return static_cast<std::uint8_t>(bytes[i]);
+    }
+    // Reads on from the source until count bytes from the position are at hand.
+    std::string_view Fetch(std::size_t count);
+
+    std::string_view bytes_;  // the bytes at hand, from the position start_ on
+    std::size_t start_ = 0;
     std::size_t position_ = 0;
+    std::size_t size_ = 0;
+    io::ByteSource *source_ = nullptr;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
 };
 
 // Value tags of the payloads.

@@ -10,6 +10,7 @@
 #include "data/payloads.h"
 #include "data/stream_values.h"
 #include "io/files.h"
+#include "io/input_file.h"
 
 namespace data {
 namespace {
@@ -186,31 +187,68 @@ class NodeReader {
     std::vector<Frame> stack_;
 };
 
-// Reads the node blocks that follow into new nodes, each attached at the
-// end of the tree (or at target with mode), also the one a failure cut
-// short.
-Node *ReadNodes(ByteReader &in, Tree &tree, std::size_t bodySize, std::uint64_t count, Node &target,
-                AttachMode mode) {
+// Reads the node blocks that follow into new nodes and hands each to place
+// (also the one a failure cut short); returns the first as placed.
+template <class Place>
+Node *ReadNodes(ByteReader &in, Tree &tree, std::size_t bodySize, std::uint64_t count,
+                Place place) {
     NodeReader reader(in, tree, bodySize);
     Node *first = nullptr;
     while (in.Remaining() > 0 && count > 0) {
         --count;
         std::unique_ptr<Node> node = tree.MakeNode();
-        Node &read = *node;
         try {
-            reader.Read(read);
+            reader.Read(*node);
         } catch (...) {
-            tree.Attach(std::move(node), &target, mode);
+            place(std::move(node));
             throw;
         }
-        Node *attached = tree.Attach(std::move(node), &target, mode);
+        Node *placed = place(std::move(node));
         if (first == nullptr)
-            first = attached;
+            first = placed;
     }
     return first;
 }
 
 }  // namespace
+
+// The nodes are read aside and replace the tree's at the end, also those
+// read before a fault of the stream.
+std::optional<std::string> LoadTree(Tree &tree, ByteReader &in) {
+    tree.RenewArena();
+    std::vector<std::unique_ptr<Node>> read;
+    std::optional<std::string> error;
+    try {
+        if (in.Size() < kSignatureBytes)
+            Fail(kNotEnoughData);
+        char16_t units[6];
+        for (char16_t &unit : units)
+            unit = in.U16();
+        if (units[0] != kSignature[0] || units[1] != kSignature[1] || units[2] != kSignature[2] ||
+            units[5] != kSignature[5]) {
+            Fail(kWrongFormat);
+        }
+        const std::uint16_t version = units[3];
+        if (version > kCurrentVersion)
+            Fail(kUnknownVersion);
+        std::uint64_t count = std::numeric_limits<std::uint64_t>::max();
+        if (version == kCurrentVersion)
+            count = in.U32();
+        const std::size_t bodySize =
+            version == kCurrentVersion ? kStructureBody : kOldStructureBody;
+        ReadNodes(in, tree, bodySize, count, [&read](std::unique_ptr<Node> node) {
+            read.push_back(std::move(node));
+            return read.back().get();
+        });
+    } catch (const StreamError &fault) {
+        error = fault.what();
+    }
+    Tree::Reset reset(tree);
+    tree.Clear();
+    for (std::unique_ptr<Node> &node : read)
+        tree.Attach(std::move(node), &tree.Root(), AttachMode::AddChildLast);
+    return error;
+}
 
 std::string WithFileName(std::string_view message, const std::filesystem::path &file) {
     std::string text(message);
@@ -269,33 +307,8 @@ std::string SaveTree(const Tree &tree) {
 }
 
 std::optional<std::string> LoadTree(Tree &tree, std::string_view bytes) {
-    Tree::Reset reset(tree);
-    tree.Clear();
-    tree.RenewArena();
-    try {
-        ByteReader in(bytes);
-        if (bytes.size() < kSignatureBytes)
-            Fail(kNotEnoughData);
-        char16_t units[6];
-        for (char16_t &unit : units)
-            unit = in.U16();
-        if (units[0] != kSignature[0] || units[1] != kSignature[1] || units[2] != kSignature[2] ||
-            units[5] != kSignature[5]) {
-            Fail(kWrongFormat);
-        }
-        const std::uint16_t version = units[3];
-        if (version > kCurrentVersion)
-            Fail(kUnknownVersion);
-        std::uint64_t count = std::numeric_limits<std::uint64_t>::max();
-        if (version == kCurrentVersion)
-            count = in.U32();
-        const std::size_t bodySize =
-            version == kCurrentVersion ? kStructureBody : kOldStructureBody;
-        ReadNodes(in, tree, bodySize, count, tree.Root(), AttachMode::AddChildLast);
-    } catch (const StreamError &error) {
-        return error.what();
-    }
-    return std::nullopt;
+    ByteReader in(bytes);
+    return LoadTree(tree, in);
 }
 
 FileResult SaveTreeFile(const Tree &tree, const std::filesystem::path &file) {
@@ -306,11 +319,16 @@ FileResult SaveTreeFile(const Tree &tree, const std::filesystem::path &file) {
 }
 
 FileResult LoadTreeFile(Tree &tree, const std::filesystem::path &file) {
-    const io::ReadResult read = io::ReadWholeFile(file);
-    if (!read.bytes)
-        return MakeFileError(WithFileName(kUnableToOpenFile, file), file, read.error);
-    if (std::optional<std::string> error = LoadTree(tree, *read.bytes))
-        return MakeFileError(std::move(*error), file);
+    io::InputFile input;
+    if (!input.Open(file))
+        return MakeFileError(WithFileName(kUnableToOpenFile, file), file, input.Error());
+    try {
+        ByteReader in(input);
+        if (std::optional<std::string> error = LoadTree(tree, in))
+            return MakeFileError(std::move(*error), file);
+    } catch (const io::ReadError &error) {
+        return MakeFileError(WithFileName(kUnableToOpenFile, file), file, error.what());
+    }
     return std::nullopt;
 }
 
@@ -326,8 +344,11 @@ Node *CopyTo(const Tree &sourceTree, const Node &source, Tree &targetTree, Node 
         WriteNodeBlock(sourceTree, source, blocks);
     }
     ByteReader in(blocks);
-    Node *first = ReadNodes(in, targetTree, kStructureBody,
-                            std::numeric_limits<std::uint64_t>::max(), target, mode);
+    Node *first =
+        ReadNodes(in, targetTree, kStructureBody, std::numeric_limits<std::uint64_t>::max(),
+                  [&](std::unique_ptr<Node> node) {
+                      return targetTree.Attach(std::move(node), &target, mode);
+                  });
     return childrenOnly ? &target : first;
 }
 

@@ -1,11 +1,10 @@
 #include "io/files.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "io/file_replace.h"
+#include "io/input_file.h"
 
 namespace io {
 
@@ -81,39 +80,27 @@ std::string ReasonOf(const std::error_code &error) {
     return "системная ошибка " + std::to_string(error.value());
 }
 
-namespace {
-
 std::string Failure(const char *what, const std::filesystem::path &path, int errorNumber) {
     return std::string(what) + " \"" + DisplayPath(path) + "\": " + ReasonOf(errorNumber) + ".";
 }
 
-}  // namespace
-
 ReadResult ReadWholeFile(const std::filesystem::path &path) {
     ReadResult result;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        result.error = Failure("Не удалось прочитать файл", path, EISDIR);
-        return result;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int err = errno != 0 ? errno : ENOENT;
-        result.missing = !std::filesystem::exists(path, ec);
-        result.error = Failure("Не удалось открыть файл", path, result.missing ? ENOENT : err);
+    InputFile file;
+    if (!file.Open(path)) {
+        result.error = file.Error();
+        result.missing = file.Missing();
         return result;
     }
     std::string bytes;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), size);
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        result.error = Failure("Не удалось прочитать файл", path, EIO);
+    bytes.reserve(static_cast<std::size_t>(file.Size()));
+    // Through a small buffer: the text's room is not filled before it is read into.
+    char chunk[16384];
+    try {
+        while (const std::size_t got = file.Read(chunk, sizeof chunk))
+            bytes.append(chunk, got);
+    } catch (const ReadError &error) {
+        result.error = error.what();
         return result;
     }
     result.bytes = std::move(bytes);

@@ -34,4 +34,7 @@ std::string DisplayPath(const std::filesystem::path &path);
 std::string ReasonOf(int errorNumber);
 std::string ReasonOf(const std::error_code &error);
 
+// What failed, the file and the reason: "<what> "<file>": <reason>."
+std::string Failure(const char *what, const std::filesystem::path &path, int errorNumber);
+
 }  // namespace io

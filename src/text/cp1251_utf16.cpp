@@ -25,39 +25,71 @@ constexpr std::size_t kBlock = 8;
 constexpr char16_t kCyrillicFirst = 0x0410;   // А
 constexpr char16_t kCyrillicOffset = 0x0350;  // U+0410 - byte C0
 
-// Eight UTF-16 units in the machine's order (16 bytes at in) to eight bytes,
-// if every one of them is ASCII or basic Cyrillic.
-bool BlockToCp1251(const unsigned char *in, char *out) {
 #ifdef CP1251_SSE2
-    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
-    // The comparisons are signed: moving both sides by 0x8000 makes them unsigned.
-    const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
-    const __m128i ascii =
-        _mm_cmplt_epi16(_mm_xor_si128(units, flip), _mm_set1_epi16(static_cast<short>(0x8080)));
-    const __m128i cyrillic =
-        _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(units, _mm_set1_epi16(kCyrillicFirst)), flip),
-                        _mm_set1_epi16(static_cast<short>(0x8040)));
-    if (_mm_movemask_epi8(_mm_or_si128(ascii, cyrillic)) != 0xFFFF)
-        return false;
-    const __m128i bytes =
-        _mm_sub_epi16(units, _mm_and_si128(cyrillic, _mm_set1_epi16(kCyrillicOffset)));
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(bytes, bytes));
-    return true;
-#else
-    char16_t units[kBlock];
-    std::memcpy(units, in, sizeof units);
-    char bytes[kBlock];
-    for (std::size_t k = 0; k < kBlock; ++k) {
-        if (units[k] < 0x80)
-            bytes[k] = static_cast<char>(units[k]);
-        else if (static_cast<char16_t>(units[k] - kCyrillicFirst) < 0x40)
-            bytes[k] = static_cast<char>(units[k] - kCyrillicOffset);
-        else
-            return false;
-    }
-    std::memcpy(out, bytes, sizeof bytes);
-    return true;
+// Per unit all ones where it is basic Cyrillic; in ascii, where it is ASCII.
+// (SSE2 compares only signed: a saturated subtraction that leaves 0 is the
+// unsigned "at most".)
+__m128i CyrillicUnits(__m128i units, __m128i &ascii) {
+    const __m128i zero = _mm_setzero_si128();
+    ascii = _mm_cmpeq_epi16(_mm_subs_epu16(units, _mm_set1_epi16(0x7F)), zero);
+    const __m128i offset = _mm_sub_epi16(units, _mm_set1_epi16(kCyrillicFirst));
+    return _mm_cmpeq_epi16(_mm_subs_epu16(offset, _mm_set1_epi16(0x3F)), zero);
+}
+
+// The bytes of units that are all ASCII or basic Cyrillic, one per 16-bit lane.
+__m128i ByteLanes(__m128i units, __m128i cyrillic) {
+    return _mm_sub_epi16(units, _mm_and_si128(cyrillic, _mm_set1_epi16(kCyrillicOffset)));
+}
 #endif
+
+// Converts UTF-16 units in the machine's order (two bytes each at in) to
+// bytes as long as they come in blocks of eight that are all ASCII or basic
+// Cyrillic; returns how many it converted (a multiple of eight).
+std::size_t FastBlocksToCp1251(const unsigned char *in, std::size_t units, char *out) {
+    std::size_t done = 0;
+#ifdef CP1251_SSE2
+    for (; units - done >= 2 * kBlock; done += 2 * kBlock) {
+        __m128i ascii;
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 2 * done));
+        const __m128i lowCyrillic = CyrillicUnits(low, ascii);
+        __m128i fast = _mm_or_si128(ascii, lowCyrillic);
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 2 * done + 16));
+        const __m128i highCyrillic = CyrillicUnits(high, ascii);
+        fast = _mm_and_si128(fast, _mm_or_si128(ascii, highCyrillic));
+        if (_mm_movemask_epi8(fast) != 0xFFFF)
+            break;
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i *>(out + done),
+            _mm_packus_epi16(ByteLanes(low, lowCyrillic), ByteLanes(high, highCyrillic)));
+    }
+    if (units - done >= kBlock) {
+        __m128i ascii;
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 2 * done));
+        const __m128i cyrillic = CyrillicUnits(block, ascii);
+        if (_mm_movemask_epi8(_mm_or_si128(ascii, cyrillic)) == 0xFFFF) {
+            const __m128i bytes = ByteLanes(block, cyrillic);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + done),
+                             _mm_packus_epi16(bytes, bytes));
+            done += kBlock;
+        }
+    }
+#else
+    for (; units - done >= kBlock; done += kBlock) {
+        char16_t block[kBlock];
+        std::memcpy(block, in + 2 * done, sizeof block);
+        char bytes[kBlock];
+        for (std::size_t k = 0; k < kBlock; ++k) {
+            if (block[k] < 0x80)
+                bytes[k] = static_cast<char>(block[k]);
+            else if (static_cast<char16_t>(block[k] - kCyrillicFirst) < 0x40)
+                bytes[k] = static_cast<char>(block[k] - kCyrillicOffset);
+            else
+                return done;
+        }
+        std::memcpy(out + done, bytes, sizeof bytes);
+    }
+#endif
+    return done;
 }
 
 // Eight bytes to eight UTF-16 units in the machine's order (16 bytes at
@@ -124,9 +156,9 @@ std::size_t ToCp1251(In in, std::size_t units, char *out) {
     std::size_t written = 0;
     std::size_t i = 0;
     while (i < units) {
-        if (In::kBlocks && units - i >= kBlock && BlockToCp1251(in.At(i), out + written)) {
-            i += kBlock, written += kBlock;
-            continue;
+        if constexpr (In::kBlocks) {
+            const std::size_t fast = FastBlocksToCp1251(in.At(i), units - i, out + written);
+            i += fast, written += fast;
         }
         for (const std::size_t end = std::min(units, i + kBlock); i < end;) {
             const char16_t unit = in[i++];
