@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <new>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace data {
 namespace {
 
@@ -10,6 +14,33 @@ namespace {
 // databases; a piece larger than that gets a block of its own.
 constexpr std::size_t kFirstBlock = 4096;
 constexpr std::size_t kLargestBlock = std::size_t{1} << 20;
+
+// Large blocks are filled soon after they are taken. Linux hands over the
+// pages of a block at once for less than the first touch of each costs.
+constexpr std::size_t kMappedBlock = std::size_t{256} << 10;
+
+void *NewBlock(std::size_t size) {
+#ifdef __linux__
+    if (size >= kMappedBlock) {
+        void *block = mmap(nullptr, size, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (block == MAP_FAILED)
+            throw std::bad_alloc();
+        return block;
+    }
+#endif
+    return ::operator new(size);
+}
+
+void DeleteBlock(void *block, std::size_t size) {
+#ifdef __linux__
+    if (size >= kMappedBlock) {
+        munmap(block, size);
+        return;
+    }
+#endif
+    ::operator delete(block, size);
+}
 
 }  // namespace
 
@@ -19,7 +50,7 @@ void *Arena::AllocateInNewBlock(std::size_t bytes, std::size_t align) {
     const std::size_t needed = sizeof(Block) + bytes + align;
     const std::size_t size = std::max(nextBlockSize_, needed);
     nextBlockSize_ = std::min(nextBlockSize_ * 2, kLargestBlock);
-    auto *block = static_cast<Block *>(::operator new(size));
+    auto *block = static_cast<Block *>(NewBlock(size));
     block->previous = blocks_;
     block->size = size;
     blocks_ = block;
@@ -35,7 +66,7 @@ void *Arena::AllocateInNewBlock(std::size_t bytes, std::size_t align) {
 void Arena::Release() {
     while (blocks_ != nullptr) {
         Block *previous = blocks_->previous;
-        ::operator delete(blocks_, blocks_->size);
+        DeleteBlock(blocks_, blocks_->size);
         blocks_ = previous;
     }
     last_ = free_ = limit_ = nullptr;
