@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "editor/one_line_text.h"
+
 TForm5::TForm5(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
@@ -21,6 +23,7 @@ TForm5::TForm5(QWidget *parent)
     ComboBox1->addItems({QStringLiteral("Отв. лицах"), QStringLiteral("Объектах")});
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    KeepOnOneLine(*Edit1);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

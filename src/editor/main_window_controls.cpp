@@ -12,6 +12,7 @@
 
 #include "editor/icons.h"
 #include "editor/main_window.h"
+#include "editor/one_line_text.h"
 #include "editor/string_grid.h"
 #include "editor/tree_model.h"
 #include "editor/tree_view_binding.h"
@@ -29,7 +30,9 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text) {
 }
 
 QLineEdit *MakeEdit(QWidget *parent, const char *name, const QString &text = {}) {
-    return Named(new QLineEdit(text, parent), name);
+    auto *edit = Named(new QLineEdit(text, parent), name);
+    KeepOnOneLine(*edit);
+    return edit;
 }
 
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption,
@@ -56,6 +59,7 @@ QComboBox *MakeRoleCombo(QWidget *parent, const char *name, const QString &first
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->completer()->setCompletionMode(QCompleter::InlineCompletion);
     combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    KeepOnOneLine(*combo);
     combo->addItem(firstEntry);
     return combo;
 }
@@ -64,6 +68,7 @@ QComboBox *MakeGroupCombo(QWidget *parent, const char *name, const QString &text
     auto *combo = Named(new QComboBox(parent), name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    KeepOnOneLine(*combo);
     combo->addItems({"I", "II", "III", "IV", "V"});
     combo->setCurrentText(text);
     return combo;

@@ -18,7 +18,9 @@ class Node;
 // states (which the tree files store) follow the view, and the view shows
 // the states after a load or a command that set them. A click on the
 // focused node opens its in-place editor after a pause; the right button
-// changes neither focus nor selection. Nodes are dragged and dropped, and
+// changes neither focus nor selection. Deleting the focused node leaves the
+// tree without a focused node (Qt would focus a neighbour, on which the
+// commands would then act unasked). Nodes are dragged and dropped, and
 // typing searches the tree.
 class TreeViewBinding : public QObject {
     Q_OBJECT
@@ -56,6 +58,7 @@ class TreeViewBinding : public QObject {
   private:
     void OnSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void OnExpansion(const QModelIndex &index, bool expanded);
+    void OnNodesAboutToBeRemoved(const QModelIndex &parent, int first, int last);
     void ShowSubtreeStates(const QModelIndex &parent, int first, int last);
     int LevelOf(const QModelIndex &index) const;  // -1 for the root
 
