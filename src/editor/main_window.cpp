@@ -18,6 +18,7 @@
 #include "editor/qt_text.h"
 #include "editor/string_grid.h"
 #include "editor/tree_model.h"
+#include "editor/tree_view_binding.h"
 #include "editor/widget_config_window.h"
 #include "generator/permit_generator.h"
 #include "platform/top_level_windows.h"
@@ -168,9 +169,17 @@ void TForm1::MenuItem23Click() {
 
 bool TForm1::FormClose() {
     // A failed save may keep the program running with everything in memory,
-    // so that the user can free space and close again.
-    if (!ExitWithoutSaving && !MayCloseAfter(SaveAtShutdown()))
-        return false;
+    // so that the user can free space and close again; the trees, which the
+    // save collapsed and deselected, then look as they did before.
+    if (!ExitWithoutSaving) {
+        const TreeViewBinding::Look persons = vtBinding_->TakeLook();
+        const TreeViewBinding::Look objects = vt1Binding_->TakeLook();
+        if (!MayCloseAfter(SaveAtShutdown())) {
+            vtBinding_->RestoreLook(persons);
+            vt1Binding_->RestoreLook(objects);
+            return false;
+        }
+    }
     const WidgetConfigWindow window(*this);
     const std::string error = WriteConfig(settings_.Saved, window);
     if (!error.empty()) {

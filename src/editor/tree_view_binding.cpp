@@ -62,6 +62,28 @@ void TreeViewBinding::ShowNodeStates() {
     ShowSubtreeStates(QModelIndex(), 0, model_.rowCount() - 1);
 }
 
+TreeViewBinding::Look TreeViewBinding::TakeLook() const {
+    Look look;
+    const data::Tree &tree = model_.Tree();
+    look.states.reserve(tree.Count());
+    for (const data::Node *n = tree.First(); n != nullptr; n = data::Tree::Next(*n))
+        look.states.push_back(n->States());
+    look.focused = FocusedNode();
+    return look;
+}
+
+void TreeViewBinding::RestoreLook(const Look &look) {
+    data::Tree &tree = model_.Tree();
+    if (look.states.size() != tree.Count())
+        return;
+    std::size_t i = 0;
+    for (data::Node *n = tree.First(); n != nullptr; n = data::Tree::Next(*n))
+        n->SetStates(look.states[i++]);
+    tree.StatesChanged();
+    if (look.focused != nullptr && tree.Contains(look.focused))
+        SetFocusedNode(look.focused);
+}
+
 bool TreeViewBinding::TakeDepthLimitReached() {
     return std::exchange(depthLimitReached_, false);
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPersistentModelIndex>
+#include <cstdint>
+#include <vector>
 
 class QItemSelection;
 class QTimer;
@@ -41,6 +43,16 @@ class TreeViewBinding : public QObject {
 
     // Shows the nodes' states in the view.
     void ShowNodeStates();
+
+    // The selected and expanded nodes and the focused node, to be put back
+    // when a command that changed them did not go through.
+    struct Look {
+        std::vector<std::uint32_t> states;  // of every node, in tree order
+        data::Node *focused = nullptr;
+    };
+    Look TakeLook() const;
+    // Puts a look back, unless nodes came or went since it was taken.
+    void RestoreLook(const Look &look);
 
     static constexpr int kEditDelayMs = 700;
 
