@@ -10,9 +10,11 @@
 
 #include "editor/one_line_text.h"
 
+// A tool window owned by the main window: above it, but not above other
+// programs' windows nor the program's own questions.
 TForm5::TForm5(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Поиск"));
 
