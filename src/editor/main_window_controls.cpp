@@ -12,6 +12,7 @@
 
 #include "editor/icons.h"
 #include "editor/main_window.h"
+#include "editor/memo_edit.h"
 #include "editor/one_line_text.h"
 #include "editor/string_grid.h"
 #include "editor/tree_model.h"
@@ -202,7 +203,7 @@ void TForm1::CreateControls() {
     MakeLabel(form, "LabelMemo1", QStringLiteral("Отдельные указания"));
     DeleteFold = MakeButton(form, "DeleteFold", QStringLiteral("Очистить"));
     Button5 = MakeButton(form, "Button5", QStringLiteral("Типовые вставки"));
-    Memo1 = Named(new QPlainTextEdit(form), "Memo1");
+    Memo1 = Named(new MemoEdit(form), "Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Issue.
