@@ -11,10 +11,12 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 #include "app/config_file.h"
 #include "app/dates.h"
 #include "dialogs/settings_dialog.h"
+#include "editor/event_hook.h"
 #include "editor/qt_text.h"
 #include "editor/string_grid.h"
 #include "editor/tree_model.h"
@@ -133,6 +135,22 @@ void TForm1::Timer1Timer() {
     RepaintTicks = 0;
     VT1->viewport()->update();
     VT->viewport()->update();
+}
+
+void TForm1::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (frameWatched_ || windowHandle() == nullptr)
+        return;
+    frameWatched_ = true;
+    // The window manager frames the window after the size from config.cfg
+    // was bounded; once it is shown framed, the frame is bounded too.
+    EventHook::Install(*windowHandle(), [this](QEvent &e) {
+        if (e.type() == QEvent::Expose && !frameFitted_ && windowHandle()->isExposed()) {
+            frameFitted_ = true;
+            KeepFrameOnScreen(*this);
+        }
+        return false;
+    });
 }
 
 void TForm1::resizeEvent(QResizeEvent *event) {
