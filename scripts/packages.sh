@@ -11,8 +11,9 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# qt6-translations-l10n: Qt's own Russian texts (file dialogs, context menus).
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libx11-dev
-                qt6-qpa-plugins libgtest-dev libgmock-dev libbenchmark-dev)
+                qt6-qpa-plugins qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev)
 
 # The Windows build and its run under Wine: the cross compiler, GoogleTest's
 # sources, Wine with the X libraries and fonts it uses for windows, and the

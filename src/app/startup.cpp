@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <span>
 
@@ -86,9 +87,20 @@ void InstallButtonCaptions(QApplication &application) {
     application.installTranslator(new ButtonCaptionTranslator(&application));
 }
 
+void InstallTranslations(QApplication &application) {
+    // Without the file Qt keeps its English texts; the program works on.
+    auto *qt = new QTranslator(&application);
+    if (qt->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(qt);
+    else
+        delete qt;
+    // The translator installed last is asked first.
+    InstallButtonCaptions(application);
+}
+
 int MainProgram(int argc, char **argv) {
     QApplication application(argc, argv);
-    InstallButtonCaptions(application);
+    InstallTranslations(application);
 
     // The windows in their order of creation; the main window first.
     TForm1 form1;

@@ -11,6 +11,7 @@
 #include "editor/combo_items.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
+#include "editor/question.h"
 #include "editor/tree_view_binding.h"
 #include "io/files.h"
 
@@ -205,7 +206,7 @@ bool TForm1::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
         return true;
     const std::filesystem::path path = data::PathOf(file);
     const std::filesystem::path aside = AsidePath(path);
-    const auto answer = QMessageBox::warning(
+    const auto answer = AskWarning(
         this, QStringLiteral("Предупреждение!"),
         QStringLiteral("Файл \"%1\" %2.\n"
                        "Сохранить базу поверх него? Прежний файл будет сохранён как \"%3\".")
@@ -213,7 +214,7 @@ bool TForm1::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
                  state == LoadState::Partly ? QStringLiteral("не был загружен полностью")
                                             : QStringLiteral("не был загружен"),
                  QString::fromStdU16String(aside.filename().u16string())),
-        QMessageBox::Yes | QMessageBox::Cancel);
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Yes)
         return false;
     std::error_code ec;
@@ -262,7 +263,7 @@ QStringList TForm1::SaveBothDatabases() {
 bool TForm1::MayCloseAfter(const QStringList &errors) {
     if (errors.isEmpty())
         return true;
-    const auto answer = QMessageBox::warning(
+    const auto answer = AskWarning(
         this, QStringLiteral("Внимание!"),
         QStringLiteral("Не удалось сохранить:\n\n") + errors.join(QStringLiteral("\n\n")) +
             QStringLiteral("\n\nЗакрыть программу без сохранения? Всё, что не сохранено, "

@@ -10,6 +10,7 @@
 #include "editor/main_window.h"
 #include "editor/memo_text.h"
 #include "editor/qt_text.h"
+#include "editor/question.h"
 #include "editor/string_grid.h"
 #include "generator/permit_generator.h"
 #include "platform/shell_open.h"
@@ -91,8 +92,7 @@ void TForm1::Button1Click() {
         QMessageBox::warning(this, DialogText(caption), DialogText(text), QMessageBox::Ok);
     };
     callbacks.AskYesCancel = [this](std::string_view caption, std::string_view text) {
-        return QMessageBox::warning(this, DialogText(caption), DialogText(text),
-                                    QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
+        return AskYesOrCancel(this, DialogText(caption), DialogText(text));
     };
     callbacks.ShellOpen = [](const std::filesystem::path &document) {
         platform::ShellOpenFile(QString::fromStdU16String(document.u16string()));

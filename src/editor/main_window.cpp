@@ -11,13 +11,16 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 #include "app/config_file.h"
 #include "app/dates.h"
 #include "dialogs/settings_dialog.h"
+#include "editor/event_hook.h"
 #include "editor/qt_text.h"
 #include "editor/string_grid.h"
 #include "editor/tree_model.h"
+#include "editor/tree_view_binding.h"
 #include "editor/widget_config_window.h"
 #include "generator/permit_generator.h"
 #include "platform/top_level_windows.h"
@@ -134,6 +137,22 @@ void TForm1::Timer1Timer() {
     VT->viewport()->update();
 }
 
+void TForm1::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (frameWatched_ || windowHandle() == nullptr)
+        return;
+    frameWatched_ = true;
+    // The window manager frames the window after the size from config.cfg
+    // was bounded; once it is shown framed, the frame is bounded too.
+    EventHook::Install(*windowHandle(), [this](QEvent &e) {
+        if (e.type() == QEvent::Expose && !frameFitted_ && windowHandle()->isExposed()) {
+            frameFitted_ = true;
+            KeepFrameOnScreen(*this);
+        }
+        return false;
+    });
+}
+
 void TForm1::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     FormResize();
@@ -168,9 +187,17 @@ void TForm1::MenuItem23Click() {
 
 bool TForm1::FormClose() {
     // A failed save may keep the program running with everything in memory,
-    // so that the user can free space and close again.
-    if (!ExitWithoutSaving && !MayCloseAfter(SaveAtShutdown()))
-        return false;
+    // so that the user can free space and close again; the trees, which the
+    // save collapsed and deselected, then look as they did before.
+    if (!ExitWithoutSaving) {
+        const TreeViewBinding::Look persons = vtBinding_->TakeLook();
+        const TreeViewBinding::Look objects = vt1Binding_->TakeLook();
+        if (!MayCloseAfter(SaveAtShutdown())) {
+            vtBinding_->RestoreLook(persons);
+            vt1Binding_->RestoreLook(objects);
+            return false;
+        }
+    }
     const WidgetConfigWindow window(*this);
     const std::string error = WriteConfig(settings_.Saved, window);
     if (!error.empty()) {

@@ -382,6 +382,7 @@ class TForm1 : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
   private:
@@ -452,4 +453,6 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<generator::PermitGenerator> generator_;
     bool ExitWithoutSaving = false;
     int RepaintTicks = 0;
+    bool frameWatched_ = false;  // the first showing is watched
+    bool frameFitted_ = false;   // the frame was bounded by the screen
 };

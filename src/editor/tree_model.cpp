@@ -142,6 +142,7 @@ void TreeModel::AfterInsert(data::Node &, std::size_t, std::size_t) {
 }
 
 void TreeModel::BeforeRemove(data::Node &parent, std::size_t first, std::size_t last) {
+    emit NodesAboutToBeRemoved(IndexOf(&parent), static_cast<int>(first), static_cast<int>(last));
     beginRemoveRows(IndexOf(&parent), static_cast<int>(first), static_cast<int>(last));
 }
 

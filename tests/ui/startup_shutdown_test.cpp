@@ -14,6 +14,8 @@
 #include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
+#include "editor/tree_model.h"
+#include "editor/tree_view_binding.h"
 #include "file_events.h"
 #include "message_catcher.h"
 #include "working_folder.h"
@@ -325,6 +327,48 @@ class StartupShutdownTest : public QObject {
         QVERIFY(catcher.texts[5].contains(QStringLiteral("не был загружен полностью.")));
         QCOMPARE(Bytes("base/ol.bdl"), cut);
         QCOMPARE(Bytes("base/elt.bde"), std::string("not a tree file"));
+    }
+
+    // Closing deselects and collapses both trees before saving; "Нет" after
+    // a failed save gives the trees back as they were, and the selection is
+    // what "Сохранить выделенных" saves.
+    void aFailedSaveAtCloseGivesTheTreesBack() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        MessageCatcher catcher(QMessageBox::No);
+        TForm1 form;
+        form.show();
+        data::Tree &persons = form.Databases().VT;
+        data::Node &folder = *persons.First();
+        data::Node &person = *folder.FirstChild();
+        form.VT->expand(form.PersonsView().Model().IndexOf(&folder));
+        form.VT->selectionModel()->select(form.PersonsView().Model().IndexOf(&person),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form.PersonsView().SetFocusedNode(&person);
+        data::Node &object = *form.Databases().VT1.First();
+        form.VT1->selectionModel()->select(form.ObjectsView().Model().IndexOf(&object),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(folder.Expanded() && person.Selected() && object.Selected());
+
+        std::filesystem::remove("base/elt.bde");
+        std::filesystem::create_directory("base/elt.bde");
+        QVERIFY(!form.close());
+        QCOMPARE(catcher.texts.size(), 1);
+        // The persons were saved collapsed and deselected.
+        data::Databases saved;
+        QVERIFY(!data::LoadDatabaseFile(saved, data::DatabaseFile::Persons));
+        QVERIFY(!saved.VT.First()->Expanded());
+        QVERIFY(!saved.VT.First()->FirstChild()->Selected());
+
+        QVERIFY(folder.Expanded() && person.Selected() && object.Selected());
+        QVERIFY(form.VT->isExpanded(form.PersonsView().Model().IndexOf(&folder)));
+        QCOMPARE(form.VT->selectionModel()->selectedRows(),
+                 QModelIndexList{form.PersonsView().Model().IndexOf(&person)});
+        QCOMPARE(form.VT1->selectionModel()->selectedRows(),
+                 QModelIndexList{form.ObjectsView().Model().IndexOf(&object)});
+        QCOMPARE(form.PersonsView().FocusedNode(), &person);
+        QCOMPARE(persons.SelectedNodes(), std::vector<data::Node *>{&person});
+        std::filesystem::remove("base/elt.bde");
     }
 
     // "Нет" after a failed save at close keeps the program running with its
