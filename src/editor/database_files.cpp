@@ -294,8 +294,13 @@ bool TForm1::MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors) {
     if (!now || now == onDisk_[static_cast<std::size_t>(file)])
         return true;
     // Only a file with contents of its own is asked about: one that is gone
-    // loses nothing, and a folder or device cannot be replaced anyway.
-    if (io::CheckBeforeReading(path, io::kNoSizeLimit).failure != io::ReadFailure::None)
+    // loses nothing, a folder or device cannot be replaced anyway, and one
+    // that holds just what the save would write (the other copy saved the
+    // same) loses nothing either.
+    const io::ReadResult read = io::ReadWholeFile(path, data::kMaxDatabaseFileBytes);
+    if (read.failure != io::ReadFailure::None && read.failure != io::ReadFailure::TooLarge)
+        return true;
+    if (read.bytes && *read.bytes == data::SaveTree(data::TreeOf(db_, file)))
         return true;
     const auto answer = QMessageBox::warning(
         this, QStringLiteral("Предупреждение!"),

@@ -80,7 +80,7 @@ TEST(Files, ASuccessfulSaveRemovesItsOwnOldLeftovers) {
     };
     const Case cases[] = {
         {"db.0123456789abcdef.tmp", true},     {"db.fedcba9876543210.tmp", true},
-        {"db.0123456789ABCDEF.tmp", false},  // not the program's spelling
+        {"db.00000000000000AB.tmp", false},  // not the program's spelling
         {"db.0123456789abcde.tmp", false},   // 15 digits
         {"db.0123456789abcdefa.tmp", false},   {"db.0123456789abcdeg.tmp", false},
         {"db.0123456789abcdef.tm", false},     {"db.0123456789abcdef.tmp.x", false},
@@ -91,14 +91,18 @@ TEST(Files, ASuccessfulSaveRemovesItsOwnOldLeftovers) {
         ASSERT_EQ(io::WriteFileAtomically(c.name, "left over"), "");
         fs::last_write_time(c.name, old);
     }
+#ifndef _WIN32  // Windows sets no time on a folder this way
     fs::create_directory("db.1111111111111111.tmp");
     fs::last_write_time("db.1111111111111111.tmp", old);
+#endif
     ASSERT_EQ(io::WriteFileAtomically("db.2222222222222222.tmp", "a save going on"), "");
 
     ASSERT_EQ(io::WriteFileAtomically("db", "saved"), "");
     for (const Case &c : cases)
         EXPECT_EQ(fs::exists(c.name), !c.removed) << c.name;
+#ifndef _WIN32
     EXPECT_TRUE(fs::is_directory("db.1111111111111111.tmp")) << "a folder is never removed";
+#endif
     EXPECT_EQ(Contents("db.2222222222222222.tmp"), "a save going on");
     EXPECT_EQ(Contents("db"), "saved");
 }

@@ -4,17 +4,19 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QObject>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
 
 // Answers every message box that comes up with the given button (or its
-// first one) and remembers its caption and text. Given several answers, it
-// gives them in turn and then keeps giving the last.
+// first one) and remembers its caption, text and default button. Given
+// several answers, it gives them in turn and then keeps giving the last.
 class MessageCatcher : public QObject {
   public:
     QStringList texts;
     QStringList captions;
+    QList<QMessageBox::StandardButton> defaults;
     explicit MessageCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok)
         : MessageCatcher(QList<QMessageBox::StandardButton>{answer}) {}
     explicit MessageCatcher(QList<QMessageBox::StandardButton> answers)
@@ -26,6 +28,7 @@ class MessageCatcher : public QObject {
                     answers_.at(std::min<qsizetype>(texts.size(), answers_.size() - 1));
                 texts << box->text();
                 captions << box->windowTitle();
+                defaults << box->standardButton(box->defaultButton());
                 QAbstractButton *button = box->button(answer);
                 if (button == nullptr)
                     button = box->buttons().first();
