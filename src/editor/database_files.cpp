@@ -335,6 +335,9 @@ QStringList TForm1::SaveDatabase(data::DatabaseFile file) {
 
 QStringList TForm1::SaveAtShutdown() {
     if (!BaseFolderExists()) {
+        // A removed working folder is told after the list (FailedSavesText).
+        if (!WorkingFolderGoneNote().isEmpty())
+            return {QStringLiteral("Базы данных не сохранены.")};
         return {QStringLiteral("Базы данных не сохранены: в текущей папке \"%1\" нет папки base.")
                     .arg(ShownWorkingFolder())};
     }

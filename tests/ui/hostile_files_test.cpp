@@ -297,6 +297,9 @@ class HostileFilesTest : public QObject {
         QVERIFY(!form.close());
         QCOMPARE(catcher.texts.size(), 3);
         QVERIFY(catcher.texts[2].contains(QStringLiteral("Закрыть программу без сохранения?")));
+        QVERIFY2(catcher.texts[2].contains(QStringLiteral("Рабочая папка программы удалена")) &&
+                     !catcher.texts[2].contains(QStringLiteral("нет папки base")),
+                 qPrintable(catcher.texts[2]));
         QCOMPARE(catcher.defaults[2], QMessageBox::No);
         QVERIFY(form.isVisible());
         QCOMPARE(form.Organisation->text(), QStringLiteral("Введено"));
