@@ -11,6 +11,7 @@
 #include "io/file_replace.h"
 #include "io/file_stamp.h"
 #include "io/files.h"
+#include "watchdog.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -28,6 +29,7 @@ using State = io::FolderLock::State;
 
 TEST(FolderLock, ASecondLockOnTheSameFolderIsRefusedUntilTheFirstGoes) {
     ScratchFolder scratch;
+    const io_test::Watchdog watchdog("a lock that waits");
     fs::create_directory("other");
     io::FolderLock first;
     ASSERT_EQ(first.Take("."), State::Held);
@@ -52,6 +54,7 @@ TEST(FolderLock, ASecondLockOnTheSameFolderIsRefusedUntilTheFirstGoes) {
 // clean up: the system lets the lock go, nothing stale is left.
 TEST(FolderLock, AnotherProcessHoldsItUntilItIsKilled) {
     ScratchFolder scratch;
+    const io_test::Watchdog watchdog("a lock that waits");
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
