@@ -145,8 +145,10 @@ class TwoCopiesTest : public QObject {
         b.MenuItem47->trigger();  // asked again: "Да" replaces
         QCOMPARE(catcher.texts.size(), 3);
         QCOMPARE(PersonsOnDisk(), std::vector<std::string>{"Saved by B"});
+        b.Databases().VT.Add().Person().Name = "Added by B";
         b.MenuItem47->trigger();  // its own file now: no question
         QCOMPARE(catcher.texts.size(), 3);
+        QCOMPARE(PersonsOnDisk(), (std::vector<std::string>{"Saved by B", "Added by B"}));
     }
 };
 
