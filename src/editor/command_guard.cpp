@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
@@ -75,11 +77,22 @@ void RunCommand(QWidget *parent, const QString &name,
 }
 
 QString CommandName(const QObject *sender) {
-    QString name;
+    QString caption;
     if (const auto *action = qobject_cast<const QAction *>(sender))
-        name = action->text();
+        caption = action->text();
     else if (const auto *button = qobject_cast<const QAbstractButton *>(sender))
-        name = button->text();
-    name.remove(QLatin1Char('&'));
-    return name.simplified();
+        caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    // A caption spaced out letter by letter ("З А П О Л Н И Т Ь    Н А Р Я Д")
+    // is named by its words.
+    QStringList words;
+    for (const QString &word :
+         caption.split(QRegularExpression(QStringLiteral("\\s{2,}")), Qt::SkipEmptyParts)) {
+        const QStringList letters = word.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool spaced = letters.size() > 1 &&
+                            std::all_of(letters.begin(), letters.end(),
+                                        [](const QString &letter) { return letter.size() == 1; });
+        words << (spaced ? letters.join(QString()) : word.simplified());
+    }
+    return words.join(QLatin1Char(' '));
 }

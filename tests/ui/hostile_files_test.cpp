@@ -3,6 +3,7 @@
 // name is no valid text or that is removed while the program runs, and a
 // command that throws. Every case ends in a message, never in a crash or a
 // program that hangs.
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "../io/watchdog.h"
 #include "data/database.h"
 #include "data/tree_file.h"
+#include "editor/command_guard.h"
 #include "editor/main_window.h"
 #include "editor/string_grid.h"
 #include "message_catcher.h"
@@ -346,6 +348,17 @@ class HostileFilesTest : public QObject {
         QCOMPARE(form.Databases().VT.Count(), persons);
         form.MenuItem47->trigger();  // the program goes on
         QCOMPARE(catcher.texts.size(), 1);
+    }
+
+    // The message names the command by the caption the user clicked.
+    void aFailedCommandIsNamedByItsCaption() {
+        QAction menuItem(QStringLiteral("&Сохранить всё"));
+        QPushButton spaced(QStringLiteral("З А П О Л Н И Т Ь    Н А Р Я Д"));
+        QPushButton arrows(QStringLiteral("<<"));
+        QCOMPARE(CommandName(&menuItem), QStringLiteral("Сохранить всё"));
+        QCOMPARE(CommandName(&spaced), QStringLiteral("ЗАПОЛНИТЬ НАРЯД"));
+        QCOMPARE(CommandName(&arrows), QStringLiteral("<<"));
+        QCOMPARE(CommandName(this), QString());
     }
 };
 
