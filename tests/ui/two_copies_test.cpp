@@ -1,7 +1,9 @@
 // Two copies of the program on one working folder: the second is told at
 // start-up, and no save replaces a file that the other copy saved since it
 // was loaded without asking ("Нет" is the default).
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QtTest>
 #include <filesystem>
 
@@ -31,6 +33,19 @@ std::vector<std::string> PersonsOnDisk() {
     for (const data::Node *node = db.VT.First(); node != nullptr; node = data::Tree::Next(*node))
         names.push_back(node->Person().Name);
     return names;
+}
+
+// Whether the system's table of locks shows a lock of the process.
+bool HoldsALock(qint64 pid) {
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QString mine = QStringLiteral(" %1 ").arg(pid);
+    for (const QByteArray &line : locks.readAll().split('\n')) {
+        if (line.contains("FLOCK") && QString::fromLatin1(line).contains(mine))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -74,6 +89,29 @@ class TwoCopiesTest : public QObject {
                 catcher.texts[0].contains(QDir::toNativeSeparators(folder_->Path())),
             qPrintable(catcher.texts[0]));
         QCOMPARE(catcher.defaults, QList<QMessageBox::StandardButton>{QMessageBox::No});
+    }
+
+    // The program itself, started in the folder, holds it: this copy is
+    // asked. Killed, it leaves no lock behind.
+    void theRunningProgramHoldsTheFolderUntilItIsKilled() {
+        QProcess program;
+        program.setWorkingDirectory(folder_->Path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(PERMIT_PROGRAM), {});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(HoldsALock(program.processId()), 20000);
+
+        MessageCatcher catcher(QMessageBox::No);
+        io::FolderLock mine;
+        QVERIFY(!MayOpenWorkingFolder(mine));
+        QCOMPARE(catcher.texts.size(), 1);
+
+        program.kill();
+        QVERIFY(program.waitForFinished());
+        QCOMPARE(mine.Take("."), io::FolderLock::State::Held);
+        QVERIFY2(!QFile::exists(QStringLiteral("config.cfg")), "killed before any save");
     }
 
     // Copy A saves "AAA" and closes; copy B, started before, closes without a
