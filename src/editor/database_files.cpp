@@ -2,7 +2,6 @@
 // saving without ever overwriting unasked a file that failed to load or that
 // changed on disk since (another copy of the program saved it).
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <filesystem>
@@ -115,7 +114,8 @@ void TForm1::LoadDatabases() {
 
 void TForm1::LoadDatabaseAtStartUp(data::DatabaseFile file) {
     if (const std::optional<QString> failure = FailureOf([&] { LoadAtStartUp(file); })) {
-        // The tree is kept as it is, and the file is treated as not loaded.
+        // The tree starts empty and the file counts as not loaded: the
+        // close asks before it replaces the file.
         data::TreeOf(db_, file).Clear();
         loadState_[static_cast<std::size_t>(file)] = LoadState::NotLoaded;
         QMessageBox::warning(
