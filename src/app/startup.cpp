@@ -10,6 +10,9 @@
 #include "dialogs/search_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
+#include "editor/qt_path.h"
+#include "editor/question.h"
+#include "io/folder_lock.h"
 
 namespace {
 
@@ -98,9 +101,28 @@ void InstallTranslations(QApplication &application) {
     InstallButtonCaptions(application);
 }
 
+bool MayOpenWorkingFolder(io::FolderLock &lock) {
+    // A folder that cannot be locked (a network file system without locks)
+    // is opened all the same: the saves still ask before they replace a
+    // file that another copy changed.
+    if (lock.Take(".") != io::FolderLock::State::HeldElsewhere)
+        return true;
+    return AskWarning(
+               nullptr, QStringLiteral("Предупреждение!"),
+               QStringLiteral("Рабочая папка \"%1\" уже открыта в другой копии программы.\n\n"
+                              "Если работать в обеих копиях сразу, одна может затереть "
+                              "сохранённое другой.\nВсё равно открыть папку здесь?")
+                   .arg(ShownWorkingFolder()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 int MainProgram(int argc, char **argv) {
     QApplication application(argc, argv);
     InstallTranslations(application);
+    // Held until the program ends; the system lets it go however it ends.
+    io::FolderLock lock;
+    if (!MayOpenWorkingFolder(lock))
+        return 0;
 
     // The windows in their order of creation; the main window first.
     TForm1 form1;

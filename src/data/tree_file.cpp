@@ -302,7 +302,7 @@ FileResult SaveTreeFile(const Tree &tree, const std::filesystem::path &file) {
 }
 
 FileResult LoadTreeFile(Tree &tree, const std::filesystem::path &file) {
-    const io::ReadResult read = io::ReadWholeFile(file);
+    const io::ReadResult read = io::ReadWholeFile(file, kMaxDatabaseFileBytes);
     if (!read.bytes)
         return MakeFileError(WithFileName(kUnableToOpenFile, file), file, read.error);
     if (std::optional<std::string> error = LoadTree(tree, *read.bytes))

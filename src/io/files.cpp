@@ -1,23 +1,29 @@
 #include "io/files.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "io/file_replace.h"
+#include "text/utf8.h"
 
 namespace io {
 
 std::string DisplayPath(const std::filesystem::path &path) {
-    const std::u8string u8 = path.u8string();
-    return std::string(u8.begin(), u8.end());
+    // The system's own form, never converted by the library (which throws
+    // on bytes that are no text).
+#ifdef _WIN32
+    const std::wstring &wide = path.native();
+    return text::Utf16ToUtf8(
+        std::u16string_view(reinterpret_cast<const char16_t *>(wide.data()), wide.size()));
+#else
+    return text::ValidUtf8(path.native());
+#endif
 }
 
 std::string ReasonOf(int errorNumber) {
     switch (errorNumber) {
         case 0:
-            return "это не обычный файл";
+            return "не является обычным файлом";
         case ENOENT:
             return "нет такого файла или папки";
         case EACCES:
@@ -89,37 +95,6 @@ std::string Failure(const char *what, const std::filesystem::path &path, int err
 
 }  // namespace
 
-ReadResult ReadWholeFile(const std::filesystem::path &path) {
-    ReadResult result;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        result.error = Failure("Не удалось прочитать файл", path, EISDIR);
-        return result;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int err = errno != 0 ? errno : ENOENT;
-        result.missing = !std::filesystem::exists(path, ec);
-        result.error = Failure("Не удалось открыть файл", path, result.missing ? ENOENT : err);
-        return result;
-    }
-    std::string bytes;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), size);
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        result.error = Failure("Не удалось прочитать файл", path, EIO);
-        return result;
-    }
-    result.bytes = std::move(bytes);
-    return result;
-}
-
 std::string WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes) {
     using platform::ReplaceStep;
     const platform::ReplaceResult result = platform::ReplaceFile(path, bytes);
@@ -135,11 +110,30 @@ std::string WriteFileAtomically(const std::filesystem::path &path, std::string_v
         case ReplaceStep::NotAFile:
         case ReplaceStep::Create:
             return Failure("Не удалось создать файл", path, result.error);
+        case ReplaceStep::Restore:
+            return Failure("Не удалось записать файл", path, result.error) +
+                   " Прежнее содержимое вернуть не удалось: файл может быть испорчен.";
         case ReplaceStep::Write:
         case ReplaceStep::Replace:
             break;
     }
     return Failure("Не удалось записать файл", path, result.error);
+}
+
+std::string CopyToNewFile(const std::filesystem::path &from, const std::filesystem::path &to,
+                          std::uint64_t maxBytes) {
+    const ReadResult read = ReadWholeFile(from, maxBytes);
+    if (!read.bytes)
+        return read.error;
+    const platform::ReplaceResult result = platform::WriteNewFile(to, *read.bytes);
+    switch (result.step) {
+        case platform::ReplaceStep::None:
+            return {};
+        case platform::ReplaceStep::Create:
+            return Failure("Не удалось создать файл", to, result.error);
+        default:
+            return Failure("Не удалось записать файл", to, result.error);
+    }
 }
 
 }  // namespace io

@@ -1,12 +1,10 @@
 #include "platform/shell_open.h"
 
 #ifdef _WIN32
-#include <filesystem>
-
 #include "platform/win32_shell_open.h"
 #else
+#include <QByteArray>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QUrl>
 #endif
 
@@ -14,8 +12,8 @@ namespace platform {
 
 #ifdef _WIN32
 
-void ShellOpenFile(const QString &path) {
-    Win32ShellOpenFile(std::filesystem::path(path.toStdU16String()));
+void ShellOpenFile(const std::filesystem::path &path) {
+    Win32ShellOpenFile(path);
 }
 
 void ShellOpenAddress(const QString &address) {
@@ -24,8 +22,17 @@ void ShellOpenAddress(const QString &address) {
 
 #else
 
-void ShellOpenFile(const QString &path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+void ShellOpenFile(const std::filesystem::path &path) {
+    std::error_code ec;
+    const std::filesystem::path full =
+        path.is_absolute() ? path : std::filesystem::current_path(ec) / path;
+    if (ec)
+        return;  // the working folder is gone: there is nothing to open
+    // The address is made from the path's bytes, percent-encoded, so that
+    // names which are no valid text reach the opener unchanged.
+    const QByteArray bytes = QByteArray::fromStdString(full.native());
+    QDesktopServices::openUrl(
+        QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode));
 }
 
 void ShellOpenAddress(const QString &address) {

@@ -223,8 +223,9 @@ class StartupShutdownTest : public QObject {
         QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
     }
 
-    // A folder where a database should be: every reason is Russian, and the
-    // file is not said to be partly loaded.
+    // A folder where a database should be: every reason is Russian, the file
+    // is not said to be partly loaded, and nothing offers to replace or copy
+    // what no save could replace.
     void aFolderWhereADatabaseShouldBeIsReportedInRussian() {
         std::filesystem::create_directory("base");
         WriteFixture();
@@ -236,19 +237,22 @@ class StartupShutdownTest : public QObject {
             QTRY_COMPARE(catcher.texts.size(), 1);
             form.close();
         }
-        QCOMPARE(catcher.texts.size(), 3);
+        QCOMPARE(catcher.texts.size(), 2);
         QVERIFY2(catcher.texts[0].startsWith(QStringLiteral("Файл не загружен.\n")),
                  qPrintable(catcher.texts[0]));
         QVERIFY(catcher.texts[0].contains(QStringLiteral("это папка, а не файл")));
-        QVERIFY(catcher.texts[1].contains(QStringLiteral("не был загружен.")));
-        QVERIFY2(catcher.texts[2].contains(QStringLiteral("Не удалось сохранить копию \"")) &&
-                     catcher.texts[2].contains(QStringLiteral(": недопустимое имя или тип файла.")),
-                 qPrintable(catcher.texts[2]));
-        // The failure to keep the old file is a failed save: the user is asked.
-        QVERIFY(catcher.texts[2].contains(QStringLiteral("Закрыть программу без сохранения?")));
-        for (const QString &text : catcher.texts)
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("Программа этот файл не заменит")));
+        QVERIFY2(catcher.texts[1].contains(QStringLiteral("не был загружен и не заменён")) &&
+                     catcher.texts[1].contains(QStringLiteral("ol.bdl\": это папка, а не файл.")),
+                 qPrintable(catcher.texts[1]));
+        // The database not saved is a failed save: the user is asked.
+        QVERIFY(catcher.texts[1].contains(QStringLiteral("Закрыть программу без сохранения?")));
+        for (const QString &text : catcher.texts) {
             QVERIFY2(!text.contains(QStringLiteral("Invalid argument")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("недопустимое")), qPrintable(text));
+        }
         QVERIFY(std::filesystem::is_directory("base/ol.bdl"));
+        QVERIFY(!std::filesystem::exists("base/ol.bdl.bak"));
     }
 
     // A prefix pasted with a line break comes back on one line, for the
