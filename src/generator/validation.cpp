@@ -10,35 +10,6 @@ namespace {
 // A caption as the window list's 128-byte buffer holds it.
 constexpr std::size_t kCaptionLimit = 127;
 
-}  // namespace
-
-std::string ValidatePermitForm(const PermitEntries &e) {
-    std::string errors;
-    auto add = [&errors](std::string_view text) {
-        errors += "\r\n";
-        errors += text;
-    };
-    if (e.PRO.empty() && e.NAB.empty())
-        errors = "- не назначен производитель или наблюдающий;"_cp;
-    if (!e.PRO.empty() && !e.NAB.empty())
-        errors = "- назначены сразу и производитель и наблюдающий;"_cp;
-    if (e.PRO == e.GIV && e.RUC == e.GIV)
-        add("- выдающий наряд совмещает много функций;"_cp);
-    if (e.Assignment.empty())
-        add("- не заполнена графа \"Поручается\";"_cp);
-    if (!e.Assignment.empty() && e.Assignment == e.LastObjectPath)
-        add("- возможно в графе \"Поручается\" не указано что делать;"_cp);
-    if (e.GIV.empty())
-        add("- не определен выдающий наряд;"_cp);
-    if (e.Brg_Table[1].Name.empty())
-        add("- не назначены члены бригады;"_cp);
-    if (e.Obj_Table[1].Installation.empty())
-        add("- не определены меры безопасности."_cp);
-    return errors;
-}
-
-namespace {
-
 // "\r\n", the subject, "строки 5" or "строк 5–7, 9" and the tail; empty
 // when there are no rows.
 std::string RowsLine(std::string_view subject, std::vector<int> rows, std::string_view tail) {
@@ -68,6 +39,31 @@ std::string RowsLine(std::string_view subject, std::vector<int> rows, std::strin
 }
 
 }  // namespace
+
+std::string ValidatePermitForm(const PermitEntries &e) {
+    std::string errors;
+    auto add = [&errors](std::string_view text) {
+        errors += "\r\n";
+        errors += text;
+    };
+    if (e.PRO.empty() && e.NAB.empty())
+        errors = "- не назначен производитель или наблюдающий;"_cp;
+    if (!e.PRO.empty() && !e.NAB.empty())
+        errors = "- назначены сразу и производитель и наблюдающий;"_cp;
+    if (e.PRO == e.GIV && e.RUC == e.GIV)
+        add("- выдающий наряд совмещает много функций;"_cp);
+    if (e.Assignment.empty())
+        add("- не заполнена графа \"Поручается\";"_cp);
+    if (!e.Assignment.empty() && e.Assignment == e.LastObjectPath)
+        add("- возможно в графе \"Поручается\" не указано что делать;"_cp);
+    if (e.GIV.empty())
+        add("- не определен выдающий наряд;"_cp);
+    if (e.Brg_Table[1].Name.empty())
+        add("- не назначены члены бригады;"_cp);
+    if (e.Obj_Table[1].Installation.empty())
+        add("- не определены меры безопасности."_cp);
+    return errors;
+}
 
 std::string MeasuresLeftOutError(const MeasuresTable &measures,
                                  const std::vector<std::pair<int, int>> &shown) {
