@@ -20,3 +20,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-
 # locale sources from which the Russian locale of the 1251 run is compiled.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine libxrender1 libxrandr2
                   libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 locales)
+
+# The render tests: LibreOffice and AbiWord read the generated permits, and
+# poppler reads their PDFs back; the Liberation fonts stand in for the
+# form's Times New Roman, Arial and Arial Narrow.
+RENDER_PACKAGES=(libreoffice-writer-nogui abiword poppler-utils fonts-liberation)
