@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <filesystem>
 #include <vector>
 
 #include "platform/shell_open.h"
@@ -33,7 +34,9 @@ const QTemporaryDir &StandInOpener() {
 }
 
 void ShellOpen(benchmark::State &state, bool spawned) {
-    const QString document = StandInOpener().filePath(QStringLiteral("Нaряд-дoпуcк.rtf"));
+    const std::filesystem::path document =
+        QFile::encodeName(StandInOpener().filePath(QStringLiteral("Нaряд-дoпуcк.rtf")))
+            .toStdString();
     if (spawned)
         platform::InstallDesktopOpener();
     else

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <span>
 
@@ -9,6 +10,9 @@
 #include "dialogs/search_dialog.h"
 #include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
+#include "editor/qt_path.h"
+#include "editor/question.h"
+#include "io/folder_lock.h"
 #include "platform/shell_open.h"
 
 namespace {
@@ -87,9 +91,39 @@ void InstallButtonCaptions(QApplication &application) {
     application.installTranslator(new ButtonCaptionTranslator(&application));
 }
 
+void InstallTranslations(QApplication &application) {
+    // Without the file Qt keeps its English texts; the program works on.
+    auto *qt = new QTranslator(&application);
+    if (qt->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(qt);
+    else
+        delete qt;
+    // The translator installed last is asked first.
+    InstallButtonCaptions(application);
+}
+
+bool MayOpenWorkingFolder(io::FolderLock &lock) {
+    // A folder that cannot be locked (a network file system without locks)
+    // is opened all the same: the saves still ask before they replace a
+    // file that another copy changed.
+    if (lock.Take(".") != io::FolderLock::State::HeldElsewhere)
+        return true;
+    return AskWarning(
+               nullptr, QStringLiteral("Предупреждение!"),
+               QStringLiteral("Рабочая папка \"%1\" уже открыта в другой копии программы.\n\n"
+                              "Если работать в обеих копиях сразу, одна может затереть "
+                              "сохранённое другой.\nВсё равно открыть папку здесь?")
+                   .arg(ShownWorkingFolder()),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 int MainProgram(int argc, char **argv) {
     QApplication application(argc, argv);
-    InstallButtonCaptions(application);
+    InstallTranslations(application);
+    // Held until the program ends; the system lets it go however it ends.
+    io::FolderLock lock;
+    if (!MayOpenWorkingFolder(lock))
+        return 0;
     platform::InstallDesktopOpener();
 
     // The windows in their order of creation; the main window first.

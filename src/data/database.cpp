@@ -11,8 +11,13 @@ namespace {
 constexpr std::string_view kMergeObjectsFolder = "Merge Object";
 constexpr std::string_view kMergePersonsFolder = "Merge Man";
 
+// The current directory as the system names it; when it cannot be had (the
+// folder was removed), the files are named relative to it, so that every
+// open fails with the system's reason instead of an exception.
 std::filesystem::path BaseFolder() {
-    return std::filesystem::current_path() / "base";
+    std::error_code ec;
+    const std::filesystem::path current = std::filesystem::current_path(ec);
+    return ec ? std::filesystem::path("base") : current / "base";
 }
 
 // Steps shared by the partial saves: the working tree receives copies of the

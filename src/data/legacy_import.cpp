@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/tree_file.h"
 #include "io/files.h"
 #include "text/cp1251.h"
 
@@ -156,7 +157,7 @@ ImportResult ImportFile(Databases &databases, const std::filesystem::path &chose
     if (!objects && !name.ends_with("Persons.svg"))
         return {};
     Node &root = objects ? AddObjectsImportRoot(databases.VT1) : AddPersonsImportRoot(databases.VT);
-    const io::ReadResult read = io::ReadWholeFile(chosen);
+    const io::ReadResult read = io::ReadWholeFile(chosen, kMaxDatabaseFileBytes);
     ImportResult result;
     if (!read.bytes) {
         result.error = MakeFileError(read.error, chosen);

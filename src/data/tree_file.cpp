@@ -320,8 +320,8 @@ FileResult SaveTreeFile(const Tree &tree, const std::filesystem::path &file) {
 
 FileResult LoadTreeFile(Tree &tree, const std::filesystem::path &file) {
     io::InputFile input;
-    if (!input.Open(file))
-        return MakeFileError(WithFileName(kUnableToOpenFile, file), file, input.Error());
+    if (!input.Open(file, kMaxDatabaseFileBytes))
+        return MakeFileError(WithFileName(kUnableToOpenFile, file), file, input.Check().error);
     try {
         ByteReader in(input);
         if (std::optional<std::string> error = LoadTree(tree, in))

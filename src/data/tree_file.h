@@ -4,6 +4,7 @@
 // nested node block per node (structure, payload, caption). The same node
 // blocks copy nodes between trees.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +32,11 @@ inline constexpr std::string_view kUnexpectedData =
 inline constexpr std::string_view kInvalidValue = "Invalid value for property";
 inline constexpr std::string_view kStreamReadError = "Stream read error";
 
+// The largest database file that is read (a tree file, or an older text
+// file to import), 256 MiB: the databases in use are a few megabytes, and
+// even 100,000 persons take 17 MB. A larger file is refused unread.
+inline constexpr std::uint64_t kMaxDatabaseFileBytes = std::uint64_t{256} << 20;
+
 // A message with %s replaced by the file's name.
 std::string WithFileName(std::string_view message, const std::filesystem::path &file);
 
@@ -46,8 +52,9 @@ std::optional<std::string> LoadTree(Tree &tree, ByteReader &in);
 // Writes the whole tree to a temporary file beside the target and renames it
 // over the target, so a failed save leaves the previous file intact.
 FileResult SaveTreeFile(const Tree &tree, const std::filesystem::path &file);
-// A file that cannot be read leaves the tree as it was; a wrong file leaves
-// the nodes read before the fault.
+// A file that cannot be read (also one that is no regular file or is larger
+// than kMaxDatabaseFileBytes) leaves the tree as it was; a wrong file leaves the
+// nodes read before the fault.
 FileResult LoadTreeFile(Tree &tree, const std::filesystem::path &file);
 
 // Appends one node block (with the node's subtree).

@@ -5,6 +5,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "editor/one_line_text.h"
+
 InsertEditor::InsertEditor(const QString &columnTitle, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
@@ -19,6 +21,7 @@ InsertEditor::InsertEditor(const QString &columnTitle, QWidget *parent)
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    StringGrid1->setItemDelegate(new OneLineCellDelegate(StringGrid1));
     for (int row = 0; row < 7; ++row)
         StringGrid1->setItem(row, 0, new QTableWidgetItem);
 

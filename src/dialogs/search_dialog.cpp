@@ -8,9 +8,13 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "editor/one_line_text.h"
+
+// A tool window owned by the main window: above it, but not above other
+// programs' windows nor the program's own questions.
 TForm5::TForm5(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
+                          Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Поиск"));
 
@@ -21,6 +25,7 @@ TForm5::TForm5(QWidget *parent)
     ComboBox1->addItems({QStringLiteral("Отв. лицах"), QStringLiteral("Объектах")});
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    KeepOnOneLine(*Edit1);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));

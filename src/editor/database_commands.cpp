@@ -8,14 +8,7 @@
 #include "data/html_export.h"
 #include "data/legacy_import.h"
 #include "editor/main_window.h"
-
-namespace {
-
-std::filesystem::path PathOf(const QString &name) {
-    return std::filesystem::path(name.toStdU16String());
-}
-
-}  // namespace
+#include "editor/qt_path.h"
 
 QString TForm1::AskFileName(FileQuestion question, const QString &filter) {
     if (askFile_)
@@ -31,7 +24,7 @@ data::ChooseFile TForm1::Chooser(FileQuestion question, const QString &filter) {
         const QString name = AskFileName(question, filter);
         if (name.isEmpty())
             return std::nullopt;
-        return PathOf(name);
+        return PathFromQt(name);
     };
 }
 
@@ -62,8 +55,8 @@ void TForm1::MenuItem5Click() {
     if (name.isEmpty())
         return;
     ForgetDepthLimit();
-    ReportFileError(data::MergeDatabase(db_, PathOf(name)));
-    ReportDepthLimit(PathOf(name));
+    ReportFileError(data::MergeDatabase(db_, PathFromQt(name)));
+    ReportDepthLimit(PathFromQt(name));
 }
 
 void TForm1::MenuItem13Click() {
@@ -87,7 +80,7 @@ void TForm1::ImportClick() {
         AskFileName(FileQuestion::Open, QStringLiteral("БД программы Korvel (*.svg)"));
     if (name.isEmpty())
         return;
-    const data::ImportResult result = data::ImportFile(db_, PathOf(name));
+    const data::ImportResult result = data::ImportFile(db_, PathFromQt(name));
     ReportFileError(result.error);
     if (!result.notice.empty()) {
         QMessageBox::information(this, QStringLiteral("Импорт"),
@@ -99,5 +92,5 @@ void TForm1::MenuItem7Click() {
     const QString name =
         AskFileName(FileQuestion::Save, QStringLiteral("Персонажи и объекты (html) (*.html)"));
     if (!name.isEmpty())
-        ReportFileError(data::ExportHtml(db_.VT, db_.VT1, PathOf(name)));
+        ReportFileError(data::ExportHtml(db_.VT, db_.VT1, PathFromQt(name)));
 }

@@ -1,7 +1,7 @@
 // The databases at start-up and shutdown: loading, the state record, and
-// saving without ever overwriting a file that failed to load unasked.
+// saving without ever overwriting unasked a file that failed to load or that
+// changed on disk since (another copy of the program saved it).
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <filesystem>
@@ -10,8 +10,11 @@
 #include "data/tree_file.h"
 #include "editor/combo_items.h"
 #include "editor/main_window.h"
+#include "editor/qt_path.h"
 #include "editor/qt_text.h"
+#include "editor/question.h"
 #include "editor/tree_view_binding.h"
+#include "io/file_stamp.h"
 #include "io/files.h"
 
 namespace {
@@ -24,9 +27,18 @@ QString Message(const data::FileError &error) {
 }
 
 QString DisplayName(data::DatabaseFile file) {
-    const std::u8string name = data::PathOf(file).u8string();
-    return QString::fromUtf8(reinterpret_cast<const char *>(name.data()),
-                             static_cast<qsizetype>(name.size()));
+    return ShownPath(data::PathOf(file));
+}
+
+QString FromUtf8(const std::string &text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Whether the program may replace what stands at a database's place, after
+// keeping a copy: not a folder, a FIFO, a device, a file too large to be a
+// database or one it cannot read.
+bool Replaceable(io::ReadFailure failure) {
+    return failure == io::ReadFailure::None || failure == io::ReadFailure::Missing;
 }
 
 // An item list in the state record's form: each item followed by CR LF.
@@ -58,11 +70,24 @@ QStringList ListItems(std::string_view text) {
 std::filesystem::path AsidePath(const std::filesystem::path &file) {
     std::filesystem::path aside = file;
     aside += ".bak";
-    for (int n = 2; std::filesystem::exists(aside); ++n) {
+    std::error_code ec;
+    for (int n = 2;
+         std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found;
+         ++n) {
         aside = file;
         aside += ".bak" + std::to_string(n);
     }
     return aside;
+}
+
+// The failed saves, one to a paragraph, and what to do when the working
+// folder is gone.
+QString FailedSavesText(const QStringList &errors) {
+    QString text =
+        QStringLiteral("Не удалось сохранить:\n\n") + errors.join(QStringLiteral("\n\n"));
+    if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
+        text += QStringLiteral("\n\n") + gone;
+    return text;
 }
 
 }  // namespace
@@ -81,7 +106,7 @@ void TForm1::LoadDatabases() {
             QStringLiteral("В текущей папке \"%1\" нет папки base.\n"
                            "Базы данных не загружены и не будут сохранены, пока эта папка не "
                            "будет создана.")
-                .arg(QDir::toNativeSeparators(QDir::currentPath())));
+                .arg(ShownWorkingFolder()));
         return;
     }
     for (data::DatabaseFile file : kLoadOrder)
@@ -89,6 +114,22 @@ void TForm1::LoadDatabases() {
 }
 
 void TForm1::LoadDatabaseAtStartUp(data::DatabaseFile file) {
+    if (const std::optional<QString> failure = FailureOf([&] { LoadAtStartUp(file); })) {
+        // The tree starts empty and the file counts as not loaded: the
+        // close asks before it replaces the file.
+        data::TreeOf(db_, file).Clear();
+        loadState_[static_cast<std::size_t>(file)] = LoadState::NotLoaded;
+        QMessageBox::warning(
+            this, QStringLiteral("Внимание!"),
+            QStringLiteral("Файл \"%1\" не загружен: %2.").arg(DisplayName(file), *failure),
+            QMessageBox::Ok, QMessageBox::Ok);
+    }
+}
+
+void TForm1::LoadAtStartUp(data::DatabaseFile file) {
+    // Taken before the file is read: a save by another program in between
+    // shows as a change.
+    onDisk_[static_cast<std::size_t>(file)] = io::StampOf(data::PathOf(file));
     std::error_code ec;
     if (!std::filesystem::exists(data::PathOf(file), ec)) {
         // A new database starts empty; a new state file gets its two nodes
@@ -108,6 +149,7 @@ void TForm1::LoadDatabaseAtStartUp(data::DatabaseFile file) {
 
 void TForm1::ReloadDatabase(data::DatabaseFile file) {
     ForgetDepthLimit();
+    const std::optional<io::FileStamp> stamp = io::StampOf(data::PathOf(file));
     const data::FileResult error = data::LoadDatabaseFile(db_, file);
     if (error && IsOpenFailure(*error, file)) {
         // The tree keeps every node and change: a later save loses nothing.
@@ -116,6 +158,7 @@ void TForm1::ReloadDatabase(data::DatabaseFile file) {
             QStringLiteral("Файл не загружен, база осталась как была.\n") + Message(*error));
         return;
     }
+    onDisk_[static_cast<std::size_t>(file)] = stamp;
     NoteLoad(file, error);
 }
 
@@ -155,12 +198,18 @@ void TForm1::NoteLoad(data::DatabaseFile file, const data::FileResult &error) {
     // Part of the file was read when it opened and nodes came out of it.
     const bool partly = !IsOpenFailure(*error, file) && !data::TreeOf(db_, file).Empty();
     state = partly ? LoadState::Partly : LoadState::NotLoaded;
+    const bool replaceable = Replaceable(
+        io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes).failure);
     QMessageBox::warning(
         this, QStringLiteral("Внимание!"),
         (partly ? QStringLiteral("Файл не загружен полностью.\n")
                 : QStringLiteral("Файл не загружен.\n")) +
             Message(*error) +
-            QStringLiteral("\n\nПри выходе этот файл будет перезаписан только с вашего согласия."));
+            (replaceable
+                 ? QStringLiteral("\n\nПри выходе этот файл будет перезаписан только с вашего "
+                                  "согласия.")
+                 : QStringLiteral("\n\nПрограмма этот файл не заменит: чтобы сохранить базу, "
+                                  "уберите его из папки.")));
 }
 
 void TForm1::RestoreState() {
@@ -204,42 +253,94 @@ bool TForm1::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
     if (state == LoadState::Loaded)
         return true;
     const std::filesystem::path path = data::PathOf(file);
+    const io::ReadCheck check = io::CheckBeforeReading(path, data::kMaxDatabaseFileBytes);
+    if (check.failure == io::ReadFailure::Missing) {
+        state = LoadState::Loaded;  // gone since: nothing to keep
+        return true;
+    }
+    if (check.failure != io::ReadFailure::None) {
+        // A folder, a device or a file too large is left as it is and not
+        // copied: the save could not replace it anyway, or would destroy
+        // what was never read.
+        errors << QStringLiteral(
+                      "Файл \"%1\" не был загружен и не заменён.\n%2\nБаза не сохранена.")
+                      .arg(DisplayName(file), FromUtf8(check.error));
+        return false;
+    }
     const std::filesystem::path aside = AsidePath(path);
-    const auto answer = QMessageBox::warning(
+    const auto answer = AskWarning(
         this, QStringLiteral("Предупреждение!"),
         QStringLiteral("Файл \"%1\" %2.\n"
                        "Сохранить базу поверх него? Прежний файл будет сохранён как \"%3\".")
             .arg(DisplayName(file),
                  state == LoadState::Partly ? QStringLiteral("не был загружен полностью")
                                             : QStringLiteral("не был загружен"),
-                 QString::fromStdU16String(aside.filename().u16string())),
-        QMessageBox::Yes | QMessageBox::Cancel);
+                 ShownPath(aside.filename())),
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Yes)
         return false;
-    std::error_code ec;
-    std::filesystem::copy_file(path, aside, ec);
-    if (ec) {
-        errors << QStringLiteral("Не удалось сохранить копию \"%1\": %2.\nБаза не сохранена.")
-                      .arg(DisplayName(file), QString::fromStdString(io::ReasonOf(ec)));
+    if (const std::string error = io::CopyToNewFile(path, aside, data::kMaxDatabaseFileBytes);
+        !error.empty()) {
+        errors << QStringLiteral("Не удалось сохранить копию \"%1\".\n%2\nБаза не сохранена.")
+                      .arg(DisplayName(file), FromUtf8(error));
         return false;
     }
     state = LoadState::Loaded;
     return true;
 }
 
+bool TForm1::MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors) {
+    const std::filesystem::path path = data::PathOf(file);
+    const std::optional<io::FileStamp> now = io::StampOf(path);
+    if (!now || now == onDisk_[static_cast<std::size_t>(file)])
+        return true;
+    // Only a file with contents of its own is asked about: one that is gone
+    // loses nothing, a folder or device cannot be replaced anyway, and one
+    // that holds just what the save would write (the other copy saved the
+    // same) loses nothing either.
+    const io::ReadResult read = io::ReadWholeFile(path, data::kMaxDatabaseFileBytes);
+    if (read.failure != io::ReadFailure::None && read.failure != io::ReadFailure::TooLarge)
+        return true;
+    if (read.bytes && *read.bytes == data::SaveTree(data::TreeOf(db_, file)))
+        return true;
+    const auto answer = AskWarning(
+        this, QStringLiteral("Предупреждение!"),
+        QStringLiteral("Файл \"%1\" изменён на диске после того, как программа его загрузила "
+                       "или сохранила: возможно, его сохранила другая копия программы.\n"
+                       "Заменить его? То, что в нём сохранено после этого, будет потеряно.")
+            .arg(DisplayName(file)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        return true;
+    errors << QStringLiteral("Файл \"%1\" не сохранён: он изменён на диске другой программой.")
+                  .arg(DisplayName(file));
+    return false;
+}
+
 QStringList TForm1::SaveDatabase(data::DatabaseFile file) {
     QStringList errors;
-    if (!MayOverwrite(file, errors))
-        return errors;
-    if (const data::FileResult error = data::SaveDatabaseFile(db_, file))
-        errors << Message(*error);
+    const std::optional<QString> failure = FailureOf([&] {
+        if (!MayOverwrite(file, errors) || !MayReplaceOnDisk(file, errors))
+            return;
+        if (const data::FileResult error = data::SaveDatabaseFile(db_, file)) {
+            errors << Message(*error);
+            return;
+        }
+        onDisk_[static_cast<std::size_t>(file)] = io::StampOf(data::PathOf(file));
+    });
+    if (failure) {
+        errors << QStringLiteral("Файл \"%1\" не сохранён: %2.").arg(DisplayName(file), *failure);
+    }
     return errors;
 }
 
 QStringList TForm1::SaveAtShutdown() {
     if (!BaseFolderExists()) {
+        // A removed working folder is told after the list (FailedSavesText).
+        if (!WorkingFolderGoneNote().isEmpty())
+            return {QStringLiteral("Базы данных не сохранены.")};
         return {QStringLiteral("Базы данных не сохранены: в текущей папке \"%1\" нет папки base.")
-                    .arg(QDir::toNativeSeparators(QDir::currentPath()))};
+                    .arg(ShownWorkingFolder())};
     }
     StoreState();
     // The state file first, then the objects and the persons, one after
@@ -262,9 +363,9 @@ QStringList TForm1::SaveBothDatabases() {
 bool TForm1::MayCloseAfter(const QStringList &errors) {
     if (errors.isEmpty())
         return true;
-    const auto answer = QMessageBox::warning(
+    const auto answer = AskWarning(
         this, QStringLiteral("Внимание!"),
-        QStringLiteral("Не удалось сохранить:\n\n") + errors.join(QStringLiteral("\n\n")) +
+        FailedSavesText(errors) +
             QStringLiteral("\n\nЗакрыть программу без сохранения? Всё, что не сохранено, "
                            "будет потеряно.\nОтветьте \"Нет\", чтобы продолжить работу, "
                            "устранить причину и закрыть программу снова."),
@@ -275,7 +376,5 @@ bool TForm1::MayCloseAfter(const QStringList &errors) {
 void TForm1::ReportSaveErrors(const QStringList &errors) {
     if (errors.isEmpty())
         return;
-    QMessageBox::warning(
-        this, QStringLiteral("Внимание!"),
-        QStringLiteral("Не удалось сохранить:\n\n") + errors.join(QStringLiteral("\n\n")));
+    QMessageBox::warning(this, QStringLiteral("Внимание!"), FailedSavesText(errors));
 }

@@ -21,8 +21,8 @@ void TForm1::ConnectDropsInsertsAndReset() {
             auto *shortcut =
                 new QShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier | extra, key)),
                               Memo1, nullptr, nullptr, Qt::WidgetShortcut);
-            connect(shortcut, &QShortcut::activated, this,
-                    [this, letter] { Memo1KeyDown(letter); });
+            ConnectCommand(shortcut, &QShortcut::activated,
+                           [this, letter] { Memo1KeyDown(letter); });
         }
     }
 
@@ -51,18 +51,18 @@ void TForm1::ConnectDropsInsertsAndReset() {
         Target::Button);
 
     for (int k = 1; k <= 7; ++k) {
-        connect(wrk[k - 1], &QAction::triggered, this, [this, k] { wrkClick(k); });
-        connect(our[k - 1], &QAction::triggered, this, [this, k] { ourClick(k); });
+        ConnectCommand(wrk[k - 1], &QAction::triggered, [this, k] { wrkClick(k); });
+        ConnectCommand(our[k - 1], &QAction::triggered, [this, k] { ourClick(k); });
     }
     // Once opened from "Поручается", the menu of its typical inserts is also
     // the field's context menu.
-    connect(Assignment, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { Work->popup(Assignment->mapToGlobal(at)); });
+    ConnectCommand(Assignment, &QWidget::customContextMenuRequested,
+                   [this](const QPoint &at) { Work->popup(Assignment->mapToGlobal(at)); });
 
-    connect(wrkEdit, &QAction::triggered, this, &TForm1::wrkEditClick);
-    connect(wrkEdit1, &QAction::triggered, this, &TForm1::wrkEdit1Click);
-    connect(DeleteFold, &QPushButton::clicked, this, &TForm1::DeleteFoldClick);
+    ConnectCommand(wrkEdit, &QAction::triggered, &TForm1::wrkEditClick);
+    ConnectCommand(wrkEdit1, &QAction::triggered, &TForm1::wrkEdit1Click);
+    ConnectCommand(DeleteFold, &QPushButton::clicked, &TForm1::DeleteFoldClick);
 
-    connect(MenuItem40, &QAction::triggered, this, &TForm1::MenuItem40Click);
-    connect(Button10, &QPushButton::clicked, this, &TForm1::MenuItem40Click);
+    ConnectCommand(MenuItem40, &QAction::triggered, &TForm1::MenuItem40Click);
+    ConnectCommand(Button10, &QPushButton::clicked, &TForm1::MenuItem40Click);
 }

@@ -1,5 +1,9 @@
 #include "editor/event_hook.h"
 
+#include <QWidget>
+
+#include "editor/command_guard.h"
+
 EventHook::EventHook(QObject &watched, Handler handler)
     : QObject(&watched), watched_(watched), handler_(std::move(handler)) {
     watched_.installEventFilter(this);
@@ -10,7 +14,10 @@ EventHook *EventHook::Install(QObject &watched, Handler handler) {
 }
 
 bool EventHook::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == &watched_ && handler_(*event))
-        return true;
-    return QObject::eventFilter(watched, event);
+    if (watched != &watched_)
+        return QObject::eventFilter(watched, event);
+    // A command that fails is told; the event then goes no further.
+    bool handled = true;
+    RunCommand(qobject_cast<QWidget *>(&watched_), QString(), [&] { handled = handler_(*event); });
+    return handled || QObject::eventFilter(watched, event);
 }

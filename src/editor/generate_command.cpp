@@ -9,7 +9,9 @@
 #include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
 #include "editor/memo_text.h"
+#include "editor/qt_path.h"
 #include "editor/qt_text.h"
+#include "editor/question.h"
 #include "editor/string_grid.h"
 #include "generator/permit_generator.h"
 #include "platform/shell_open.h"
@@ -84,18 +86,20 @@ void TForm1::Button1Click() {
     for (const platform::WindowInfo &window : listWindows_()) {
         input.Windows.push_back({window.caption, window.visible, window.owned});
     }
-    input.CurrentDirectory = std::filesystem::current_path();
+    // Empty when the working folder is gone: the document is then named
+    // relative to it, and writing it fails with the system's reason.
+    std::error_code ec;
+    input.CurrentDirectory = std::filesystem::current_path(ec);
 
     generator::RunCallbacks callbacks;
     callbacks.ShowMessage = [this](std::string_view caption, std::string_view text) {
         QMessageBox::warning(this, DialogText(caption), DialogText(text), QMessageBox::Ok);
     };
     callbacks.AskYesCancel = [this](std::string_view caption, std::string_view text) {
-        return QMessageBox::warning(this, DialogText(caption), DialogText(text),
-                                    QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
+        return AskYesOrCancel(this, DialogText(caption), DialogText(text));
     };
     callbacks.ShellOpen = [](const std::filesystem::path &document) {
-        platform::ShellOpenFile(QString::fromStdU16String(document.u16string()));
+        platform::ShellOpenFile(document);
     };
 
     const generator::RunResult result = generator_->Run(input, callbacks);
@@ -103,7 +107,9 @@ void TForm1::Button1Click() {
     DOP->setEditText(FromCp1251(result.DOP));
     FirstMemberText = result.FirstMemberText;
     if (result.Outcome == generator::RunOutcome::WriteFailed) {
-        QMessageBox::warning(this, QStringLiteral("Внимание!"),
-                             QStringLiteral("Наряд не записан.\n") + FromCp1251(result.Error));
+        QString text = QStringLiteral("Наряд не записан.\n") + FromCp1251(result.Error);
+        if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
+            text += QStringLiteral("\n\n") + gone;
+        QMessageBox::warning(this, QStringLiteral("Внимание!"), text);
     }
 }

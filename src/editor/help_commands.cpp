@@ -5,7 +5,7 @@
 #include "platform/shell_open.h"
 
 void TForm1::MenuItem20Click() {
-    platform::ShellOpenFile(QStringLiteral("help.chm"));
+    platform::ShellOpenFile("help.chm");
 }
 
 void TForm1::MenuItem19Click() {

@@ -11,13 +11,16 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 #include "app/config_file.h"
 #include "app/dates.h"
 #include "dialogs/settings_dialog.h"
+#include "editor/event_hook.h"
 #include "editor/qt_text.h"
 #include "editor/string_grid.h"
 #include "editor/tree_model.h"
+#include "editor/tree_view_binding.h"
 #include "editor/widget_config_window.h"
 #include "generator/permit_generator.h"
 #include "platform/top_level_windows.h"
@@ -30,39 +33,39 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::To
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(10);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    ConnectCommand(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     ConnectPersonsAndRoles();
     ConnectObjectsAndMeasures();
     ConnectDropsInsertsAndReset();
     ConnectSearch();
 
-    connect(MenuItem47, &QAction::triggered, this, &TForm1::MenuItem47Click);
-    connect(MenuItem17, &QAction::triggered, this, &TForm1::MenuItem17Click);
-    connect(MenuItem16, &QAction::triggered, this, &TForm1::MenuItem16Click);
-    connect(MenuItem5, &QAction::triggered, this, &TForm1::MenuItem5Click);
-    connect(MenuItem13, &QAction::triggered, this, &TForm1::MenuItem13Click);
-    connect(MenuItem14, &QAction::triggered, this, &TForm1::MenuItem14Click);
-    connect(Import, &QAction::triggered, this, &TForm1::ImportClick);
-    connect(MenuItem7, &QAction::triggered, this, &TForm1::MenuItem7Click);
-    connect(SaveVT, &QPushButton::clicked, this, &TForm1::SaveVTClick);
-    connect(LoadVT, &QPushButton::clicked, this, &TForm1::MenuItem13Click);
-    connect(SaveBox, &QPushButton::clicked, this, &TForm1::SaveBoxClick);
-    connect(LoadBox, &QPushButton::clicked, this, &TForm1::MenuItem14Click);
-    connect(MenuItem12, &QAction::triggered, this, &TForm1::MenuItem12Click);
-    connect(Settings, &QPushButton::clicked, this, &TForm1::SettingsClick);
-    connect(SpeedButton8, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(MenuItem6, &QAction::triggered, this, &TForm1::MenuItem6Click);
-    connect(MenuItem23, &QAction::triggered, this, &TForm1::MenuItem23Click);
-    connect(MenuItem20, &QAction::triggered, this, &TForm1::MenuItem20Click);
-    connect(MenuItem19, &QAction::triggered, this, &TForm1::MenuItem19Click);
-    connect(MenuItem49, &QAction::triggered, this, &TForm1::MenuItem49Click);
-    connect(EMail, &QAction::triggered, this, &TForm1::EMailClick);
-    connect(MenuItem22, &QAction::triggered, this, &TForm1::MenuItem22Click);
-    connect(Button15, &QPushButton::clicked, this, &TForm1::Button15Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
-    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    ConnectCommand(MenuItem47, &QAction::triggered, &TForm1::MenuItem47Click);
+    ConnectCommand(MenuItem17, &QAction::triggered, &TForm1::MenuItem17Click);
+    ConnectCommand(MenuItem16, &QAction::triggered, &TForm1::MenuItem16Click);
+    ConnectCommand(MenuItem5, &QAction::triggered, &TForm1::MenuItem5Click);
+    ConnectCommand(MenuItem13, &QAction::triggered, &TForm1::MenuItem13Click);
+    ConnectCommand(MenuItem14, &QAction::triggered, &TForm1::MenuItem14Click);
+    ConnectCommand(Import, &QAction::triggered, &TForm1::ImportClick);
+    ConnectCommand(MenuItem7, &QAction::triggered, &TForm1::MenuItem7Click);
+    ConnectCommand(SaveVT, &QPushButton::clicked, &TForm1::SaveVTClick);
+    ConnectCommand(LoadVT, &QPushButton::clicked, &TForm1::MenuItem13Click);
+    ConnectCommand(SaveBox, &QPushButton::clicked, &TForm1::SaveBoxClick);
+    ConnectCommand(LoadBox, &QPushButton::clicked, &TForm1::MenuItem14Click);
+    ConnectCommand(MenuItem12, &QAction::triggered, &TForm1::MenuItem12Click);
+    ConnectCommand(Settings, &QPushButton::clicked, &TForm1::SettingsClick);
+    ConnectCommand(SpeedButton8, &QPushButton::clicked, &TForm1::Button1Click);
+    ConnectCommand(Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    ConnectCommand(MenuItem6, &QAction::triggered, &TForm1::MenuItem6Click);
+    ConnectCommand(MenuItem23, &QAction::triggered, &TForm1::MenuItem23Click);
+    ConnectCommand(MenuItem20, &QAction::triggered, &TForm1::MenuItem20Click);
+    ConnectCommand(MenuItem19, &QAction::triggered, &TForm1::MenuItem19Click);
+    ConnectCommand(MenuItem49, &QAction::triggered, &TForm1::MenuItem49Click);
+    ConnectCommand(EMail, &QAction::triggered, &TForm1::EMailClick);
+    ConnectCommand(MenuItem22, &QAction::triggered, &TForm1::MenuItem22Click);
+    ConnectCommand(Button15, &QPushButton::clicked, &TForm1::Button15Click);
+    ConnectCommand(Button7, &QPushButton::clicked, &TForm1::Button7Click);
+    ConnectCommand(Button8, &QPushButton::clicked, &TForm1::Button8Click);
+    ConnectCommand(Button9, &QPushButton::clicked, &TForm1::Button9Click);
 
     FormCreate();
 }
@@ -134,6 +137,22 @@ void TForm1::Timer1Timer() {
     VT->viewport()->update();
 }
 
+void TForm1::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (frameWatched_ || windowHandle() == nullptr)
+        return;
+    frameWatched_ = true;
+    // The window manager frames the window after the size from config.cfg
+    // was bounded; once it is shown framed, the frame is bounded too.
+    EventHook::Install(*windowHandle(), [this](QEvent &e) {
+        if (e.type() == QEvent::Expose && !frameFitted_ && windowHandle()->isExposed()) {
+            frameFitted_ = true;
+            KeepFrameOnScreen(*this);
+        }
+        return false;
+    });
+}
+
 void TForm1::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     FormResize();
@@ -168,11 +187,27 @@ void TForm1::MenuItem23Click() {
 
 bool TForm1::FormClose() {
     // A failed save may keep the program running with everything in memory,
-    // so that the user can free space and close again.
-    if (!ExitWithoutSaving && !MayCloseAfter(SaveAtShutdown()))
-        return false;
-    const WidgetConfigWindow window(*this);
-    const std::string error = WriteConfig(settings_.Saved, window);
+    // so that the user can free space and close again; the trees, which the
+    // save collapsed and deselected, then look as they did before.
+    if (!ExitWithoutSaving) {
+        const TreeViewBinding::Look persons = vtBinding_->TakeLook();
+        const TreeViewBinding::Look objects = vt1Binding_->TakeLook();
+        QStringList errors;
+        if (const std::optional<QString> failure = FailureOf([&] { errors = SaveAtShutdown(); }))
+            errors << QStringLiteral("Сохранение прервано: %1.").arg(*failure);
+        if (!MayCloseAfter(errors)) {
+            vtBinding_->RestoreLook(persons);
+            vt1Binding_->RestoreLook(objects);
+            return false;
+        }
+    }
+    std::string error;
+    if (const std::optional<QString> failure = FailureOf([&] {
+            const WidgetConfigWindow window(*this);
+            error = WriteConfig(settings_.Saved, window);
+        })) {
+        error = failure->toStdString();
+    }
     if (!error.empty()) {
         QMessageBox::warning(
             this, QStringLiteral("Внимание!"),
@@ -182,7 +217,9 @@ bool TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {
-    if (FormClose())
+    bool closes = false;
+    RunCommand(this, QStringLiteral("Выход"), [&] { closes = FormClose(); });
+    if (closes)
         event->accept();
     else
         event->ignore();

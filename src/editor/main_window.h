@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/dates.h"
@@ -12,8 +13,10 @@
 #include "data/database.h"
 #include "data/tree_search.h"
 #include "dialogs/settings_session.h"
+#include "editor/command_guard.h"
 #include "editor/measures_rows.h"
 #include "generator/permit_entries.h"
+#include "io/file_stamp.h"
 #include "platform/window_info.h"
 
 class QAction;
@@ -382,6 +385,7 @@ class TForm1 : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
   private:
@@ -392,6 +396,7 @@ class TForm1 : public QMainWindow {
     // menu's and the hidden buttons') leaves the tree as it is when the file
     // does not open.
     void LoadDatabaseAtStartUp(data::DatabaseFile file);
+    void LoadAtStartUp(data::DatabaseFile file);
     void ReloadDatabase(data::DatabaseFile file);
     static bool IsOpenFailure(const data::FileError &error, data::DatabaseFile file);
     // Tells the user when a tree view left deep branches of the file
@@ -405,6 +410,9 @@ class TForm1 : public QMainWindow {
     // Whether a file may be written: asks first (and keeps the old file
     // aside) when it failed to load; a failure to keep it goes to errors.
     bool MayOverwrite(data::DatabaseFile file, QStringList &errors);
+    // Whether a file may be replaced: asks first when it changed on disk
+    // since it was loaded or last saved; "Нет" goes to errors.
+    bool MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors);
     QStringList SaveDatabase(data::DatabaseFile file);
     // Deselects and collapses both trees and saves the objects, then the persons.
     QStringList SaveBothDatabases();
@@ -416,6 +424,13 @@ class TForm1 : public QMainWindow {
     void ReportFileError(const data::FileResult &error);
     QString AskFileName(FileQuestion question, const QString &filter);
     data::ChooseFile Chooser(FileQuestion question, const QString &filter);
+
+    // Connects signal of sender to handler (a member function or a functor)
+    // as a command of this window: what it throws is caught and told.
+    template <class Sender, class Signal, class Handler>
+    void ConnectCommand(Sender *sender, Signal signal, Handler handler) {
+        connect(sender, signal, this, Guarded(this, sender, handler));
+    }
 
     // Each group of commands connects its own signals.
     void ConnectPersonsAndRoles();
@@ -436,7 +451,10 @@ class TForm1 : public QMainWindow {
     data::Databases db_;
     enum class LoadState : std::uint8_t { Loaded, Partly, NotLoaded };
     std::array<LoadState, 3> loadState_{};  // by data::DatabaseFile
-    bool stateIsNew_ = false;               // no state file yet: nothing to restore
+    // Each file as it was on disk when it was loaded or last saved
+    // (nullopt: there was none).
+    std::array<std::optional<io::FileStamp>, 3> onDisk_{};
+    bool stateIsNew_ = false;  // no state file yet: nothing to restore
     TreeModel *vtModel_ = nullptr;
     TreeModel *vt1Model_ = nullptr;
     TreeViewBinding *vtBinding_ = nullptr;
@@ -452,4 +470,6 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<generator::PermitGenerator> generator_;
     bool ExitWithoutSaving = false;
     int RepaintTicks = 0;
+    bool frameWatched_ = false;  // the first showing is watched
+    bool frameFitted_ = false;   // the frame was bounded by the screen
 };

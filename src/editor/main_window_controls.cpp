@@ -12,6 +12,8 @@
 
 #include "editor/icons.h"
 #include "editor/main_window.h"
+#include "editor/memo_edit.h"
+#include "editor/one_line_text.h"
 #include "editor/string_grid.h"
 #include "editor/tree_model.h"
 #include "editor/tree_view_binding.h"
@@ -29,7 +31,9 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text) {
 }
 
 QLineEdit *MakeEdit(QWidget *parent, const char *name, const QString &text = {}) {
-    return Named(new QLineEdit(text, parent), name);
+    auto *edit = Named(new QLineEdit(text, parent), name);
+    KeepOnOneLine(*edit);
+    return edit;
 }
 
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption,
@@ -56,6 +60,7 @@ QComboBox *MakeRoleCombo(QWidget *parent, const char *name, const QString &first
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->completer()->setCompletionMode(QCompleter::InlineCompletion);
     combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    KeepOnOneLine(*combo);
     combo->addItem(firstEntry);
     return combo;
 }
@@ -64,6 +69,7 @@ QComboBox *MakeGroupCombo(QWidget *parent, const char *name, const QString &text
     auto *combo = Named(new QComboBox(parent), name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    KeepOnOneLine(*combo);
     combo->addItems({"I", "II", "III", "IV", "V"});
     combo->setCurrentText(text);
     return combo;
@@ -197,7 +203,7 @@ void TForm1::CreateControls() {
     MakeLabel(form, "LabelMemo1", QStringLiteral("Отдельные указания"));
     DeleteFold = MakeButton(form, "DeleteFold", QStringLiteral("Очистить"));
     Button5 = MakeButton(form, "Button5", QStringLiteral("Типовые вставки"));
-    Memo1 = Named(new QPlainTextEdit(form), "Memo1");
+    Memo1 = Named(new MemoEdit(form), "Memo1");
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Issue.

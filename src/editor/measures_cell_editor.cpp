@@ -3,12 +3,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "editor/one_line_text.h"
+
 QWidget *MeasuresCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                             const QModelIndex &index) const {
     // Qt hands out editors from a const delegate; the signals are its own.
     auto *self = const_cast<MeasuresCellDelegate *>(this);
     auto *editor = new QLineEdit(parent);
     editor->setFrame(false);
+    KeepOnOneLine(*editor);
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, self, [self, editor](const QPoint &pos) {
         emit self->MenuRequested(editor->mapToGlobal(pos));

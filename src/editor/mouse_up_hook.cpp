@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "editor/command_guard.h"
+
 MouseUpHook::MouseUpHook(QWidget &widget, Handler handler, Target target)
     : QObject(&widget), widget_(widget), handler_(std::move(handler)), target_(target) {
     widget_.installEventFilter(this);
@@ -15,8 +17,12 @@ bool MouseUpHook::eventFilter(QObject *watched, QEvent *event) {
     switch (event->type()) {
         case QEvent::MouseButtonRelease: {
             const auto *mouse = static_cast<QMouseEvent *>(event);
-            if (widget_.rect().contains(mouse->position().toPoint()))
-                return handler_(mouse->button(), mouse->modifiers());
+            if (widget_.rect().contains(mouse->position().toPoint())) {
+                bool used = true;
+                RunCommand(&widget_, QString(),
+                           [&] { used = handler_(mouse->button(), mouse->modifiers()); });
+                return used;
+            }
             break;
         }
         case QEvent::MouseButtonPress:

@@ -18,12 +18,12 @@
 #include "editor/string_grid.h"
 
 void TForm1::ConnectObjectsAndMeasures() {
-    connect(SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TForm1::SpeedButton6Click);
-    connect(SpeedButton7, &QToolButton::clicked, this, &TForm1::SpeedButton7Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(Vis, &QAction::triggered, this, &TForm1::VisClick);
-    connect(NVis, &QAction::triggered, this, &TForm1::NVisClick);
+    ConnectCommand(SpeedButton5, &QToolButton::clicked, &TForm1::SpeedButton5Click);
+    ConnectCommand(SpeedButton6, &QToolButton::clicked, &TForm1::SpeedButton6Click);
+    ConnectCommand(SpeedButton7, &QToolButton::clicked, &TForm1::SpeedButton7Click);
+    ConnectCommand(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
+    ConnectCommand(Vis, &QAction::triggered, &TForm1::VisClick);
+    ConnectCommand(NVis, &QAction::triggered, &TForm1::NVisClick);
 
     EventHook::Install(*VT1->viewport(), [this](QEvent &event) {
         if (event.type() == QEvent::MouseButtonPress)
@@ -43,23 +43,23 @@ void TForm1::ConnectObjectsAndMeasures() {
         return false;
     });
 
-    connect(Undo, &QAction::triggered, this, &TForm1::UndoClick);
-    connect(MenuItem28, &QAction::triggered, this, &TForm1::MenuItem28Click);
-    connect(MenuItem27, &QAction::triggered, this, &TForm1::MenuItem27Click);
-    connect(MenuItem29, &QAction::triggered, this, &TForm1::MenuItem29Click);
-    connect(MenuItem30, &QAction::triggered, this, &TForm1::MenuItem30Click);
-    connect(MenuItem32, &QAction::triggered, this, &TForm1::MenuItem32Click);
-    connect(MenuItem34, &QAction::triggered, this, &TForm1::MenuItem34Click);
-    connect(MenuItem35, &QAction::triggered, this, &TForm1::MenuItem35Click);
-    connect(Button12, &QPushButton::clicked, this, &TForm1::Button12Click);
-    connect(Temp, &QPushButton::clicked, this, &TForm1::TempClick);
-    connect(MenuItem25, &QAction::triggered, this, &TForm1::MenuItem25Click);
-    connect(AddBox, &QPushButton::clicked, this, &TForm1::AddBoxClick);
-    connect(AddNode, &QPushButton::clicked, this, &TForm1::AddNodeClick);
-    connect(DelNode, &QPushButton::clicked, this, &TForm1::DelNodeClick);
-    connect(FindBox, &QPushButton::clicked, this, &TForm1::FindBoxClick);
-    connect(AddFold, &QPushButton::clicked, this, &TForm1::AddFoldClick);
-    connect(DelNodeVT1, &QPushButton::clicked, this, &TForm1::DelNodeVT1Click);
+    ConnectCommand(Undo, &QAction::triggered, &TForm1::UndoClick);
+    ConnectCommand(MenuItem28, &QAction::triggered, &TForm1::MenuItem28Click);
+    ConnectCommand(MenuItem27, &QAction::triggered, &TForm1::MenuItem27Click);
+    ConnectCommand(MenuItem29, &QAction::triggered, &TForm1::MenuItem29Click);
+    ConnectCommand(MenuItem30, &QAction::triggered, &TForm1::MenuItem30Click);
+    ConnectCommand(MenuItem32, &QAction::triggered, &TForm1::MenuItem32Click);
+    ConnectCommand(MenuItem34, &QAction::triggered, &TForm1::MenuItem34Click);
+    ConnectCommand(MenuItem35, &QAction::triggered, &TForm1::MenuItem35Click);
+    ConnectCommand(Button12, &QPushButton::clicked, &TForm1::Button12Click);
+    ConnectCommand(Temp, &QPushButton::clicked, &TForm1::TempClick);
+    ConnectCommand(MenuItem25, &QAction::triggered, &TForm1::MenuItem25Click);
+    ConnectCommand(AddBox, &QPushButton::clicked, &TForm1::AddBoxClick);
+    ConnectCommand(AddNode, &QPushButton::clicked, &TForm1::AddNodeClick);
+    ConnectCommand(DelNode, &QPushButton::clicked, &TForm1::DelNodeClick);
+    ConnectCommand(FindBox, &QPushButton::clicked, &TForm1::FindBoxClick);
+    ConnectCommand(AddFold, &QPushButton::clicked, &TForm1::AddFoldClick);
+    ConnectCommand(DelNodeVT1, &QPushButton::clicked, &TForm1::DelNodeVT1Click);
 
     // The measures grid: its cell editor, popup menu, modes and mouse.
     ObjTableEditor = new MeasuresCellDelegate(Obj_Table);
@@ -68,7 +68,7 @@ void TForm1::ConnectObjectsAndMeasures() {
     Obj_Table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Obj_Table, &QWidget::customContextMenuRequested, this, popup);
     connect(ObjTableEditor, &MeasuresCellDelegate::MenuRequested, this, popup);
-    connect(Obj_Table, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+    ConnectCommand(Obj_Table, &QTableWidget::currentCellChanged, [this](int row, int col) {
         if (row >= 0 && col >= 0)
             Obj_TableSelectCell(row + 1, col + 1);
     });

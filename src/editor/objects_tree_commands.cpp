@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTreeView>
@@ -15,6 +14,7 @@
 #include "editor/measures_grid.h"
 #include "editor/memo_text.h"
 #include "editor/qt_text.h"
+#include "editor/question.h"
 #include "editor/string_grid.h"
 #include "editor/tree_model.h"
 #include "editor/tree_view_binding.h"
@@ -80,8 +80,7 @@ void TForm1::SpeedButton7Click() {
         (object ? QStringLiteral("Вы действительно хотите\n\rудалить элемент \n\r")
                 : QStringLiteral("Вы действительно хотите\n\rудалить папку \n\r")) +
         '"' + FromCp1251(object ? record.Name : record.FolderName) + QStringLiteral("\"?");
-    if (QMessageBox::warning(this, QStringLiteral("Warning"), question,
-                             QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes) {
+    if (!AskYesOrCancel(this, QStringLiteral("Warning"), question)) {
         return;
     }
     db_.VT1.Delete(*node);

@@ -2,12 +2,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <algorithm>
 
 #include "app/dates.h"
 #include "editor/main_window.h"
+#include "editor/question.h"
 #include "editor/string_grid.h"
 
 namespace {
@@ -24,8 +24,7 @@ void EmptyCells(StringGrid &grid, int lastCol, int lastRow) {
 }  // namespace
 
 void TForm1::MenuItem40Click() {
-    if (QMessageBox::warning(this, QStringLiteral("Корвел"), QStringLiteral("Вы уверены?"),
-                             QMessageBox::Yes | QMessageBox::Cancel) != QMessageBox::Yes) {
+    if (!AskYesOrCancel(this, QStringLiteral("Корвел"), QStringLiteral("Вы уверены?"))) {
         return;
     }
     SetDefaultDates(dates::kDaysDefault);

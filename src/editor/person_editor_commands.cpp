@@ -3,12 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 
 #include "data/person_record.h"
 #include "editor/brigade_rows.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
+#include "editor/question.h"
 #include "editor/tree_view_binding.h"
 
 void TForm1::NameELChange() {
@@ -142,8 +142,7 @@ void TForm1::SpeedButton4Click() {
     } else {
         question += QStringLiteral("удалить персонажа \n\r%1?").arg(FromCp1251(r.Name));
     }
-    if (QMessageBox::warning(this, QStringLiteral("Warning"), question,
-                             QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes) {
+    if (AskYesOrCancel(this, QStringLiteral("Warning"), question)) {
         db_.VT.Delete(*node);
     }
 }

@@ -28,14 +28,14 @@ void OnMouseUp(QLabel &image, TForm1 &form, void (TForm1::*command)()) {
 }  // namespace
 
 void TForm1::ConnectPersonsAndRoles() {
-    connect(NameEL, &QLineEdit::textChanged, this, &TForm1::NameELChange);
-    connect(NameEL1, &QLineEdit::textChanged, this, &TForm1::NameEL1Change);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-    connect(Multi, &QToolButton::clicked, this, &TForm1::MultiClick);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-    connect(CeepChange, &QToolButton::clicked, this, &TForm1::CeepChangeClick);
-    connect(HHint, &QPushButton::clicked, this, &TForm1::HHintClick);
+    ConnectCommand(NameEL, &QLineEdit::textChanged, &TForm1::NameELChange);
+    ConnectCommand(NameEL1, &QLineEdit::textChanged, &TForm1::NameEL1Change);
+    ConnectCommand(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
+    ConnectCommand(SpeedButton3, &QToolButton::clicked, &TForm1::SpeedButton3Click);
+    ConnectCommand(Multi, &QToolButton::clicked, &TForm1::MultiClick);
+    ConnectCommand(SpeedButton4, &QToolButton::clicked, &TForm1::SpeedButton4Click);
+    ConnectCommand(CeepChange, &QToolButton::clicked, &TForm1::CeepChangeClick);
+    ConnectCommand(HHint, &QPushButton::clicked, &TForm1::HHintClick);
 
     // The mouse on the tree: handled before the view, which has moved the
     // focus on the press already.
@@ -56,31 +56,31 @@ void TForm1::ConnectPersonsAndRoles() {
     // The role popup opens from the mouse-up handler only.
     VT->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    connect(mBrg, &QAction::triggered, this, &TForm1::mBrgClick);
-    connect(mRuk, &QAction::triggered, this, &TForm1::mRukClick);
-    connect(mPr, &QAction::triggered, this, &TForm1::mPrClick);
-    connect(mGN, &QAction::triggered, this, &TForm1::mGNClick);
-    connect(mNab, &QAction::triggered, this, &TForm1::mNabClick);
-    connect(mDop, &QAction::triggered, this, &TForm1::mDopClick);
+    ConnectCommand(mBrg, &QAction::triggered, &TForm1::mBrgClick);
+    ConnectCommand(mRuk, &QAction::triggered, &TForm1::mRukClick);
+    ConnectCommand(mPr, &QAction::triggered, &TForm1::mPrClick);
+    ConnectCommand(mGN, &QAction::triggered, &TForm1::mGNClick);
+    ConnectCommand(mNab, &QAction::triggered, &TForm1::mNabClick);
+    ConnectCommand(mDop, &QAction::triggered, &TForm1::mDopClick);
     WatchCloseUp(*RUC, &TForm1::RUCCloseUp);
     WatchCloseUp(*DOP, &TForm1::DOPCloseUp);
     WatchCloseUp(*PRO, &TForm1::PROCloseUp);
     WatchCloseUp(*NAB, &TForm1::NABCloseUp);
     WatchCloseUp(*GIV, &TForm1::GIVCloseUp);
-    connect(MenuItem41_45[0], &QAction::triggered, this, &TForm1::MenuItem41Click);
-    connect(MenuItem41_45[1], &QAction::triggered, this, &TForm1::MenuItem42Click);
-    connect(MenuItem41_45[2], &QAction::triggered, this, &TForm1::MenuItem43Click);
-    connect(MenuItem41_45[3], &QAction::triggered, this, &TForm1::MenuItem44Click);
-    connect(MenuItem41_45[4], &QAction::triggered, this, &TForm1::MenuItem45Click);
-    connect(MenuItem46, &QAction::triggered, this, &TForm1::MenuItem46Click);
+    ConnectCommand(MenuItem41_45[0], &QAction::triggered, &TForm1::MenuItem41Click);
+    ConnectCommand(MenuItem41_45[1], &QAction::triggered, &TForm1::MenuItem42Click);
+    ConnectCommand(MenuItem41_45[2], &QAction::triggered, &TForm1::MenuItem43Click);
+    ConnectCommand(MenuItem41_45[3], &QAction::triggered, &TForm1::MenuItem44Click);
+    ConnectCommand(MenuItem41_45[4], &QAction::triggered, &TForm1::MenuItem45Click);
+    ConnectCommand(MenuItem46, &QAction::triggered, &TForm1::MenuItem46Click);
 
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    ConnectCommand(Button3, &QPushButton::clicked, &TForm1::Button3Click);
+    ConnectCommand(Button4, &QPushButton::clicked, &TForm1::Button4Click);
+    ConnectCommand(Button2, &QPushButton::clicked, &TForm1::Button2Click);
     OnMouseUp(*Image2, *this, &TForm1::Button4Click);
     OnMouseUp(*Image3, *this, &TForm1::Button3Click);
     OnMouseUp(*Image4, *this, &TForm1::Button2Click);
-    connect(Brg_Table, &StringGrid::currentCellChanged, this, [this](int row, int column) {
+    ConnectCommand(Brg_Table, &StringGrid::currentCellChanged, [this](int row, int column) {
         if (row >= 0 && column >= 0)
             Brg_TableSelectCell(column + 1, row + 1);
     });

@@ -4,13 +4,13 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
-#include <QMessageBox>
 
 #include "data/person_record.h"
 #include "editor/combo_items.h"
 #include "editor/event_hook.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
+#include "editor/question.h"
 #include "editor/role_list.h"
 #include "editor/string_grid.h"
 
@@ -50,8 +50,7 @@ TForm1::RoleControls TForm1::RoleControlsOf(Role role) const {
 }
 
 bool TForm1::AskToGoOn(const QString &question) {
-    return QMessageBox::warning(this, QStringLiteral("Предупреждение!"), question,
-                                QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
+    return AskYesOrCancel(this, QStringLiteral("Предупреждение!"), question);
 }
 
 bool TForm1::AskAboutRoles(std::initializer_list<Role> roles, const std::string &name) {

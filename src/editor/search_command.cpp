@@ -35,8 +35,8 @@ void FocusHit(TreeViewBinding &binding, const data::Node &hit) {
 }  // namespace
 
 void TForm1::ConnectSearch() {
-    connect(MenuItem10, &QAction::triggered, this, &TForm1::MenuItem10Click);
-    connect(MenuItem11, &QAction::triggered, this, &TForm1::MenuItem11Click);
+    ConnectCommand(MenuItem10, &QAction::triggered, &TForm1::MenuItem10Click);
+    ConnectCommand(MenuItem11, &QAction::triggered, &TForm1::MenuItem11Click);
 }
 
 void TForm1::ShowSearchDialog(const QString &tree) {
@@ -45,7 +45,7 @@ void TForm1::ShowSearchDialog(const QString &tree) {
         return;
     if (!searchConnected_) {
         // The search runs at once; a request left pending runs at the next activation.
-        connect(dialog, &TForm5::SearchAsked, this, &TForm1::FormActivate);
+        ConnectCommand(dialog, &TForm5::SearchAsked, &TForm1::FormActivate);
         searchConnected_ = true;
     }
     dialog->ComboBox1->setCurrentText(tree);

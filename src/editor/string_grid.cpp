@@ -6,6 +6,8 @@
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 
+#include "editor/one_line_text.h"
+
 StringGrid::StringGrid(int colCount, int rowCount, QWidget *parent)
     : QTableWidget(rowCount - 1, colCount - 1, parent) {
     verticalHeader()->setDefaultSectionSize(19);
@@ -19,6 +21,7 @@ StringGrid::StringGrid(int colCount, int rowCount, QWidget *parent)
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setWordWrap(false);
+    setItemDelegate(new OneLineCellDelegate(this));
     for (int r = 0; r < this->rowCount(); ++r)
         setVerticalHeaderItem(r, new QTableWidgetItem);
     for (int c = 0; c < columnCount(); ++c)

@@ -1,20 +1,19 @@
 // The temporary area: a scratch measures table with its own "Отдельные
 // указания", shown in place of the object's in a pale blue.
 #include <QAction>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 
 #include "editor/main_window.h"
 #include "editor/measures_grid.h"
 #include "editor/memo_text.h"
+#include "editor/question.h"
 #include "editor/string_grid.h"
 #include "editor/tree_view_binding.h"
 
 namespace {
 
 bool AskYes(QWidget *parent, const QString &question) {
-    return QMessageBox::warning(parent, QStringLiteral("Корвел"), question,
-                                QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes;
+    return AskYesOrCancel(parent, QStringLiteral("Корвел"), question);
 }
 
 }  // namespace

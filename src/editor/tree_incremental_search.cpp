@@ -5,6 +5,7 @@
 #include <QTreeView>
 
 #include "data/incremental_search.h"
+#include "editor/command_guard.h"
 #include "editor/qt_text.h"
 #include "editor/tree_model.h"
 
@@ -14,6 +15,10 @@ TreeIncrementalSearch::TreeIncrementalSearch(QTreeView &view, TreeModel &model)
 }
 
 void TreeIncrementalSearch::KeyboardSearch(const QString &typed) {
+    RunCommand(&view_, QString(), [&] { Search(typed); });
+}
+
+void TreeIncrementalSearch::Search(const QString &typed) {
     if (!sinceLastKey_.isValid() ||
         sinceLastKey_.elapsed() > QApplication::keyboardInputInterval()) {
         typed_.clear();

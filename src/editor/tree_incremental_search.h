@@ -23,6 +23,8 @@ class TreeIncrementalSearch : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    void Search(const QString &typed);
+
     QTreeView &view_;
     TreeModel &model_;
     QString typed_;

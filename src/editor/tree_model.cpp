@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <algorithm>
 
+#include "editor/command_guard.h"
+
 #include "data/tree_drops.h"
 #include "editor/icons.h"
 #include "editor/qt_text.h"
@@ -76,8 +78,13 @@ bool TreeModel::setData(const QModelIndex &index, const QVariant &value, int rol
     data::Node *node = NodeOf(index);
     if (node == nullptr || role != Qt::EditRole)
         return false;
-    tree_.SetText(*node, index.column(), ToCp1251(value.toString()));
-    return true;
+    // An in-place edit is a command of its own.
+    bool stored = false;
+    RunCommand(nullptr, QString(), [&] {
+        tree_.SetText(*node, index.column(), ToCp1251(value.toString()));
+        stored = true;
+    });
+    return stored;
 }
 
 Qt::ItemFlags TreeModel::flags(const QModelIndex &index) const {
@@ -142,6 +149,7 @@ void TreeModel::AfterInsert(data::Node &, std::size_t, std::size_t) {
 }
 
 void TreeModel::BeforeRemove(data::Node &parent, std::size_t first, std::size_t last) {
+    emit NodesAboutToBeRemoved(IndexOf(&parent), static_cast<int>(first), static_cast<int>(last));
     beginRemoveRows(IndexOf(&parent), static_cast<int>(first), static_cast<int>(last));
 }
 

@@ -44,6 +44,9 @@ class TreeModel : public QAbstractItemModel, public data::TreeObserver {
                          const QModelIndex &parent) const override;
 
   signals:
+    // Rows first..last of parent are about to go, before the view and its
+    // selection model hear of it.
+    void NodesAboutToBeRemoved(const QModelIndex &parent, int first, int last);
     // The tree's selection or expansion changed outside the view.
     void NodeStatesChanged();
     // The whole tree was replaced (a load).

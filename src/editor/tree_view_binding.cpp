@@ -35,6 +35,8 @@ TreeViewBinding::TreeViewBinding(QTreeView &view, TreeModel &model)
     connect(&model_, &TreeModel::TreeReset, this, &TreeViewBinding::ShowNodeStates);
     connect(&model_, &TreeModel::NodeStatesChanged, this, &TreeViewBinding::ShowNodeStates);
     connect(&model_, &QAbstractItemModel::rowsInserted, this, &TreeViewBinding::ShowSubtreeStates);
+    connect(&model_, &TreeModel::NodesAboutToBeRemoved, this,
+            &TreeViewBinding::OnNodesAboutToBeRemoved);
     ShowNodeStates();
 }
 
@@ -58,6 +60,28 @@ void TreeViewBinding::ShowNodeStates() {
     view_.selectionModel()->clearSelection();
     applying_ = false;
     ShowSubtreeStates(QModelIndex(), 0, model_.rowCount() - 1);
+}
+
+TreeViewBinding::Look TreeViewBinding::TakeLook() const {
+    Look look;
+    const data::Tree &tree = model_.Tree();
+    look.states.reserve(tree.Count());
+    for (const data::Node *n = tree.First(); n != nullptr; n = data::Tree::Next(*n))
+        look.states.push_back(n->States());
+    look.focused = FocusedNode();
+    return look;
+}
+
+void TreeViewBinding::RestoreLook(const Look &look) {
+    data::Tree &tree = model_.Tree();
+    if (look.states.size() != tree.Count())
+        return;
+    std::size_t i = 0;
+    for (data::Node *n = tree.First(); n != nullptr; n = data::Tree::Next(*n))
+        n->SetStates(look.states[i++]);
+    tree.StatesChanged();
+    if (look.focused != nullptr && tree.Contains(look.focused))
+        SetFocusedNode(look.focused);
 }
 
 bool TreeViewBinding::TakeDepthLimitReached() {
@@ -149,6 +173,21 @@ void TreeViewBinding::OnExpansion(const QModelIndex &index, bool expanded) {
         if (!applying_)
             node->SetExpanded(expanded);
         emit model_.dataChanged(index, index, {Qt::DecorationRole});  // the open-folder icon
+    }
+}
+
+// The focused node goes, or a node above it: the tree is left without a
+// focused node.
+void TreeViewBinding::OnNodesAboutToBeRemoved(const QModelIndex &parent, int first, int last) {
+    const data::Node *focused = FocusedNode();
+    if (focused == nullptr)
+        return;
+    const data::Node *owner = parent.isValid() ? model_.NodeOf(parent) : &model_.Tree().Root();
+    for (int row = first; row <= last; ++row) {
+        if (owner->Child(static_cast<std::size_t>(row))->IsAncestorOf(*focused)) {
+            view_.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            return;
+        }
     }
 }
 

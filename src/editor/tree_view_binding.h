@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QPersistentModelIndex>
+#include <cstdint>
+#include <vector>
 
 class QItemSelection;
 class QTimer;
@@ -18,7 +20,9 @@ class Node;
 // states (which the tree files store) follow the view, and the view shows
 // the states after a load or a command that set them. A click on the
 // focused node opens its in-place editor after a pause; the right button
-// changes neither focus nor selection. Nodes are dragged and dropped, and
+// changes neither focus nor selection. Deleting the focused node leaves the
+// tree without a focused node (Qt would focus a neighbour, on which the
+// commands would then act unasked). Nodes are dragged and dropped, and
 // typing searches the tree.
 class TreeViewBinding : public QObject {
     Q_OBJECT
@@ -40,6 +44,16 @@ class TreeViewBinding : public QObject {
     // Shows the nodes' states in the view.
     void ShowNodeStates();
 
+    // The selected and expanded nodes and the focused node, to be put back
+    // when a command that changed them did not go through.
+    struct Look {
+        std::vector<std::uint32_t> states;  // of every node, in tree order
+        data::Node *focused = nullptr;
+    };
+    Look TakeLook() const;
+    // Puts a look back, unless nodes came or went since it was taken.
+    void RestoreLook(const Look &look);
+
     static constexpr int kEditDelayMs = 700;
 
     // The view lays out expanded rows recursively, so it expands nodes only
@@ -56,6 +70,7 @@ class TreeViewBinding : public QObject {
   private:
     void OnSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void OnExpansion(const QModelIndex &index, bool expanded);
+    void OnNodesAboutToBeRemoved(const QModelIndex &parent, int first, int last);
     void ShowSubtreeStates(const QModelIndex &parent, int first, int last);
     int LevelOf(const QModelIndex &index) const;  // -1 for the root
 

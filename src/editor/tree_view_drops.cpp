@@ -6,6 +6,7 @@
 #include <QTreeView>
 
 #include "data/tree_drops.h"
+#include "editor/command_guard.h"
 #include "editor/tree_model.h"
 
 TreeViewDrops::TreeViewDrops(QTreeView &view, TreeModel &model)
@@ -120,9 +121,11 @@ bool TreeViewDrops::eventFilter(QObject *watched, QEvent *event) {
         }
     } else if (event->type() == QEvent::Drop) {
         auto *drop = static_cast<QDropEvent *>(event);
-        const Qt::DropAction action =
-            Drop(*drop->mimeData(), drop->source(), drop->modifiers(), drop->possibleActions(),
-                 PlaceAt(drop->position().toPoint()));
+        Qt::DropAction action = Qt::IgnoreAction;
+        RunCommand(&view_, QString(), [&] {
+            action = Drop(*drop->mimeData(), drop->source(), drop->modifiers(),
+                          drop->possibleActions(), PlaceAt(drop->position().toPoint()));
+        });
         if (action != Qt::IgnoreAction) {
             drop->setDropAction(action);
             drop->accept();

@@ -3,13 +3,13 @@
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTreeView>
 
 #include "dialogs/insert_editor.h"
 #include "editor/main_window.h"
+#include "editor/question.h"
 
 void TForm1::Memo1KeyDown(char letter) {
     QTextCursor cursor = Memo1->textCursor();
@@ -94,9 +94,8 @@ void TForm1::wrkEdit1Click() {
 }
 
 void TForm1::DeleteFoldClick() {
-    if (QMessageBox::warning(this, QStringLiteral("Корвел"),
-                             QStringLiteral("Очистить \"Отдельные указания\"?"),
-                             QMessageBox::Yes | QMessageBox::Cancel) == QMessageBox::Yes) {
+    if (AskYesOrCancel(this, QStringLiteral("Корвел"),
+                       QStringLiteral("Очистить \"Отдельные указания\"?"))) {
         Memo1->clear();
     }
 }

@@ -4,7 +4,9 @@
 
 class QWidget;
 
-// A top-level widget seen through the window interface of config.cfg.
+// A top-level widget seen through the window interface of config.cfg. Its
+// available size is the room that its frame has on the screen, from where
+// the window stands.
 class WidgetConfigWindow : public ConfigWindow {
   public:
     explicit WidgetConfigWindow(QWidget &window) : window_(window) {}
@@ -21,3 +23,8 @@ class WidgetConfigWindow : public ConfigWindow {
   private:
     QWidget &window_;
 };
+
+// Shrinks a window that is neither maximised nor full screen until its
+// frame, where it stands, lies inside the screen's available area (its
+// minimum size still holds).
+void KeepFrameOnScreen(QWidget &window);

@@ -55,13 +55,15 @@ void DocumentAssembler::AppendAdditionalSheet() {
     const int start = run_.MeasuresOverflow > 0 ? run_.MeasuresOverflow : kNoOverflowStartRow;
     state_.MeasureRowBudget = kSheetBudget;
     int extra = 0;
-    EmitMeasuresRow(start, RowKind::First, 16, 17, geometry, extra);
+    EmitMeasuresRow(start, LayOutMeasuresRow(start, RowKind::First, geometry), 16, 17,
+                    geometry.MaxLines, extra);
     int last = start;
     for (int i = start + 1; i <= start + kSheetBudget; ++i) {
         if (MeasuresAt(i).Measures.empty())
-            EmitEmptyMeasuresRow();
+            EmitEmptyMeasuresRow(i, 20, 21);
         else
-            EmitMeasuresRow(i, RowKind::Middle, 20, 21, geometry, extra);
+            EmitMeasuresRow(i, LayOutMeasuresRow(i, RowKind::Middle, geometry), 20, 21,
+                            geometry.MaxLines, extra);
         last = i;
         if ((i - start) + extra > state_.MeasureRowBudget - 1)
             break;
@@ -72,17 +74,18 @@ void DocumentAssembler::AppendAdditionalSheet() {
     if (last == start + kSheetBudget) {
         const bool afterFilled = !MeasuresAt(last + 2).Installation.empty();
         if (!afterFilled && nextFilled) {
-            EmitMeasuresRow(last + 1, RowKind::Closing, 62, 63, geometry, extra);
+            EmitMeasuresRow(last + 1, LayOutMeasuresRow(last + 1, RowKind::Closing, geometry), 62,
+                            63, geometry.MaxLines, extra);
             lastShown = last + 1;
         }
         if (afterFilled)
             EmitMeasuresOverflowRow();
         if (!nextFilled)
-            EmitEmptyClosingRow();
+            EmitEmptyMeasuresRow(0, 62, 63);
     } else if (nextFilled) {
         EmitMeasuresOverflowRow();
     } else {
-        EmitEmptyClosingRow();
+        EmitEmptyMeasuresRow(0, 62, 63);
     }
     run_.MeasuresRowsShown.emplace_back(start, lastShown);
 

@@ -31,6 +31,11 @@ std::string BuildBrigadeParagraph(const BrigadeTable &table, std::string_view gr
 // Lines 1 to 4 of the wrapped brigade paragraph.
 std::array<std::string, 4> WrapBrigadeParagraph(const std::string &paragraph);
 
+// The rows whose names the brigade lines of page 1 print whole (element r
+// for row r).
+std::array<bool, kBrigadeRows + 1> RowsInBrigadeLines(const BrigadeTable &table,
+                                                      std::string_view groupPrefix, bool dashMode);
+
 struct BrigadeLayout {
     int MemberCount = 1;  // 1 + the named rows
     int LayoutMode = 1;   // 1 no руководитель, 2 separate tables, 3 standard form
@@ -44,6 +49,9 @@ int OverflowRow(int layoutMode);
 // inserts the marker row kOverflowRowText at OverflowRow().
 BrigadeLayout MarkBrigadeOverflow(WorkingBrigade &brigade, bool managerAssigned,
                                   bool separateInstructionTables);
+
+// The table row that a row of the working brigade holds; 0 for the marker.
+int TableRow(int workingRow, const BrigadeLayout &layout);
 
 // Removes the marker row again when OverflowRow() holds it.
 void RestoreBrigadeTable(WorkingBrigade &brigade, int layoutMode);

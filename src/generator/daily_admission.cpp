@@ -21,7 +21,7 @@ void DocumentAssembler::AppendRegister(std::span<const RegisterStep> steps,
                 Value(producer);
                 break;
             case Cell::Member:
-                Value(MemberWithGroup(run_, rowOffset + step.Member, sheet));
+                Value(ListedMember(rowOffset + step.Member, sheet));
                 break;
         }
     }

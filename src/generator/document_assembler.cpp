@@ -22,6 +22,11 @@ void DocumentAssembler::Dashes(std::size_t count) {
         state_.DocumentText.append(count, '-');
 }
 
+std::string DocumentAssembler::ListedMember(int row, bool sheet) {
+    run_.BrigadeRowsListed[static_cast<std::size_t>(row)] = true;
+    return MemberWithGroup(run_, row, sheet);
+}
+
 std::string DocumentAssembler::IssuerWithGroup() const {
     const PermitEntries &e = run_.Entries;
     return e.GIV.empty() ? std::string() : e.GIV + run_.GroupPrefix + e.GRG;

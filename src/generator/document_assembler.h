@@ -6,6 +6,7 @@
 // Template parts and fillers go in as they are; every text that comes from
 // the entries is escaped for RTF.
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -46,6 +47,14 @@ class DocumentAssembler {
         int LeftWidth;
         std::size_t MaxLines;  // lines a cell shows
     };
+    // A measures row laid out into the lines that its cells print.
+    struct MeasuresRowLines {
+        WrappedLines Left, Right;
+        // The continuation lines printed, by their index in Left and Right.
+        std::vector<std::size_t> LeftMore, RightMore;
+        bool Cut = false;  // a cell holds text that no printed line shows
+        int Extra() const { return static_cast<int>(std::max(LeftMore.size(), RightMore.size())); }
+    };
 
     void Part(int number);
     void Value(std::string_view text);
@@ -53,15 +62,21 @@ class DocumentAssembler {
     void Dashes(std::size_t count);  // only in dash mode
 
     const MeasuresRow &MeasuresAt(int row) const;
+    MeasuresRowLines LayOutMeasuresRow(int row, RowKind kind,
+                                       const MeasuresGeometry &geometry) const;
     // A cell's first line, its continuation lines after the line indent and,
     // when the other cell has more (otherCount), pad lines of dashes.
-    void AppendCellLines(const std::string &first, const std::vector<const std::string *> &more,
+    void AppendCellLines(const WrappedLines &lines, const std::vector<std::size_t> &more,
                          std::size_t otherCount, std::size_t padDashes);
-    void EmitMeasuresRow(int row, RowKind kind, int openPart, int separatorPart,
-                         const MeasuresGeometry &geometry, int &extraLines);
-    void EmitEmptyMeasuresRow();
+    void EmitMeasuresRow(int row, const MeasuresRowLines &lines, int openPart, int separatorPart,
+                         std::size_t maxLines, int &extraLines);
+    // An empty first row, middle row or closing row; `row` is the grid row
+    // that it stands for, 0 for none.
+    void EmitEmptyMeasuresRow(int row, int openPart, int separatorPart);
     void EmitMeasuresOverflowRow();
-    void EmitEmptyClosingRow();
+
+    // A brigade row of a register, noted as listed.
+    std::string ListedMember(int row, bool sheet);
 
     // The right side of the допускающий's table: parts 74 to 78 and 99.
     void AppendRecipientList(const std::string &manager, const std::string &producer, int rowOffset,

@@ -1,5 +1,6 @@
 #include "generator/permit_generator.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -14,15 +15,43 @@
 namespace generator {
 namespace {
 
-// Lays the measures tables out without a template, for the rows they show.
-std::vector<std::pair<int, int>> ShownMeasuresRows(const RunState &run) {
+// Lays the whole document out without a template, for what its tables
+// show: the measures rows and the brigade rows of the registers.
+RunState LaidOut(const RunState &run) {
     GeneratorState scratch;
     RunState layout = run;
     DocumentAssembler document(scratch, layout);
     document.BuildFirstPageHead();
     document.AppendMeasuresTable();
+    document.AppendInstructionsAndIssue();
+    document.AppendRegistrationTables();
+    document.AppendDailyAdmissionTables();
     document.AppendAdditionalSheet();
-    return layout.MeasuresRowsShown;
+    return layout;
+}
+
+// What the document would print nowhere, as lines of the validation list.
+std::string LeftOutErrors(const RunState &run) {
+    const RunState layout = LaidOut(run);
+    const PermitEntries &e = run.Entries;
+    std::string errors = MeasuresLeftOutError(e.Obj_Table, layout.MeasuresRowsShown);
+    errors += MeasuresCutError(layout.MeasuresRowsCut);
+    errors += MeasuresNamesLeftOutError(layout.MeasuresNamesLeftOut);
+
+    std::array<bool, kBrigadeRows + 1> shown =
+        RowsInBrigadeLines(e.Brg_Table, run.GroupPrefix, run.Live.FillWithDashes);
+    for (int row = 1; row <= kWorkingBrigadeRows; ++row) {
+        const int member = TableRow(row, layout.Layout);
+        if (member > 0 && member <= kBrigadeRows && layout.BrigadeRowsListed[row])
+            shown[static_cast<std::size_t>(member)] = true;
+    }
+    std::vector<int> members;
+    for (int row = 1; row <= kBrigadeRows; ++row) {
+        if (!e.Brg_Table[row].Name.empty() && !shown[static_cast<std::size_t>(row)])
+            members.push_back(row);
+    }
+    errors += MembersLeftOutError(members);
+    return errors;
 }
 
 std::filesystem::path PathOf(std::string_view cp1251) {
@@ -78,9 +107,9 @@ RunResult PermitGenerator::Run(const RunInput &input, const RunCallbacks &callba
     state_.FirstMemberInfo = FindFirstMemberInfo(input.Persons, e.Brg_Table[1].Name);
 
     // The brigade step and the placeholders are worked out before the
-    // question, in the run's own state, so that the validation can say which
-    // measures rows the document would leave out; the generator's state takes
-    // them only once the user goes on.
+    // question, in the run's own state, so that the validation can name what
+    // the document would print nowhere; the generator's state takes them only
+    // once the user goes on.
     run.GroupPrefix = run.Live.GroupPrefix;
     const std::string paragraph =
         BuildBrigadeParagraph(e.Brg_Table, run.GroupPrefix, run.Live.FillWithDashes);
@@ -94,7 +123,7 @@ RunResult PermitGenerator::Run(const RunInput &input, const RunCallbacks &callba
         e.Memo1, MakePlaceholderValues(e, run.Live, run.GroupPrefix, firstMemberText));
 
     std::string errors = ValidatePermitForm(e);
-    errors += MeasuresLeftOutError(e.Obj_Table, ShownMeasuresRows(run));
+    errors += LeftOutErrors(run);
     if (!errors.empty() && callbacks.AskYesCancel &&
         !callbacks.AskYesCancel(kWarningCaption, ValidationQuestion(errors))) {
         result.Outcome = RunOutcome::Cancelled;

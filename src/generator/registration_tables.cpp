@@ -14,7 +14,7 @@ void DocumentAssembler::AppendRecipientList(const std::string &manager, const st
     names.push_back(producer);
     const int members = mode == 2 ? 7 : 11;
     for (int r = 1; r <= members; ++r)
-        names.push_back(MemberWithGroup(run_, rowOffset + r, sheet));
+        names.push_back(ListedMember(rowOffset + r, sheet));
 
     constexpr int kFirstParts[] = {74, 75, 76, 77};
     for (std::size_t k = 0; k < names.size(); ++k) {

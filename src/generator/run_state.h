@@ -3,6 +3,7 @@
 // The state of one permit run and the cell texts that several document steps
 // share.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,12 @@ struct RunState {
     // The Obj_Table rows that the measures tables give a row of their own,
     // first and last: page 1, then the additional sheet when there is one.
     std::vector<std::pair<int, int>> MeasuresRowsShown;
+    // Rows shown whose cells hold more lines than the table prints.
+    std::vector<int> MeasuresRowsCut;
+    // Middle rows printed empty although their first column holds text.
+    std::vector<int> MeasuresNamesLeftOut;
+    // The rows of Brigade that a register of the document lists.
+    std::array<bool, kWorkingBrigadeRows + 1> BrigadeRowsListed{};
 };
 
 // RUC holds a person: neither empty nor "Не назначается".

@@ -1,5 +1,7 @@
 #include "generator/validation.h"
 
+#include <algorithm>
+
 #include "generator/fixed_texts.h"
 
 namespace generator {
@@ -7,6 +9,34 @@ namespace {
 
 // A caption as the window list's 128-byte buffer holds it.
 constexpr std::size_t kCaptionLimit = 127;
+
+// "\r\n", the subject, "строки 5" or "строк 5–7, 9" and the tail; empty
+// when there are no rows.
+std::string RowsLine(std::string_view subject, std::vector<int> rows, std::string_view tail) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.empty())
+        return {};
+    std::string list;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::size_t end = i;
+        while (end + 1 < rows.size() && rows[end + 1] == rows[end] + 1)
+            ++end;
+        if (!list.empty())
+            list += ", ";
+        list += std::to_string(rows[i]);
+        if (end > i)
+            list += "\x96" + std::to_string(rows[end]);  // an en dash
+        i = end;
+    }
+    std::string line = "\r\n";
+    line += subject;
+    line += rows.size() == 1 ? " строки "_cp : " строк "_cp;
+    line += list;
+    line += ' ';
+    line += tail;
+    return line;
+}
 
 }  // namespace
 
@@ -37,40 +67,34 @@ std::string ValidatePermitForm(const PermitEntries &e) {
 
 std::string MeasuresLeftOutError(const MeasuresTable &measures,
                                  const std::vector<std::pair<int, int>> &shown) {
-    auto leftOut = [&](int row) {
+    std::vector<int> rows;
+    for (int row = 1; row <= kMeasuresRows; ++row) {
         const MeasuresRow &cells = measures[static_cast<std::size_t>(row)];
         if (cells.Installation.empty() && cells.Measures.empty())
-            return false;
-        for (const auto &[first, last] : shown) {
-            if (row >= first && row <= last)
-                return false;
-        }
-        return true;
-    };
-    std::string rows;
-    int count = 0;
-    for (int row = 1; row <= kMeasuresRows; ++row) {
-        if (!leftOut(row))
             continue;
-        int end = row;
-        while (end < kMeasuresRows && leftOut(end + 1))
-            ++end;
-        if (!rows.empty())
-            rows += ", ";
-        rows += std::to_string(row);
-        if (end > row)
-            rows += "\x96" + std::to_string(end);  // an en dash
-        count += end - row + 1;
-        row = end;
+        const bool isShown = std::any_of(shown.begin(), shown.end(), [row](const auto &range) {
+            return row >= range.first && row <= range.second;
+        });
+        if (!isShown)
+            rows.push_back(row);
     }
-    if (rows.empty())
-        return {};
-    std::string error = "\r\n";
-    error += "- меры безопасности "_cp;
-    error += count == 1 ? "строки "_cp : "строк "_cp;
-    error += rows;
-    error += " не помещаются в наряд и дополнительный бланк;"_cp;
-    return error;
+    return RowsLine("- меры безопасности"_cp, std::move(rows),
+                    "не помещаются в наряд и дополнительный бланк;"_cp);
+}
+
+std::string MeasuresCutError(const std::vector<int> &rows) {
+    return RowsLine("- меры безопасности"_cp, rows, "не помещаются в графу целиком;"_cp);
+}
+
+std::string MeasuresNamesLeftOutError(const std::vector<int> &rows) {
+    return RowsLine("- меры безопасности"_cp, rows, "без второй графы не печатаются;"_cp);
+}
+
+std::string MembersLeftOutError(const std::vector<int> &rows) {
+    const bool one = rows.size() == 1;
+    return RowsLine(one ? "- член бригады"_cp : "- члены бригады"_cp, rows,
+                    one ? "не помещается в наряд и дополнительный бланк;"_cp
+                        : "не помещаются в наряд и дополнительный бланк;"_cp);
 }
 
 std::string ValidationQuestion(std::string_view errors) {

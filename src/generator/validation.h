@@ -23,6 +23,19 @@ std::string ValidatePermitForm(const PermitEntries &entries);
 std::string MeasuresLeftOutError(const MeasuresTable &measures,
                                  const std::vector<std::pair<int, int>> &shown);
 
+// Measures rows that a table shows with fewer lines than their cells hold:
+// "\r\n- меры безопасности строки 13 не помещаются в графу целиком;".
+std::string MeasuresCutError(const std::vector<int> &rows);
+
+// Middle rows printed empty, whose first column then is printed nowhere:
+// "\r\n- меры безопасности строки 5 без второй графы не печатаются;".
+std::string MeasuresNamesLeftOutError(const std::vector<int> &rows);
+
+// Brigade rows whose members neither a register nor the brigade lines list:
+// "\r\n- члены бригады строк 22–27 не помещаются в наряд и дополнительный
+// бланк;".
+std::string MembersLeftOutError(const std::vector<int> &rows);
+
 // The Yes/Cancel question that lists the problems.
 std::string ValidationQuestion(std::string_view errors);
 

@@ -1,5 +1,8 @@
 #include "generator/wrap_text.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "generator/cp1251_literal.h"
 
 namespace generator {
@@ -110,8 +113,23 @@ bool IsTextLine(std::string_view line) {
     return !line.empty() && line[0] != '-' && (line.size() < 2 || line[1] != '-');
 }
 
+bool HasText(std::string_view text) {
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code > ' ' && c != '-' && code != 0xA0)  // 0xA0: the no-break space
+            return true;
+    }
+    return false;
+}
+
 WrappedLines WrapTextByWidth(std::string text, int firstWidth, int nextWidth) {
+    LineEnds ends;
+    return WrapTextByWidth(std::move(text), firstWidth, nextWidth, ends);
+}
+
+WrappedLines WrapTextByWidth(std::string text, int firstWidth, int nextWidth, LineEnds &ends) {
     WrappedLines lines;
+    ends.fill(0);
     std::string_view rest = text;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const double limit = n == 0 ? firstWidth : nextWidth;
@@ -127,8 +145,10 @@ WrappedLines WrapTextByWidth(std::string text, int firstWidth, int nextWidth) {
             }
         }
         const std::string_view line = rest.substr(0, length);
+        const std::size_t start = text.size() - rest.size();
         if (EndsTheText(rest.substr(length))) {
             lines[n] = line;
+            std::fill(ends.begin() + static_cast<std::ptrdiff_t>(n), ends.end(), start + length);
             break;
         }
         const std::size_t breakAt = FindBreak(line);
@@ -141,6 +161,7 @@ WrappedLines WrapTextByWidth(std::string text, int firstWidth, int nextWidth) {
             lines[n] = std::string(line) + '-';
             rest.remove_prefix(length);
         }
+        ends[n] = text.size() - rest.size();
     }
     // A word cut after its last letter ends its line whole.
     for (std::size_t n = 0; n + 1 < lines.size(); ++n) {

@@ -24,6 +24,16 @@ double CharWidth(unsigned char c);
 // a word is cut, and drops whatever does not fit into 20 lines.
 WrappedLines WrapTextByWidth(std::string text, int firstWidth, int nextWidth);
 
+// Where each line ends in the text: element n is the number of characters of
+// the text that lines 1 to n + 1 hold; elements after the last line repeat
+// it. Whatever comes after element 19 is dropped.
+using LineEnds = std::array<std::size_t, kWrappedLineCount>;
+WrappedLines WrapTextByWidth(std::string text, int firstWidth, int nextWidth, LineEnds &ends);
+
+// A text holds something to read: a character other than a space, a hyphen
+// or a control character.
+bool HasText(std::string_view text);
+
 // A line that is not empty and has no "-" as its first or second character:
 // text, as opposed to the dash filler.
 bool IsTextLine(std::string_view line);

@@ -1,8 +1,9 @@
 #pragma once
 
 // The platform's part of saving a file: write the new contents to a fresh
-// temporary file beside the file and put it in the file's place. One
-// implementation per system (file_replace_posix.cpp, file_replace_win32.cpp).
+// temporary file beside the file and put it in the file's place, or, where
+// no temporary file can be made, write the file in place. One implementation
+// per system (file_replace_posix.cpp, file_replace_win32.cpp).
 
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +20,7 @@ enum class ReplaceStep : std::uint8_t {
     Create,    // the temporary file could not be made
     Write,     // writing or flushing the temporary file failed
     Replace,   // the temporary file could not take the file's place
+    Restore,   // writing in place failed and the old contents could not be put back
 };
 
 struct ReplaceResult {
@@ -29,8 +31,32 @@ struct ReplaceResult {
 // Replaces the contents of the file at path (of the file a symbolic link
 // leads to) by bytes. The file keeps its mode and, where the system lets
 // us, its owner and group; a failure leaves it as it was and removes the
-// temporary file.
+// temporary file. When no temporary file can be made beside an existing
+// regular file, the file is written in place (WriteInPlace). After a
+// success, the target's own leftover temporary files are removed.
 ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view bytes);
+
+// Writes bytes over the existing regular file target: its old contents are
+// read first, the new ones written from the start, the file cut to their
+// length and flushed; on any failure the old contents are written back.
+ReplaceResult WriteInPlace(const std::filesystem::path &target, std::string_view bytes);
+
+// The system's calls that WriteInPlace is made of. OpenInPlace opens an
+// existing regular file for reading and writing and sets its size; -1 with
+// errno set (0: it is no regular file) otherwise. WriteFromStart puts bytes
+// at the start of the file, cuts it to their length and flushes it.
+int OpenInPlace(const std::filesystem::path &target, std::uint64_t &size);
+bool WriteFromStart(int fd, std::string_view bytes);
+int CloseFile(int fd);
+
+// Creates a new file at path (CreateNewFile) holding bytes, flushed to the
+// disk; a failure removes it again.
+ReplaceResult WriteNewFile(const std::filesystem::path &path, std::string_view bytes);
+
+// Removes the temporary files of target (the names CreateTemporaryBeside
+// makes) that were last written before this process started: a killed
+// save left them, while another program's save in progress is younger.
+void RemoveLeftoverTemporaries(const std::filesystem::path &target);
 
 // Where the bytes go for path: the end of its chain of symbolic links.
 // Sets error (ELOOP for a loop) and returns path itself when it cannot tell.
@@ -50,5 +76,14 @@ std::uint64_t RandomNumber();
 // Creates the file at path for writing, private to its owner, only if no
 // file, folder or link has that name; -1 with errno set otherwise.
 int CreateNewFile(const std::filesystem::path &path);
+
+// Reads from the open file fd into bytes until bytes is full or the file
+// ends, and cuts bytes to what was read; false with errno set on an error.
+bool ReadInto(int fd, std::string &bytes);
+// Reads up to count bytes from the open file fd; how many (0 at its end),
+// or -1 with errno set on an error.
+long long ReadSome(int fd, char *to, std::size_t count);
+// Moves the open file's position on by count bytes; false with errno set.
+bool SkipBytes(int fd, std::uint64_t count);
 
 }  // namespace io::platform

@@ -1,10 +1,13 @@
 // Saving on POSIX systems: an exclusive temporary file beside the target
-// with the target's mode and owner, fsync, rename, fsync of the folder.
+// with the target's mode and owner, fsync, rename, fsync of the folder; or,
+// in a folder that takes no new file, the target written in place.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "io/file_replace.h"
 
@@ -65,6 +68,34 @@ ReplaceResult Fail(ReplaceStep step, int error, int fd, const std::filesystem::p
 
 }  // namespace
 
+bool ReadInto(int fd, std::string &bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return true;
+}
+
+long long ReadSome(int fd, char *to, std::size_t count) {
+    for (;;) {
+        const ssize_t got = ::read(fd, to, std::min(count, static_cast<std::size_t>(SSIZE_MAX)));
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+bool SkipBytes(int fd, std::uint64_t count) {
+    return ::lseek(fd, static_cast<off_t>(count), SEEK_CUR) >= 0;
+}
+
 std::filesystem::path WriteTarget(const std::filesystem::path &path, int &error) {
     error = 0;
     std::filesystem::path target = path;
@@ -85,6 +116,45 @@ std::filesystem::path WriteTarget(const std::filesystem::path &path, int &error)
 
 int CreateNewFile(const std::filesystem::path &path) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
+int OpenInPlace(const std::filesystem::path &target, std::uint64_t &size) {
+    const int fd = ::open(target.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat status {};
+    const bool known = ::fstat(fd, &status) == 0;
+    if (!known || !S_ISREG(status.st_mode)) {
+        const int error = known ? 0 : errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    size = static_cast<std::uint64_t>(status.st_size);
+    return fd;
+}
+
+bool WriteFromStart(int fd, std::string_view bytes) {
+    return ::lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+           ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+int CloseFile(int fd) {
+    return ::close(fd);
+}
+
+ReplaceResult WriteNewFile(const std::filesystem::path &path, std::string_view bytes) {
+    const int fd = CreateNewFile(path);
+    if (fd < 0)
+        return {ReplaceStep::Create, errno};
+    if (::fchmod(fd, NewFileMode()) != 0)
+        return Fail(ReplaceStep::Create, errno, fd, path);
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0)
+        return Fail(ReplaceStep::Write, errno, fd, path);
+    if (::close(fd) != 0)
+        return Fail(ReplaceStep::Write, errno, -1, path);
+    SyncFolder(path);
+    return {};
 }
 
 ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view bytes) {
@@ -112,8 +182,15 @@ ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view by
 
     std::filesystem::path temporary;
     const int fd = CreateTemporaryBeside(target, RandomNumber, temporary);
-    if (fd < 0)
-        return {ReplaceStep::Create, errno};
+    if (fd < 0) {
+        if (!exists)
+            return {ReplaceStep::Create, errno};
+        // A folder that takes no new file may still hold a file we may write.
+        const ReplaceResult inPlace = WriteInPlace(target, bytes);
+        if (inPlace.step == ReplaceStep::None)
+            RemoveLeftoverTemporaries(target);
+        return inPlace;
+    }
     if (!TakeOwnerAndMode(fd, exists ? &existing : nullptr))
         return Fail(ReplaceStep::Create, errno, fd, temporary);
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0)
@@ -123,6 +200,7 @@ ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view by
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         return Fail(ReplaceStep::Replace, errno, -1, temporary);
     SyncFolder(target);
+    RemoveLeftoverTemporaries(target);
     return {};
 }
 

@@ -1,6 +1,7 @@
 // Saving on Windows: an exclusive temporary file beside the target, flushed
 // to the disk, then moved over the target with the call that replaces an
-// existing file (a plain rename refuses to). Paths go through the wide API.
+// existing file (a plain rename refuses to); or, in a folder that takes no
+// new file, the target written in place. Paths go through the wide API.
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -36,7 +37,39 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+ReplaceResult Fail(ReplaceStep step, int error, int fd, const std::filesystem::path &created) {
+    if (fd >= 0)
+        ::_close(fd);
+    if (!created.empty())
+        DeleteFileW(created.c_str());
+    return {step, error};
+}
+
 }  // namespace
+
+bool ReadInto(int fd, std::string &bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const std::size_t left = bytes.size() - done;
+        const unsigned chunk = left > (1u << 30) ? 1u << 30 : static_cast<unsigned>(left);
+        const int got = ::_read(fd, bytes.data() + done, chunk);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return true;
+}
+
+long long ReadSome(int fd, char *to, std::size_t count) {
+    return ::_read(fd, to, count > (1u << 30) ? 1u << 30 : static_cast<unsigned>(count));
+}
+
+bool SkipBytes(int fd, std::uint64_t count) {
+    return ::_lseeki64(fd, static_cast<long long>(count), SEEK_CUR) >= 0;
+}
 
 std::filesystem::path WriteTarget(const std::filesystem::path &path, int &error) {
     error = 0;
@@ -45,6 +78,42 @@ std::filesystem::path WriteTarget(const std::filesystem::path &path, int &error)
 
 int CreateNewFile(const std::filesystem::path &path) {
     return ::_wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+int OpenInPlace(const std::filesystem::path &target, std::uint64_t &size) {
+    const int fd = ::_wopen(target.c_str(), _O_RDWR | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0)
+        return -1;
+    const __int64 length = ::_filelengthi64(fd);
+    const bool disk = GetFileType(reinterpret_cast<HANDLE>(::_get_osfhandle(fd))) == FILE_TYPE_DISK;
+    if (!disk || length < 0) {
+        const int error = disk ? errno : 0;
+        ::_close(fd);
+        errno = error;
+        return -1;
+    }
+    size = static_cast<std::uint64_t>(length);
+    return fd;
+}
+
+bool WriteFromStart(int fd, std::string_view bytes) {
+    return ::_lseeki64(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+           ::_chsize_s(fd, static_cast<__int64>(bytes.size())) == 0 && ::_commit(fd) == 0;
+}
+
+int CloseFile(int fd) {
+    return ::_close(fd);
+}
+
+ReplaceResult WriteNewFile(const std::filesystem::path &path, std::string_view bytes) {
+    const int fd = CreateNewFile(path);
+    if (fd < 0)
+        return {ReplaceStep::Create, errno};
+    if (!WriteAll(fd, bytes) || ::_commit(fd) != 0)
+        return Fail(ReplaceStep::Write, errno, fd, path);
+    if (::_close(fd) != 0)
+        return Fail(ReplaceStep::Write, errno, -1, path);
+    return {};
 }
 
 ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view bytes) {
@@ -60,8 +129,15 @@ ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view by
 
     std::filesystem::path temporary;
     const int fd = CreateTemporaryBeside(path, RandomNumber, temporary);
-    if (fd < 0)
-        return {ReplaceStep::Create, errno};
+    if (fd < 0) {
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            return {ReplaceStep::Create, errno};
+        // A folder that takes no new file may still hold a file we may write.
+        const ReplaceResult inPlace = WriteInPlace(path, bytes);
+        if (inPlace.step == ReplaceStep::None)
+            RemoveLeftoverTemporaries(path);
+        return inPlace;
+    }
     bool ok = WriteAll(fd, bytes);
     int error = ok ? 0 : errno;
     if (ok && ::_commit(fd) != 0)
@@ -78,6 +154,7 @@ ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view by
         DeleteFileW(temporary.c_str());
         return {ReplaceStep::Write, error};
     }
+    RemoveLeftoverTemporaries(path);
     return {};
 }
 

@@ -4,19 +4,26 @@
 #include <string>
 
 #include "io/file_replace.h"
-#include "io/input_file.h"
+#include "text/utf8.h"
 
 namespace io {
 
 std::string DisplayPath(const std::filesystem::path &path) {
-    const std::u8string u8 = path.u8string();
-    return std::string(u8.begin(), u8.end());
+    // The system's own form, never converted by the library (which throws
+    // on bytes that are no text).
+#ifdef _WIN32
+    const std::wstring &wide = path.native();
+    return text::Utf16ToUtf8(
+        std::u16string_view(reinterpret_cast<const char16_t *>(wide.data()), wide.size()));
+#else
+    return text::ValidUtf8(path.native());
+#endif
 }
 
 std::string ReasonOf(int errorNumber) {
     switch (errorNumber) {
         case 0:
-            return "это не обычный файл";
+            return "не является обычным файлом";
         case ENOENT:
             return "нет такого файла или папки";
         case EACCES:
@@ -80,32 +87,13 @@ std::string ReasonOf(const std::error_code &error) {
     return "системная ошибка " + std::to_string(error.value());
 }
 
+namespace {
+
 std::string Failure(const char *what, const std::filesystem::path &path, int errorNumber) {
     return std::string(what) + " \"" + DisplayPath(path) + "\": " + ReasonOf(errorNumber) + ".";
 }
 
-ReadResult ReadWholeFile(const std::filesystem::path &path) {
-    ReadResult result;
-    InputFile file;
-    if (!file.Open(path)) {
-        result.error = file.Error();
-        result.missing = file.Missing();
-        return result;
-    }
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(file.Size()));
-    // Through a small buffer: the text's room is not filled before it is read into.
-    char chunk[16384];
-    try {
-        while (const std::size_t got = file.Read(chunk, sizeof chunk))
-            bytes.append(chunk, got);
-    } catch (const ReadError &error) {
-        result.error = error.what();
-        return result;
-    }
-    result.bytes = std::move(bytes);
-    return result;
-}
+}  // namespace
 
 std::string WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes) {
     using platform::ReplaceStep;
@@ -122,11 +110,30 @@ std::string WriteFileAtomically(const std::filesystem::path &path, std::string_v
         case ReplaceStep::NotAFile:
         case ReplaceStep::Create:
             return Failure("Не удалось создать файл", path, result.error);
+        case ReplaceStep::Restore:
+            return Failure("Не удалось записать файл", path, result.error) +
+                   " Прежнее содержимое вернуть не удалось: файл может быть испорчен.";
         case ReplaceStep::Write:
         case ReplaceStep::Replace:
             break;
     }
     return Failure("Не удалось записать файл", path, result.error);
+}
+
+std::string CopyToNewFile(const std::filesystem::path &from, const std::filesystem::path &to,
+                          std::uint64_t maxBytes) {
+    const ReadResult read = ReadWholeFile(from, maxBytes);
+    if (!read.bytes)
+        return read.error;
+    const platform::ReplaceResult result = platform::WriteNewFile(to, *read.bytes);
+    switch (result.step) {
+        case platform::ReplaceStep::None:
+            return {};
+        case platform::ReplaceStep::Create:
+            return Failure("Не удалось создать файл", to, result.error);
+        default:
+            return Failure("Не удалось записать файл", to, result.error);
+    }
 }
 
 }  // namespace io

@@ -1,13 +1,15 @@
 #pragma once
 
-// Reading a file in pieces, through a buffer of the caller's. This is where
-// the program opens every file it reads, so that each is checked alike.
+// Reading a file in pieces, through a buffer of the caller's, with the
+// checks of a whole-file read (read_file.cpp holds both).
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+
+#include "io/files.h"
 
 namespace io {
 
@@ -36,11 +38,11 @@ class InputFile final : public ByteSource {
     InputFile &operator=(const InputFile &) = delete;
     ~InputFile() override;
 
-    // Opens the file for reading. False when it cannot be read, with the
-    // reason in Error() and Missing() telling whether it does not exist.
-    bool Open(const std::filesystem::path &path);
-    const std::string &Error() const { return error_; }
-    bool Missing() const { return missing_; }
+    // Opens a regular file of at most maxBytes for reading, checked as
+    // ReadWholeFile checks it; false when it may not be read, with the
+    // reason in Check().
+    bool Open(const std::filesystem::path &path, std::uint64_t maxBytes = kNoSizeLimit);
+    const ReadCheck &Check() const { return check_; }
 
     // The file's size when it was opened.
     std::uint64_t Size() const override { return size_; }
@@ -48,13 +50,12 @@ class InputFile final : public ByteSource {
     void Skip(std::uint64_t count) override;
 
   private:
-    [[noreturn]] void FailReading() const;
+    [[noreturn]] void FailReading(int error) const;
 
     int fd_ = -1;
     std::filesystem::path path_;
     std::uint64_t size_ = 0;
-    std::string error_;
-    bool missing_ = false;
+    ReadCheck check_;
 };
 
 }  // namespace io

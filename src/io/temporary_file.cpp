@@ -1,5 +1,6 @@
-// The name and exclusive creation of a save's temporary file, the same on
-// every system; the platform gives the exclusive open itself.
+// The name and exclusive creation of a save's temporary file, and the
+// removal of those a killed save left, the same on every system; the
+// platform gives the exclusive open itself.
 #include <cerrno>
 #include <cstdio>
 #include <random>
@@ -10,6 +11,32 @@ namespace io::platform {
 namespace {
 
 constexpr int kMaxCollisions = 100;
+constexpr std::size_t kHexDigits = 16;
+
+// When this process started, as the file system tells time. A temporary
+// file last written before it cannot belong to a save of this process.
+const std::filesystem::file_time_type kProcessStart = std::filesystem::file_time_type::clock::now();
+
+using Name = std::filesystem::path::string_type;
+
+bool IsLowerHex(Name::value_type c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+
+// Whether name is prefix + "." + 16 hex digits + ".tmp".
+bool IsTemporaryName(const Name &name, const Name &prefix) {
+    const std::size_t length = prefix.size() + 1 + kHexDigits + 4;
+    if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0 ||
+        name[prefix.size()] != '.') {
+        return false;
+    }
+    for (std::size_t i = prefix.size() + 1; i < prefix.size() + 1 + kHexDigits; ++i) {
+        if (!IsLowerHex(name[i]))
+            return false;
+    }
+    const Name::value_type *tail = name.c_str() + prefix.size() + 1 + kHexDigits;
+    return tail[0] == '.' && tail[1] == 't' && tail[2] == 'm' && tail[3] == 'p';
+}
 
 }  // namespace
 
@@ -37,6 +64,27 @@ int CreateTemporaryBeside(const std::filesystem::path &target,
     }
     errno = EEXIST;
     return -1;
+}
+
+void RemoveLeftoverTemporaries(const std::filesystem::path &target) {
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    const Name prefix = target.filename().native();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::filesystem::directory_entry &entry = *it;
+        if (!IsTemporaryName(entry.path().filename().native(), prefix))
+            continue;
+        // Only files of our own making: never a link or a folder.
+        std::error_code entryError;
+        if (!std::filesystem::is_regular_file(entry.symlink_status(entryError)))
+            continue;
+        const std::filesystem::file_time_type written = entry.last_write_time(entryError);
+        if (!entryError && written < kProcessStart)
+            std::filesystem::remove(entry.path(), entryError);
+    }
 }
 
 }  // namespace io::platform

@@ -1,16 +1,14 @@
 #include "platform/shell_open.h"
 
 #ifdef _WIN32
-#include <filesystem>
-
 #include "platform/win32_shell_open.h"
 #else
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
@@ -22,8 +20,8 @@ namespace platform {
 
 #ifdef _WIN32
 
-void ShellOpenFile(const QString &path) {
-    Win32ShellOpenFile(std::filesystem::path(path.toStdU16String()));
+void ShellOpenFile(const std::filesystem::path &path) {
+    Win32ShellOpenFile(path);
 }
 
 void ShellOpenAddress(const QString &address) {
@@ -32,8 +30,17 @@ void ShellOpenAddress(const QString &address) {
 
 #else
 
-void ShellOpenFile(const QString &path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+void ShellOpenFile(const std::filesystem::path &path) {
+    std::error_code ec;
+    const std::filesystem::path full =
+        path.is_absolute() ? path : std::filesystem::current_path(ec) / path;
+    if (ec)
+        return;  // the working folder is gone: there is nothing to open
+    // The address is made from the path's bytes, percent-encoded, so that
+    // names which are no valid text reach the opener unchanged.
+    const QByteArray bytes = QByteArray::fromStdString(full.native());
+    QDesktopServices::openUrl(
+        QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode));
 }
 
 void ShellOpenAddress(const QString &address) {

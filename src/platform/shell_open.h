@@ -5,11 +5,13 @@
 // gives no message of the program's own.
 
 #include <QString>
+#include <filesystem>
 
 namespace platform {
 
-// A relative path is taken from the current directory. Use '/' between folders.
-void ShellOpenFile(const QString &path);
+// A relative path is taken from the current directory. The path goes to the
+// desktop in the system's own form, whatever bytes its names hold.
+void ShellOpenFile(const std::filesystem::path &path);
 
 // A full address such as "http://host/page".
 void ShellOpenAddress(const QString &address);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/tree_file.h"
 #include "test_text.h"
 #include "tree_builder.h"
@@ -112,6 +114,69 @@ TEST(Databases, ReadOnlyDatabaseIsNotReplaced) {
         ++files;
     EXPECT_EQ(files, 1u);
 }
+
+// A database that is no regular file, or one too large, is refused before
+// anything is read, and the tree keeps what it held.
+TEST(Databases, ADatabaseThatCannotBeOneIsRefusedUnread) {
+    WorkFolder folder;
+    struct Case {
+        const char *what;
+        std::function<void()> make;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"a folder", [] { std::filesystem::create_directory("base/ol.bdl"); },
+         "это папка, а не файл"},
+#ifndef _WIN32
+        {"/dev/zero through a link",
+         [] { std::filesystem::create_symlink("/dev/zero", "base/ol.bdl"); },
+         "не является обычным файлом (это устройство)"},
+#endif
+        {"a file of 2 GiB with a valid head",
+         [] {
+             Databases small;
+             ASSERT_EQ(data::SaveDatabaseFile(small, DatabaseFile::Persons), std::nullopt);
+             std::filesystem::resize_file("base/ol.bdl", std::uintmax_t{2} << 30);
+         },
+         "файл слишком велик (2 147 483 648 байт, а можно не больше 268 435 456 байт)"},
+    };
+    for (const Case &c : cases) {
+        std::error_code ec;
+        std::filesystem::remove_all("base/ol.bdl", ec);
+        c.make();
+        Databases db;
+        db.VT.Clear();
+        Build(db.VT, "A,B");
+        const data::FileResult error = data::LoadDatabaseFile(db, DatabaseFile::Persons);
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->message,
+                  data::WithFileName(data::kUnableToOpenFile, data::PathOf(DatabaseFile::Persons)))
+            << c.what;
+        EXPECT_NE(error->detail.find(c.reason), std::string::npos)
+            << c.what << ": " << error->detail;
+        EXPECT_EQ(Outline(db.VT), "A,B") << c.what;
+    }
+}
+
+#ifndef _WIN32
+// A working folder removed while the program runs: every path is still
+// made, and every save and load fails with a reason instead of throwing.
+TEST(Databases, ARemovedWorkingFolderGivesFailuresNotExceptions) {
+    WorkFolder folder;
+    std::filesystem::remove_all(folder.Path());
+    std::error_code ec;
+    (void)std::filesystem::current_path(ec);
+    ASSERT_TRUE(ec) << "the current directory is gone";
+    Databases db;
+    EXPECT_EQ(data::PathOf(DatabaseFile::Persons), "base/ol.bdl");
+    const data::FileResult save = data::SaveAllDatabases(db);
+    ASSERT_TRUE(save);
+    EXPECT_NE(save->detail.find("нет такого файла или папки"), std::string::npos) << save->detail;
+    const data::FileResult load = data::LoadDatabaseFile(db, DatabaseFile::Objects);
+    ASSERT_TRUE(load);
+    EXPECT_EQ(db.VT1.Count(), 1u);
+}
+#endif
 
 TEST(Databases, SaveSelectedPersonsWritesEachSubtreeOnce) {
     WorkFolder folder;

@@ -138,11 +138,12 @@ std::string RowOf(const char *open, int r, const char *separator) {
 }
 
 TEST(AdditionalSheet, MeasuresGoOnFromTheFirstRowThatDidNotFit) {
-    // Row 1 has 2 and 4 continuation lines: page 1 stops after row 19 and
-    // the sheet begins with row 20.
+    // Row 1 has 2 and 3 continuation lines: row 20 would take page 1 past
+    // its last line, so page 1 stops after row 19 and the sheet begins with
+    // row 20.
     generator::RunInput input = WithMeasures(60);
     input.Entries.Obj_Table[1] = {std::string(2 * 32 + 5, Cp("ш")[0]),
-                                  std::string(4 * 43 + 5, Cp("ш")[0])};
+                                  std::string(3 * 43 + 5, Cp("ш")[0])};
     {
         const Pieces rows = SheetMeasures(Sheet(input));
         ASSERT_EQ(rows.size(), 25u);

@@ -132,6 +132,44 @@ TEST(RestoreBrigadeTable, LooksAtTheMarkerRowOnly) {
     EXPECT_EQ(brigade, before);
 }
 
+// A name counts as printed when page 1's brigade lines hold it whole: lines
+// 1 to 3, and line 4 when it holds text.
+TEST(RowsInBrigadeLines, NamesThatThePrintedLinesHoldWhole) {
+    for (const bool dashMode : {false, true}) {
+        BrigadeTable table;
+        for (int r = 1; r <= 29; ++r)
+            table[r] = {Cp("Константинопольский К.") + std::to_string(r), "III", {}};
+        const auto rows = generator::RowsInBrigadeLines(table, Cp(" гр."), dashMode);
+        const auto lines = generator::WrapBrigadeParagraph(
+            generator::BuildBrigadeParagraph(table, Cp(" гр."), dashMode));
+        std::string printed = lines[0] + lines[1] + lines[2];
+        if (generator::IsTextLine(lines[3]))
+            printed += lines[3];
+        std::erase(printed, '-');  // the hyphens that the wrapping adds
+        // Names of equal length: the printed ones come first, the rest follow.
+        int last = 0;
+        while (last < 29 && rows[static_cast<std::size_t>(last) + 1])
+            ++last;
+        ASSERT_GT(last, 3) << dashMode;
+        ASSERT_LT(last, 29) << dashMode;
+        for (int r = last + 1; r <= 29; ++r)
+            EXPECT_FALSE(rows[static_cast<std::size_t>(r)]) << r;
+        // The last printed name is in the lines, the next one is not whole.
+        const std::string next = Cp("Константинопольский К.") + std::to_string(last + 1);
+        EXPECT_NE(printed.find(table[last].Name), std::string::npos) << dashMode;
+        EXPECT_EQ(printed.find(next), std::string::npos) << dashMode;
+    }
+}
+
+TEST(RowsInBrigadeLines, NamesAfterAGapAreNotInTheLines) {
+    BrigadeTable table = Named(3);
+    table[5].Name = Cp("Орлов О.О.");
+    const auto rows = generator::RowsInBrigadeLines(table, Cp(" гр."), false);
+    EXPECT_TRUE(rows[1] && rows[2] && rows[3]);
+    EXPECT_FALSE(rows[4]);
+    EXPECT_FALSE(rows[5]);
+}
+
 }  // namespace
 
 namespace {

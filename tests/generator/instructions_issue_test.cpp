@@ -46,6 +46,33 @@ TEST(SpecialInstructions, PartsByTheNumberOfTextLines) {
     }
 }
 
+// In dash mode the filler after the text fills every printed line to its
+// end, also when there is no text at all.
+TEST(SpecialInstructions, DashFillerFillsThePrintedLines) {
+    const std::string filler(1000, '-');
+    const std::string fullFirst = generator::WrapTextByWidth(filler, 92, 113)[0];
+    const std::string fullNext = generator::WrapTextByWidth(filler, 113, 113)[0];
+    for (int lines = 0; lines <= 3; ++lines) {
+        generator::RunInput input = sample::FullPermit();
+        input.Entries.Memo1 = support::MemoOfLines(lines);
+        input.Live.FillWithDashes = true;
+        Pieces printed;
+        for (const std::string &piece : Between(TraceOf(input), "#64", "#68"))
+            if (!support::IsPart(piece))
+                printed.push_back(piece);
+        ASSERT_EQ(printed.size(), 4u) << lines;
+        int fillerLines = 0;
+        for (std::size_t i = 0; i < printed.size(); ++i) {
+            if (printed[i].find_first_not_of('-') != std::string::npos)
+                continue;  // text, and the filler after it
+            ++fillerLines;
+            EXPECT_EQ(printed[i], i == 0 ? fullFirst : fullNext)
+                << lines << " text lines, line " << i + 1;
+        }
+        EXPECT_GE(fillerLines, 3 - lines) << lines;
+    }
+}
+
 TEST(SpecialInstructions, EveryTextLineIsPrintedOnce) {
     generator::RunInput input = sample::FullPermit();
     input.Entries.Memo1 = support::MemoOfLines(7);

@@ -112,38 +112,94 @@ TEST(MeasuresTable, EmptyRowsFillTheBudget) {
     }
 }
 
+// Page 1 holds the budget and one line more, the table's last row included.
 TEST(MeasuresTable, ContinuationLinesCountAgainstTheBudget) {
     struct Case {
         int rows, leftLines, rightLines;
         std::size_t printed;  // rows before the overflow row
-        bool overflow;
     } cases[] = {
-        {30, 3, 5, 19, true},  // extra 4: the loop stops after row 19
-        {22, 4, 1, 20, true},  // extra 3: stops after row 20, no closing row
+        {30, 3, 5, 18},  // extra 4: row 19 would end on line 24
+        {22, 4, 1, 19},  // extra 3: row 20 would end on line 24
+        {30, 2, 3, 20},  // extra 2: row 21 would leave no line for the overflow row
     };
     for (const Case &c : cases) {
         generator::RunInput input = WithRows(c.rows);
         input.Entries.Obj_Table[1] = {CellOfLines(c.leftLines, kLeftLetters),
                                       CellOfLines(c.rightLines, kRightLetters)};
         const std::vector<Row> rows = RowsOf(input);
-        ASSERT_EQ(rows.size(), c.printed + (c.overflow ? 1 : 0));
+        ASSERT_EQ(rows.size(), c.printed + 1) << c.rows;
         EXPECT_EQ(rows[c.printed - 1], Filled("#20", static_cast<int>(c.printed), "#21"));
-        EXPECT_EQ(rows.back().left, kOverflow);
+        EXPECT_EQ(rows.back(), (Row{"#62", kOverflow, "#63", kOverflow}));
     }
 }
 
-TEST(MeasuresTable, SmallestBudgetStillPrintsRowTwo) {
-    generator::RunInput input = WithRows(5);
-    std::string memo;
-    for (int i = 0; i < 600; ++i)
-        memo += Cp("слово ");
-    input.Entries.Memo1 = memo;  // 20 lines: the budget is 5
-    input.Entries.Obj_Table[1].Installation = CellOfLines(12, kLeftLetters);
-    const std::vector<Row> rows = RowsOf(input);
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1], Filled("#20", 2, "#21"));
-    EXPECT_EQ(rows[2].open, "#62");
-    EXPECT_EQ(rows[2].left, kOverflow);
+// The rows of the additional sheet's measures table.
+std::vector<Row> SheetRowsOf(const generator::RunInput &input) {
+    const std::vector<std::string> trace = support::TraceOf(input);
+    const auto sheet = std::find_if(trace.begin(), trace.end(),
+                                    [](const std::string &p) { return p.starts_with("\\page"); });
+    return Rows({sheet, trace.end()});
+}
+
+// A row whose lines would take page 1 past its budget and one line more is
+// printed whole on the additional sheet, which begins with it.
+TEST(MeasuresTable, RowThatDoesNotFitOnPageOneGoesToTheSheet) {
+    struct Case {
+        const char *name;
+        int rows;             // rows 1 to `rows` filled, one line each
+        int tall;             // the row whose left cell has more lines
+        int tallLines;        // its lines
+        std::size_t printed;  // rows of page 1's table, its last row included
+        int sheetFrom;        // the sheet's first measures row, 0 for no sheet
+    } cases[] = {
+        {"CrossingRowOfTwoLinesFits", 30, 21, 2, 22, 22},
+        {"CrossingRowOfThreeLinesMoves", 30, 21, 3, 21, 21},
+        {"CrossingRowOfTwelveLinesMoves", 30, 21, 12, 21, 21},
+        {"LastRowOfTwoLinesFits", 21, 21, 2, 21, 0},
+        {"LastRowOfThreeLinesMoves", 21, 21, 3, 21, 21},
+        {"ClosingRowOfTwoLinesFits", 22, 22, 2, 22, 0},
+        {"ClosingRowOfThreeLinesMoves", 22, 22, 3, 22, 22},
+        {"EarlyRowOfTwelveLinesFitsLaterRowsMove", 30, 5, 12, 12, 12},
+    };
+    for (const Case &c : cases) {
+        generator::RunInput input = WithRows(c.rows);
+        input.Entries.Obj_Table[c.tall].Installation = CellOfLines(c.tallLines, kLeftLetters);
+        const std::vector<Row> rows = RowsOf(input);
+        ASSERT_EQ(rows.size(), c.printed) << c.name;
+        const bool moved = c.sheetFrom > 0;
+        EXPECT_EQ(rows.back().left == kOverflow, moved) << c.name;
+        const std::vector<Row> sheet = SheetRowsOf(input);
+        ASSERT_EQ(sheet.empty(), !moved) << c.name;
+        if (moved) {
+            EXPECT_EQ(sheet[0].right, "В-" + std::to_string(c.sheetFrom) + "  ") << c.name;
+        }
+    }
+}
+
+// With the smallest budget a first row of twelve lines cannot stand on page 1
+// at all: page 1 shows an empty first row and the overflow row.
+TEST(MeasuresTable, FirstRowTooTallForTheSmallestBudgetGoesToTheSheet) {
+    for (const bool dashMode : {false, true}) {
+        generator::RunInput input = WithRows(5);
+        input.Live.FillWithDashes = dashMode;
+        std::string memo;
+        for (int i = 0; i < 600; ++i)
+            memo += Cp("слово ");
+        input.Entries.Memo1 = memo;  // 20 lines: the budget is 5
+        input.Entries.Obj_Table[1].Installation = CellOfLines(12, kLeftLetters);
+        const std::vector<Row> rows = RowsOf(input);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0], (Row{"#16", dashMode ? std::string(80, '-') : "", "#17",
+                                dashMode ? std::string(103, '-') : ""}));
+        EXPECT_EQ(rows[1].open, "#62");
+        EXPECT_TRUE(rows[1].left.starts_with(kOverflow));
+        ASSERT_FALSE(SheetRowsOf(input).empty());
+        EXPECT_TRUE(SheetRowsOf(input)[0].right.starts_with("В-1 "));
+        // Five lines fit: the row's own, four continuation lines and the
+        // table's last row make the budget and one line more.
+        input.Entries.Obj_Table[1].Installation = CellOfLines(5, kLeftLetters);
+        EXPECT_EQ(Count(RowsOf(input)[0].left, "ш"), 4u * kLeftLetters + 5);
+    }
 }
 
 TEST(MeasuresTable, MiddleRowWithoutMeasuresIsEmpty) {
@@ -166,6 +222,25 @@ TEST(MeasuresTable, DepartmentPrefixAndHashRemoval) {
 
     input.Entries.Obj_Table[1] = {Cp("ТП 1"), Cp("В-1")};
     EXPECT_EQ(RowsOf(input)[0], (Row{"#16", "ЭТЛ; ТП 1  ", "#17", "В-1  "}));
+}
+
+// The department goes before a middle row's left cell whatever it holds,
+// and before the first and the closing row's only when it holds something
+// other than "Не требуется".
+TEST(MeasuresTable, DepartmentPrefixByRowKind) {
+    generator::RunInput input = WithRows(22);
+    input.Live.PrefixSubdivision = true;
+    for (const int r : {1, 2, 22})
+        input.Entries.Obj_Table[r].Installation = Cp("Не требуется");
+    input.Entries.Obj_Table[3].Installation.clear();
+    const std::vector<Row> rows = RowsOf(input);
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_EQ(rows[0], (Row{"#16", "Не требуется  ", "#17", "В-1  "}));
+    EXPECT_EQ(rows[1], (Row{"#20", "ЭТЛ; Не требуется  ", "#21", "В-2  "}));
+    EXPECT_EQ(rows[2], (Row{"#20", "ЭТЛ;   ", "#21", "В-3  "}));
+    EXPECT_EQ(rows[21], (Row{"#62", "Не требуется  ", "#63", "В-22  "}));
+    input.Entries.Obj_Table[22].Installation = Cp("ТП 22");
+    EXPECT_EQ(RowsOf(input)[21], (Row{"#62", "ЭТЛ; ТП 22  ", "#63", "В-22  "}));
 }
 
 TEST(MeasuresTable, DashModePadsTheShorterCell) {

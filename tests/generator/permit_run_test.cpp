@@ -135,10 +135,33 @@ void FillBrigade(generator::PermitEntries &e) {
         e.Brg_Table[r] = {Cp("Член ") + std::to_string(r), "III", {}};
 }
 
+// Members first to last with so much information that the four brigade
+// lines of page 1 hold no more than the first few of them.
+void FillLongBrigade(generator::PermitEntries &e, int first, int last) {
+    for (int r = first; r <= last; ++r)
+        e.Brg_Table[r] = {Cp("Константинопольский К.") + std::to_string(r), "III",
+                          Cp("электромонтёр по ремонту и обслуживанию оборудования")};
+}
+
+// Words that a measures cell of `width` (plain mode) wraps into `lines` lines.
+std::string TextOfLines(int lines, int width) {
+    auto count = [width](const std::string &text) {
+        const generator::WrappedLines wrapped =
+            generator::WrapTextByWidth(text + "  ", width, width);
+        return std::count_if(wrapped.begin(), wrapped.end(),
+                             [](const std::string &line) { return !line.empty(); });
+    };
+    std::string text = Cp("заземлить");
+    while (count(text) < lines)
+        text += Cp(" и проверить");
+    return text;
+}
+
 struct ValidationCase {
     const char *name;
     void (*change)(generator::PermitEntries &);
     std::string errors;  // UTF-8, "\r\n" between lines
+    void (*settings)(Settings &) = nullptr;
 };
 
 class ValidationTest : public testing::TestWithParam<ValidationCase> {};
@@ -146,6 +169,8 @@ class ValidationTest : public testing::TestWithParam<ValidationCase> {};
 TEST_P(ValidationTest, ListsEveryProblemInOneQuestion) {
     generator::RunInput input = sample::FullPermit();
     GetParam().change(input.Entries);
+    if (GetParam().settings != nullptr)
+        GetParam().settings(input.Live);
     Answers answers;
     RunMarkers(input, answers);
     if (GetParam().errors.empty()) {
@@ -212,6 +237,84 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "\r\n- меры безопасности строк 23–24, 60 не помещаются в наряд и "
                        "дополнительный бланк;"},
+        // Row 1 decides by its first column alone.
+        ValidationCase{"FirstRowWithOnlyTheSecondColumn",
+                       [](generator::PermitEntries &e) { e.Obj_Table[1].Installation.clear(); },
+                       "\r\n- не определены меры безопасности."},
+        ValidationCase{"FirstRowWithOnlyTheFirstColumn",
+                       [](generator::PermitEntries &e) { e.Obj_Table[1].Measures.clear(); }, ""},
+        // The sheet's cells show three lines: the fourth is printed nowhere.
+        ValidationCase{"FourLineMeasureOnTheSheet",
+                       [](generator::PermitEntries &e) {
+                           FillMeasures(e, 1, 30);
+                           e.Obj_Table[25].Measures = TextOfLines(4, 61);
+                       },
+                       "\r\n- меры безопасности строки 25 не помещаются в графу целиком;"},
+        ValidationCase{"ThreeLineMeasureOnTheSheetFits",
+                       [](generator::PermitEntries &e) {
+                           FillMeasures(e, 1, 30);
+                           e.Obj_Table[25].Measures = TextOfLines(3, 61);
+                       },
+                       ""},
+        // Page 1's cells show twelve lines.
+        ValidationCase{"ThirteenLineCellsOnPageOne",
+                       [](generator::PermitEntries &e) {
+                           e.Obj_Table[2].Installation = TextOfLines(13, 46);
+                           e.Obj_Table[3].Measures = TextOfLines(13, 61);
+                       },
+                       "\r\n- меры безопасности строк 2–3 не помещаются в графу целиком;"},
+        ValidationCase{
+            "TwelveLineCellOnPageOneFits",
+            [](generator::PermitEntries &e) { e.Obj_Table[2].Installation = TextOfLines(12, 46); },
+            ""},
+        ValidationCase{"DashFillerIsNoLostText",
+                       [](generator::PermitEntries &e) { FillMeasures(e, 1, 30); }, "",
+                       [](Settings &live) { live.FillWithDashes = true; }},
+        // Dash mode takes a line that begins with a hyphen for filler.
+        ValidationCase{"DashModeDropsAListItemLine",
+                       [](generator::PermitEntries &e) {
+                           e.Obj_Table[2].Installation =
+                               Cp("ТП-1 ") + std::string(41, '1') + Cp("  - пункт");
+                       },
+                       "\r\n- меры безопасности строки 2 не помещаются в графу целиком;",
+                       [](Settings &live) { live.FillWithDashes = true; }},
+        ValidationCase{"MiddleRowsWithOnlyTheirFirstColumn",
+                       [](generator::PermitEntries &e) {
+                           FillMeasures(e, 1, 30);
+                           e.Obj_Table[2].Measures.clear();
+                           e.Obj_Table[28].Measures.clear();  // on the sheet
+                       },
+                       "\r\n- меры безопасности строк 2, 28 без второй графы не печатаются;"},
+        // Members 1 to 10 are on page 2, 11 to 21 on the sheet; the brigade
+        // lines hold the first few.
+        ValidationCase{"MembersAfterTheSheetsRegisters",
+                       [](generator::PermitEntries &e) {
+                           e.RUC.clear();
+                           FillLongBrigade(e, 1, 27);
+                       },
+                       "\r\n- члены бригады строк 22–27 не помещаются в наряд и "
+                       "дополнительный бланк;"},
+        // Separate tables: members 1 to 6 on page 2, 7 to 13 on the sheet.
+        ValidationCase{"MembersAfterTheSheetsRegistersWithSeparateTables",
+                       [](generator::PermitEntries &e) { FillLongBrigade(e, 1, 23); },
+                       "\r\n- члены бригады строк 14–23 не помещаются в наряд и "
+                       "дополнительный бланк;",
+                       [](Settings &live) { live.SeparateInstructionTables = true; }},
+        // The brigade lines name members 14 to 16, which no register lists.
+        ValidationCase{"MembersInTheBrigadeLinesOnly",
+                       [](generator::PermitEntries &e) {
+                           for (int r = 1; r <= 16; ++r)
+                               e.Brg_Table[r] = {Cp("Член ") + std::to_string(r), "III", {}};
+                       },
+                       "", [](Settings &live) { live.SeparateInstructionTables = true; }},
+        // A member after a gap is neither in the brigade lines nor, without
+        // a sheet, in any register.
+        ValidationCase{"MemberAfterAGap",
+                       [](generator::PermitEntries &e) {
+                           e.Brg_Table[25] = {Cp("Орлов О.О."), "II", {}};
+                       },
+                       "\r\n- член бригады строки 25 не помещается в наряд и дополнительный "
+                       "бланк;"},
         ValidationCase{"EverythingMissing",
                        [](generator::PermitEntries &e) { e = generator::PermitEntries{}; },
                        "- не назначен производитель или наблюдающий;\r\n"
@@ -235,25 +338,50 @@ TEST(PermitRun, CancelWritesNothingAndLeavesTheSharedTextsAlone) {
     EXPECT_EQ(result.Brg_Table, input.Entries.Brg_Table);
 }
 
-TEST(PermitRun, MeasuresLeftOutAskFirstAndYesGivesTheSameDocument) {
-    generator::RunInput input = sample::FullPermit();
-    FillMeasures(input.Entries, 1, 74);
-    Answers cancel;
-    cancel.Yes = false;
-    EXPECT_EQ(RunMarkers(input, cancel).Outcome, RunOutcome::Cancelled);
-    EXPECT_EQ(cancel.Questions.size(), 1u);
-    EXPECT_TRUE(cancel.Written.empty());
+// Whatever the document would print nowhere is asked about first: Cancel
+// writes nothing, Yes gives the document that a run without the question
+// gives.
+TEST(PermitRun, TextPrintedNowhereIsAskedFirstAndYesGivesTheSameDocument) {
+    struct Case {
+        const char *name;
+        void (*change)(generator::PermitEntries &);
+        const char *error;  // the line of the question, UTF-8
+    } cases[] = {
+        {"RowsLeftOut", [](generator::PermitEntries &e) { FillMeasures(e, 1, 74); },
+         "строк 46–74 не помещаются в наряд и дополнительный бланк;"},
+        {"CellCut",
+         [](generator::PermitEntries &e) { e.Obj_Table[2].Measures = TextOfLines(13, 61); },
+         "строки 2 не помещаются в графу целиком;"},
+        {"NameOnly", [](generator::PermitEntries &e) { e.Obj_Table[3].Measures.clear(); },
+         "строки 3 без второй графы не печатаются;"},
+        {"MembersLeftOut",
+         [](generator::PermitEntries &e) {
+             e.RUC.clear();
+             FillLongBrigade(e, 1, 27);
+         },
+         "строк 22–27 не помещаются в наряд и дополнительный бланк;"},
+    };
+    for (const Case &c : cases) {
+        generator::RunInput input = sample::FullPermit();
+        c.change(input.Entries);
+        Answers cancel;
+        cancel.Yes = false;
+        EXPECT_EQ(RunMarkers(input, cancel).Outcome, RunOutcome::Cancelled) << c.name;
+        ASSERT_EQ(cancel.Questions.size(), 1u) << c.name;
+        EXPECT_NE(cancel.Questions[0].find(c.error), std::string::npos) << cancel.Questions[0];
+        EXPECT_TRUE(cancel.Written.empty()) << c.name;
+        EXPECT_TRUE(cancel.Opened.empty()) << c.name;
 
-    Answers yes;
-    EXPECT_EQ(RunMarkers(input, yes).Outcome, RunOutcome::Written);
-    generator::RunCallbacks silent = support::CallbacksFor(yes);
-    silent.AskYesCancel = nullptr;  // no question at all: the same document
-    PermitGenerator generator(support::MarkerParts());
-    const std::string asked = yes.Written;
-    generator.Run(input, silent);
-    EXPECT_EQ(yes.Written, asked);
-    const std::vector<std::string> trace = support::Trace(asked);
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "#97"), 2);
+        Answers yes;
+        EXPECT_EQ(RunMarkers(input, yes).Outcome, RunOutcome::Written) << c.name;
+        Answers silent;
+        generator::RunCallbacks callbacks = support::CallbacksFor(silent);
+        callbacks.AskYesCancel = nullptr;  // no question at all: the same document
+        PermitGenerator generator(support::MarkerParts());
+        generator.Run(input, callbacks);
+        EXPECT_FALSE(yes.Written.empty()) << c.name;
+        EXPECT_EQ(yes.Written, silent.Written) << c.name;
+    }
 }
 
 TEST(Placeholders, ReplacedInOrderCaseSensitiveAndLineBreaksBecomeSpaces) {

@@ -1,6 +1,7 @@
-// A real word processor reads the permits: LibreOffice converts them to PDF
-// (headless, with a profile of its own) and poppler's pdftotext and pdfinfo
-// read the PDFs back.
+// Real word processors read the permits: LibreOffice (headless, with a
+// profile of its own) and AbiWord convert them to PDF, and poppler's
+// pdftotext and pdfinfo read the PDFs back. A reader that is not installed
+// makes its tests skip.
 
 #include <gtest/gtest.h>
 
@@ -123,40 +124,173 @@ std::map<std::string, Permit> Permits() {
     return permits;
 }
 
+// Page 1 as full as a permit fills it: four brigade lines, a производитель
+// with a note (two lines in his cell), two task lines; the measures rows
+// fill page 1 to its budget, and the last row that page 1 could hold has
+// `lines` lines: the row before the closing row (odd `lines`) or the closing
+// row (even). With `sheet` the brigade goes on on the additional sheet.
+generator::RunInput PageOneToItsLastLine(int mode, bool stamp, int lines, bool sheet) {
+    generator::RunInput input = sample::FullPermit();
+    generator::PermitEntries &e = input.Entries;
+    if (mode == 1)
+        e.RUC.clear();
+    input.Live.SeparateInstructionTables = mode == 2;
+    input.Live.InsertStamp = stamp;
+    input.Live.FillWithDashes = lines % 4 == 1;
+    for (int r = 1; r <= (sheet ? 12 : 7); ++r)
+        e.Brg_Table[r] = {Cp("Константинопольский К.") + std::to_string(r), "III",
+                          Cp("электромонтёр по ремонту")};
+    e.Assignment =
+        Cp("ТП-10 Север; замена трансформатора тока в ячейке №5, ревизия привода "
+           "выключателя, испытание изоляции повышенным напряжением, проверка защит");
+    const int last = lines % 2 == 1 ? 21 : 22;
+    for (int r = 1; r < last; ++r)
+        e.Obj_Table[r] = {Cp("ТП-10 Север, РУ-10 кВ, яч. ") + std::to_string(r),
+                          Cp("Отключить выключатель В-") + std::to_string(r)};
+    std::string tall = Cp("ТП-10 Север, РУ-10 кВ, ячейка ввода");
+    while (generator::WrapTextByWidth(tall + "  ", 46, 46)[static_cast<std::size_t>(lines) - 1]
+               .empty())
+        tall += Cp(" и шинный мост");
+    e.Obj_Table[last] = {tall, Cp("Отключить и заземлить")};
+    return input;
+}
+
+std::map<std::string, generator::RunInput> PageOnePermits() {
+    std::map<std::string, generator::RunInput> permits;
+    for (int mode = 1; mode <= 3; ++mode)
+        for (const bool stamp : {false, true})
+            for (int lines = 1; lines <= 12; ++lines)
+                permits["page1-mode" + std::to_string(mode) + (stamp ? "-stamp" : "") + "-" +
+                        std::to_string(lines) + "-lines"] =
+                    PageOneToItsLastLine(mode, stamp, lines, (lines + mode) % 3 == 0);
+    return permits;
+}
+
+bool Installed(const std::string &command) {
+    return std::system(("command -v " + command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Writes each permit's document into `folder` as NAME.rtf; returns the names.
+std::vector<std::string> WriteDocuments(const fs::path &folder,
+                                        const std::map<std::string, generator::RunInput> &permits) {
+    std::vector<std::string> names;
+    for (const auto &[name, input] : permits) {
+        generator::PermitGenerator generator;
+        support::Answers answers;
+        generator.Run(input, support::CallbacksFor(answers));
+        std::ofstream(folder / (name + ".rtf"), std::ios::binary) << answers.Written;
+        names.push_back(name);
+    }
+    return names;
+}
+
+// LibreOffice converts NAME.rtf into NAME.pdf beside it. A conversion of many
+// files now and then ends early, so what is missing is converted again.
+void ConvertWithLibreOffice(const fs::path &folder, const std::vector<std::string> &names) {
+    const std::string profile = "file://" + (folder / "profile").string();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::string files;
+        for (const std::string &name : names)
+            if (!fs::exists(folder / (name + ".pdf")))
+                files += " " + Quoted(folder / (name + ".rtf"));
+        if (files.empty())
+            return;
+        Output("soffice -env:UserInstallation=" + profile +
+               " --headless --convert-to pdf --outdir " + Quoted(folder) + files + " 2>&1");
+    }
+}
+
+void ConvertWithAbiWord(const fs::path &folder, const std::vector<std::string> &names) {
+    for (const std::string &name : names)
+        Output("timeout 300 abiword --to=pdf " + Quoted(folder / (name + ".rtf")) + " -o " +
+               Quoted(folder / (name + ".pdf")) + " 2>&1");
+}
+
+// The text of a PDF (or of one page) in the order it was drawn, which is the
+// document's order, white space folded.
+std::string PdfText(const fs::path &pdf, int page = 0) {
+    const std::string pages =
+        page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+    return Folded(Output("pdftotext -raw" + pages + " " + Quoted(pdf) + " - 2>/dev/null"));
+}
+
+std::vector<std::string> Words(const std::string &text) {
+    std::istringstream in(text);
+    return {std::istream_iterator<std::string>(in), {}};
+}
+
+int PdfPages(const fs::path &pdf) {
+    const std::string info = Output("pdfinfo " + Quoted(pdf) + " 2>/dev/null");
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
+}
+
+// Each of the pieces appears in the text, in this order.
+void ExpectInOrder(const std::string &text, const std::vector<std::string> &pieces) {
+    std::size_t at = 0;
+    for (const std::string &piece : pieces) {
+        const std::size_t found = text.find(Folded(piece), at);
+        ASSERT_NE(found, std::string::npos)
+            << "\"" << piece << "\" after position " << at << " in:\n"
+            << text;
+        at = found + piece.size();
+    }
+}
+
+// Every one of the words is one of `text`'s, in this order.
+void ExpectWordsInOrder(const std::vector<std::string> &words, const std::string &text) {
+    const std::vector<std::string> read = Words(text);
+    auto at = read.begin();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        at = std::find(at, read.end(), words[i]);
+        ASSERT_NE(at, read.end()) << "word " << i + 1 << " of " << words.size() << ", \""
+                                  << words[i] << "\", is missing after \""
+                                  << (i > 0 ? words[i - 1] : "") << "\"";
+        ++at;
+    }
+}
+
+// The documents of a suite, converted by its reader into a folder of their
+// own; a reader that is not installed makes every test of its suite skip.
 class RenderTest : public testing::Test {
   protected:
     static void SetUpTestSuite() {
         folder_ = fs::temp_directory_path() / ("permit-render-" + std::to_string(getpid()));
         fs::remove_all(folder_);
-        fs::create_directories(folder_ / "profile");
-        std::string files;
-        for (const auto &[name, permit] : Permits()) {
-            generator::PermitGenerator generator;
-            support::Answers answers;
-            generator.Run(permit.input, support::CallbacksFor(answers));
-            const fs::path rtf = folder_ / (name + ".rtf");
-            FILE *out = fopen(rtf.c_str(), "wb");
-            fwrite(answers.Written.data(), 1, answers.Written.size(), out);
-            fclose(out);
-            files += " " + Quoted(rtf);
-        }
-        const std::string profile = "file://" + (folder_ / "profile").string();
-        Output("soffice -env:UserInstallation=" + profile +
-               " --headless --convert-to pdf --outdir " + Quoted(folder_) + files + " 2>&1");
+        fs::create_directories(folder_);
     }
     static void TearDownTestSuite() { fs::remove_all(folder_); }
 
     static fs::path Pdf(const std::string &name) { return folder_ / (name + ".pdf"); }
     static fs::path Rtf(const std::string &name) { return folder_ / (name + ".rtf"); }
 
-    // The text of the PDF (or of one page) in the order it was drawn, which
-    // is the document's order, white space folded.
-    static std::string Text(const std::string &name, int page = 0) {
-        const std::string pages =
-            page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
-        return Folded(
-            Output("pdftotext -raw" + pages + " " + Quoted(Pdf(name)) + " - 2>/dev/null"));
+    static fs::path folder_;
+};
+
+fs::path RenderTest::folder_;
+
+class LibreOfficeRender : public RenderTest {
+  protected:
+    static void SetUpTestSuite() {
+        RenderTest::SetUpTestSuite();
+        installed_ = Installed("soffice");
+        if (!installed_)
+            return;
+        std::map<std::string, generator::RunInput> all;
+        for (const auto &[name, permit] : Permits())
+            all[name] = permit.input;
+        all.merge(PageOnePermits());
+        ConvertWithLibreOffice(folder_, WriteDocuments(folder_, all));
     }
+    void SetUp() override {
+        if (!installed_)
+            GTEST_SKIP() << "LibreOffice (soffice) is not installed";
+    }
+
+    static std::string Text(const std::string &name, int page = 0) {
+        return PdfText(Pdf(name), page);
+    }
+    static int Pages(const std::string &name) { return PdfPages(Pdf(name)); }
 
     // The words of the PDF with their boxes, page by page; a drawing, such
     // as the stamp, is no word.
@@ -213,37 +347,32 @@ class RenderTest : public testing::Test {
         return stamp;
     }
 
-    static int Pages(const std::string &name) {
-        const std::string info = Output("pdfinfo " + Quoted(Pdf(name)) + " 2>/dev/null");
-        const std::size_t at = info.find("Pages:");
-        return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
-    }
-
-    // Each of the pieces appears in the text, in this order.
-    static void ExpectInOrder(const std::string &text, const std::vector<std::string> &pieces) {
-        std::size_t at = 0;
-        for (const std::string &piece : pieces) {
-            const std::size_t found = text.find(Folded(piece), at);
-            ASSERT_NE(found, std::string::npos)
-                << "\"" << piece << "\" after position " << at << " in:\n"
-                << text;
-            at = found + piece.size();
-        }
-    }
-
-    static fs::path folder_;
+    static bool installed_;
 };
 
-fs::path RenderTest::folder_;
+bool LibreOfficeRender::installed_ = false;
 
-TEST_F(RenderTest, EveryPermitHasItsPageCount) {
+TEST_F(LibreOfficeRender, EveryPermitHasItsPageCount) {
     for (const auto &[name, permit] : Permits()) {
         ASSERT_TRUE(fs::exists(Pdf(name))) << "LibreOffice did not convert " << name;
         EXPECT_EQ(Pages(name), permit.pages) << name;
     }
 }
 
-TEST_F(RenderTest, PageOneShowsTheLabelsAndTheEnteredValuesInOrder) {
+// Page 1 is one page whatever its last row holds: a row that page 1 cannot
+// hold whole goes to the additional sheet, and a two-sided print keeps the
+// form on one sheet of paper.
+TEST_F(LibreOfficeRender, PageOneNeverSpills) {
+    for (const auto &[name, input] : PageOnePermits()) {
+        ASSERT_TRUE(fs::exists(Pdf(name))) << "LibreOffice did not convert " << name;
+        std::ifstream in(Rtf(name), std::ios::binary);
+        const std::string rtf{std::istreambuf_iterator<char>(in), {}};
+        const bool sheet = rtf.find("\\page") != std::string::npos;
+        EXPECT_EQ(Pages(name), sheet ? 4 : 2) << name;
+    }
+}
+
+TEST_F(LibreOfficeRender, PageOneShowsTheLabelsAndTheEnteredValuesInOrder) {
     for (const char *name : {"full", "dash"}) {
         ASSERT_TRUE(fs::exists(Pdf(name))) << "LibreOffice did not convert " << name;
         ExpectInOrder(Text(name), {"Организация",
@@ -279,7 +408,7 @@ TEST_F(RenderTest, PageOneShowsTheLabelsAndTheEnteredValuesInOrder) {
     }
 }
 
-TEST_F(RenderTest, PageTwoShowsItsTablesAndTheNamesInTheRegisters) {
+TEST_F(LibreOfficeRender, PageTwoShowsItsTablesAndTheNamesInTheRegisters) {
     for (const char *name : {"full", "mode2"}) {
         const std::string groups = std::string(name) == "mode2" ? " гр.IV" : "";
         ExpectInOrder(
@@ -300,7 +429,7 @@ TEST_F(RenderTest, PageTwoShowsItsTablesAndTheNamesInTheRegisters) {
                                      "Иванов И.И.", "Смирнов А.А.", "Изменения в составе бригады"});
 }
 
-TEST_F(RenderTest, AdditionalSheetCarriesTheRowsThatDidNotFit) {
+TEST_F(LibreOfficeRender, AdditionalSheetCarriesTheRowsThatDidNotFit) {
     for (const char *name : {"mode1-sheet", "mode2-sheet", "mode3-sheet"}) {
         const bool separate = std::string(name) == "mode2-sheet";
         const std::string lastOnPageOne = separate ? "Работник 6" : "Работник 10";
@@ -346,7 +475,7 @@ std::string StampText(const std::string &rtf) {
     return text::Cp1251ToUtf8(bytes);
 }
 
-TEST_F(RenderTest, StampIsInTheDocumentAndLibreOfficeStillConvertsIt) {
+TEST_F(LibreOfficeRender, StampIsInTheDocumentAndLibreOfficeStillConvertsIt) {
     std::ifstream in(Rtf("stamp"), std::ios::binary);
     const std::string rtf{std::istreambuf_iterator<char>(in), {}};
     EXPECT_EQ(StampText(rtf), "Не работай на незаземленных токоведущих частях -\rЭТО СМЕРТЕЛЬНО!");
@@ -359,7 +488,7 @@ TEST_F(RenderTest, StampIsInTheDocumentAndLibreOfficeStillConvertsIt) {
 // The stamp lies across the middle of the form's first page (and of the
 // sheet's), inside the page margins, where a printer prints, and its letters
 // are translucent, so that the words under them stay readable.
-TEST_F(RenderTest, StampIsATranslucentDiagonalInsideTheMargins) {
+TEST_F(LibreOfficeRender, StampIsATranslucentDiagonalInsideTheMargins) {
     struct Case {
         const char *name;
         int page;
@@ -394,7 +523,7 @@ TEST_F(RenderTest, StampIsATranslucentDiagonalInsideTheMargins) {
 
 // With the stamp, every word of the form is still read from the PDF, on
 // page 1 and on the additional sheet.
-TEST_F(RenderTest, EveryWordUnderTheStampIsRead) {
+TEST_F(LibreOfficeRender, EveryWordUnderTheStampIsRead) {
     for (int page : {1, 3}) {
         std::istringstream plain(Text("mode2-sheet", page));
         const std::string stamped = Text("mode2-sheet-stamp", page);
@@ -406,7 +535,7 @@ TEST_F(RenderTest, EveryWordUnderTheStampIsRead) {
 
 // The stamp is drawn across the page and takes no room: with page 1 full,
 // every word stays where it is without the stamp, on page 1 and on the sheet.
-TEST_F(RenderTest, StampMovesNoWord) {
+TEST_F(LibreOfficeRender, StampMovesNoWord) {
     const std::vector<std::string> plain = Layout("page1-full");
     const std::vector<std::string> stamped = Layout("page1-full-stamp");
     ASSERT_GT(plain.size(), 1u);
@@ -415,6 +544,55 @@ TEST_F(RenderTest, StampMovesNoWord) {
     EXPECT_TRUE(without == plain.end() && with == stamped.end())
         << "without the stamp: " << (without == plain.end() ? "(end)" : *without)
         << "\nwith the stamp:    " << (with == stamped.end() ? "(end)" : *with);
+}
+
+// AbiWord reads every word of the form that LibreOffice reads, in the same
+// order, on page 1 and on the additional sheet; it skips the stamp whole.
+class AbiWordRender : public RenderTest {
+  protected:
+    static void SetUpTestSuite() {
+        RenderTest::SetUpTestSuite();
+        missing_ = !Installed("abiword") ? "AbiWord (abiword) is not installed"
+                   : !Installed("soffice")
+                       ? "LibreOffice (soffice), the reference, is not installed"
+                       : "";
+        if (!missing_.empty())
+            return;
+        std::map<std::string, generator::RunInput> permits;
+        for (const auto &[name, permit] : Permits())
+            permits[name] = permit.input;
+        fs::create_directories(folder_ / "abiword");
+        fs::create_directories(folder_ / "libreoffice");
+        ConvertWithAbiWord(folder_ / "abiword", WriteDocuments(folder_ / "abiword", permits));
+        ConvertWithLibreOffice(folder_ / "libreoffice",
+                               WriteDocuments(folder_ / "libreoffice", permits));
+    }
+    void SetUp() override {
+        if (!missing_.empty())
+            GTEST_SKIP() << missing_;
+    }
+
+    static std::string missing_;
+};
+
+std::string AbiWordRender::missing_;
+
+TEST_F(AbiWordRender, EveryWordOfPageOneAndTheSheetComesBackInOrder) {
+    for (const auto &[name, permit] : Permits()) {
+        const fs::path abiword = folder_ / "abiword" / (name + ".pdf");
+        const fs::path reference = folder_ / "libreoffice" / (name + ".pdf");
+        ASSERT_TRUE(fs::exists(abiword)) << "AbiWord did not convert " << name;
+        ASSERT_TRUE(fs::exists(reference)) << "LibreOffice did not convert " << name;
+        std::vector<std::string> words = Words(PdfText(reference, 1));
+        if (permit.pages == 4) {
+            const std::vector<std::string> sheet = Words(PdfText(reference, 3));
+            ASSERT_GT(sheet.size(), 100u) << name;
+            words.insert(words.end(), sheet.begin(), sheet.end());
+        }
+        ASSERT_GT(words.size(), 200u) << name;
+        SCOPED_TRACE(name + ": " + std::to_string(PdfPages(abiword)) + " pages in AbiWord");
+        ExpectWordsInOrder(words, PdfText(abiword));
+    }
 }
 
 }  // namespace

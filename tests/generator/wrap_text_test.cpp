@@ -149,6 +149,44 @@ TEST(WrapTextByWidth, LinesAreThePiecesOfTheTextInOrder) {
     EXPECT_EQ(letters(joined), letters(text));
 }
 
+// Each line ends where the next one's piece of the text begins; the line
+// is that piece, but for a hyphen added at its end and a space that the
+// joining pass drops at its start.
+TEST(WrapTextByWidth, LineEndsMarkEachLinesPieceOfTheText) {
+    const std::string text = Cp("Отключить выключатель В-5 и разъединители Р-1, Р-2; на вводе "
+                                "наложить заземление, вывесить плакаты \"Не включать!\" ") +
+                             std::string(40, '-');
+    generator::LineEnds ends;
+    const generator::WrappedLines lines = WrapTextByWidth(text, 20, 30, ends);
+    std::size_t begin = 0;
+    for (std::size_t n = 0; n < lines.size() && !lines[n].empty(); ++n) {
+        std::string piece = text.substr(begin, ends[n] - begin);
+        const std::string &line = lines[n];
+        if (piece.starts_with(' ') && !line.starts_with(' '))
+            piece.erase(0, 1);
+        EXPECT_TRUE(line == piece || line == piece + "-") << "line " << n + 1 << ": " << line;
+        begin = ends[n];
+    }
+    EXPECT_EQ(ends.back(), text.size());
+}
+
+TEST(WrapTextByWidth, LineEndsShowWhatTwentyLinesDrop) {
+    generator::LineEnds ends;
+    const std::string text = std::string(300, '1') + Cp(" конец");
+    WrapTextByWidth(text, 10, 10, ends);
+    EXPECT_EQ(ends.back(), 20u * 11);  // eleven digits a line
+    EXPECT_TRUE(generator::HasText(std::string_view(text).substr(ends.back())));
+}
+
+TEST(HasText, IsAnythingButSpacesHyphensAndControlCharacters) {
+    EXPECT_FALSE(generator::HasText(""));
+    EXPECT_FALSE(generator::HasText(" -- \r\n\t"));
+    EXPECT_FALSE(generator::HasText(Cp("\xC2\xA0")));  // the no-break space
+    EXPECT_TRUE(generator::HasText("--a--"));
+    EXPECT_TRUE(generator::HasText(Cp("ш")));
+    EXPECT_TRUE(generator::HasText("#"));
+}
+
 TEST(IsTextLine, TellsTextFromTheDashFiller) {
     EXPECT_TRUE(generator::IsTextLine("a"));
     EXPECT_TRUE(generator::IsTextLine("ab-"));

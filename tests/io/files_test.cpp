@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <functional>
 
 #include "../data_core/test_text.h"
 #include "io/file_replace.h"
@@ -64,6 +66,56 @@ TEST(Files, AFolderWhereTheFileShouldBeIsReportedInRussian) {
     const io::ReadResult read = io::ReadWholeFile("ol.bdl");
     EXPECT_FALSE(read.bytes);
     EXPECT_NE(read.error.find("это папка, а не файл"), std::string::npos) << read.error;
+}
+
+// What a killed save left beside a file goes with the next successful save
+// of that file, unless it was written after this process started (a save of
+// another copy in progress), or is not of the program's own making.
+TEST(Files, ASuccessfulSaveRemovesItsOwnOldLeftovers) {
+    ScratchFolder scratch;
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    struct Case {
+        const char *name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"db.0123456789abcdef.tmp", true},     {"db.fedcba9876543210.tmp", true},
+        {"db.00000000000000AB.tmp", false},  // not the program's spelling
+        {"db.0123456789abcde.tmp", false},   // 15 digits
+        {"db.0123456789abcdefa.tmp", false},   {"db.0123456789abcdeg.tmp", false},
+        {"db.0123456789abcdef.tm", false},     {"db.0123456789abcdef.tmp.x", false},
+        {"other.0123456789abcdef.tmp", false},  // another file's
+        {"xdb.0123456789abcdef.tmp", false},
+    };
+    for (const Case &c : cases) {
+        ASSERT_EQ(io::WriteFileAtomically(c.name, "left over"), "");
+        fs::last_write_time(c.name, old);
+    }
+#ifndef _WIN32  // Windows sets no time on a folder this way
+    fs::create_directory("db.1111111111111111.tmp");
+    fs::last_write_time("db.1111111111111111.tmp", old);
+#endif
+    ASSERT_EQ(io::WriteFileAtomically("db.2222222222222222.tmp", "a save going on"), "");
+
+    ASSERT_EQ(io::WriteFileAtomically("db", "saved"), "");
+    for (const Case &c : cases)
+        EXPECT_EQ(fs::exists(c.name), !c.removed) << c.name;
+#ifndef _WIN32
+    EXPECT_TRUE(fs::is_directory("db.1111111111111111.tmp")) << "a folder is never removed";
+#endif
+    EXPECT_EQ(Contents("db.2222222222222222.tmp"), "a save going on");
+    EXPECT_EQ(Contents("db"), "saved");
+}
+
+TEST(Files, NamesThatAreNoTextAreShownReplaced) {
+#ifdef _WIN32
+    const wchar_t name[] = {L'a', 0xD800, L'.', L'b', L'd', L'l', 0};
+    EXPECT_EQ(io::DisplayPath(fs::path(name)), "a\xEF\xBF\xBD.bdl");
+#else
+    EXPECT_EQ(io::DisplayPath("/tmp/\xFF\xFE раб/ol.bdl"),
+              "/tmp/\xEF\xBF\xBD\xEF\xBF\xBD раб/ol.bdl");
+#endif
+    EXPECT_EQ(io::DisplayPath(fs::path(u8"Наряды/Нaряд-дoпуcк.rtf")), "Наряды/Нaряд-дoпуcк.rtf");
 }
 
 #ifndef _WIN32
@@ -163,43 +215,86 @@ TEST(Files, AnotherUsersFileInASharedFolderIsNotReplaced) {
     EXPECT_EQ(EntriesIn("."), 1u);
 }
 
-TEST(Files, FolderWithoutWritePermissionFailsCleanly) {
+// A folder the user may not write, holding files he may write: the file
+// is written in place, as it is (its number, mode and owner stay); a file
+// the user may not write, and a new file, still fail cleanly.
+TEST(Files, FolderWithoutWritePermissionIsWrittenInPlace) {
     SharedScratch scratch;
     fs::create_directory("locked");
-    MakeFile("locked/db", "old", 0666);
+    MakeFile("locked/db", "old contents", 0666);
+    MakeFile("locked/theirs", "kept", 0644);
+    struct stat before {};
+    ASSERT_EQ(::stat("locked/db", &before), 0);
     ::chmod("locked", 0555);
     const io_test::UserRun run = io_test::AsOrdinaryUser([]() -> std::string {
-        const std::string error = io::WriteFileAtomically("locked/db", "new");
-        if (error != "Не удалось создать файл \"locked/db\": доступ запрещён.")
-            return "gave: " + error;
+        for (const char *bytes : {"new, longer contents", "short"}) {
+            const std::string error = io::WriteFileAtomically("locked/db", bytes);
+            if (!error.empty())
+                return "gave: " + error;
+            if (Contents("locked/db") != bytes)
+                return "holds: " + Contents("locked/db");
+        }
+        std::string error = io::WriteFileAtomically("locked/new", "x");
+        if (error != "Не удалось создать файл \"locked/new\": доступ запрещён.")
+            return "a new file gave: " + error;
+        if (!io_test::MayChangeOwners())
+            return {};
+        error = io::WriteFileAtomically("locked/theirs", "x");
+        if (error != "Не удалось записать файл \"locked/theirs\": файл защищён от записи.")
+            return "another user's file gave: " + error;
         return {};
     });
     ::chmod("locked", 0755);
     if (!run.ran)
         GTEST_SKIP() << "cannot become an ordinary user";
     EXPECT_EQ(run.failure, "");
-    EXPECT_EQ(Contents("locked/db"), "old");
-    EXPECT_EQ(EntriesIn("locked"), 1u);
+    EXPECT_EQ(Contents("locked/db"), "short");
+    EXPECT_EQ(Contents("locked/theirs"), "kept");
+    struct stat after {};
+    ASSERT_EQ(::stat("locked/db", &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_EQ(EntriesIn("locked"), 2u) << "no temporary file, no new file";
 }
 
-// A write that fails part way (here: past the process's file size limit)
-// leaves the old file and no temporary file.
-TEST(Files, FailedWriteKeepsTheOldFileAndRemovesTheTemporaryOne) {
-    ScratchFolder scratch;
-    MakeFile("db", "old contents", 0644);
-    // In a child process, so that the limit stays there.
+// Whether body, run in a child process whose files may grow to no more than
+// limit bytes (so that the limit stays there), returns true.
+bool WithFileSizeLimit(rlim_t limit, const std::function<bool()> &body) {
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0)
+        return false;
     if (child == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4, 4};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::string error = io::WriteFileAtomically("db", std::string(100, 'x'));
-        ::_exit(error == "Не удалось записать файл \"db\": файл слишком велик." ? 0 : 1);
+        const rlimit bound{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &bound);
+        ::_exit(body() ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wrong message or no failure";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Writing in place that fails part way writes the old contents back.
+TEST(Files, AFailedWriteInPlacePutsTheOldContentsBack) {
+    ScratchFolder scratch;
+    MakeFile("db", "old contents", 0644);
+    EXPECT_TRUE(WithFileSizeLimit(20, [] {
+        const io::platform::ReplaceResult result =
+            io::platform::WriteInPlace("db", std::string(100, 'x'));
+        return result.step == io::platform::ReplaceStep::Write && result.error == EFBIG;
+    })) << "no failure, or the wrong one";
+    EXPECT_EQ(Contents("db"), "old contents");
+    EXPECT_EQ(EntriesIn("."), 1u);
+}
+
+// A write that fails part way leaves the old file and no temporary file.
+TEST(Files, FailedWriteKeepsTheOldFileAndRemovesTheTemporaryOne) {
+    ScratchFolder scratch;
+    MakeFile("db", "old contents", 0644);
+    EXPECT_TRUE(WithFileSizeLimit(4, [] {
+        return io::WriteFileAtomically("db", std::string(100, 'x')) ==
+               "Не удалось записать файл \"db\": файл слишком велик.";
+    })) << "wrong message or no failure";
     EXPECT_EQ(Contents("db"), "old contents");
     EXPECT_EQ(EntriesIn("."), 1u);
 }

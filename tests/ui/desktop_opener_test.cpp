@@ -50,7 +50,7 @@ class DesktopOpenerTest : public QObject {
     void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
 
     void aDocumentOpensAsItsFileAddress() {
-        platform::ShellOpenFile(QStringLiteral("Наряды/Нaряд-дoпуcк.rtf"));
+        platform::ShellOpenFile(std::filesystem::path(u8"Наряды/Нaряд-дoпуcк.rtf"));
         const QString document = QDir::current().absoluteFilePath("Наряды/Нaряд-дoпуcк.rtf");
         QCOMPARE(NextRun(), QUrl::fromLocalFile(document).toEncoded() + "\n");
     }
@@ -67,7 +67,7 @@ class DesktopOpenerTest : public QObject {
     // Last: taking the handler's place away leaves the scheme without one.
     void aHandlerSetLaterTakesItsPlace() {
         OpenedUrls desktop({QStringLiteral("file")});
-        platform::ShellOpenFile(QStringLiteral("help.chm"));
+        platform::ShellOpenFile("help.chm");
         QCOMPARE(desktop.urls.size(), 1);
         QCOMPARE(desktop.urls[0].toLocalFile(), QDir::current().absoluteFilePath("help.chm"));
     }

@@ -161,8 +161,8 @@ class MeasuresTableTest : public QObject {
         Editor()->setCursorPosition(2);
         SetClipboard(QStringLiteral("x\r\ny"));
         form_->MenuItem29->trigger();
-        // Several lines without a TAB stay together in the current cell.
-        CompareRows(*w_, {"3=A3x\r\ny|B3", "4=A4|B4"});
+        // Several lines without a TAB go into the current cell, on one line.
+        CompareRows(*w_, {"3=A3x y|B3", "4=A4|B4"});
         QVERIFY(form_->UndoAvailable);
         form_->UndoClick();
         CompareRows(*w_, {"3=A3|B3"});

@@ -4,17 +4,20 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QObject>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
 
 // Answers every message box that comes up with the given button (or its
-// first one) and remembers its caption and text. Given several answers, it
+// first one) and remembers its caption, text and default button (NoButton
+// when it has none). Given several answers, it
 // gives them in turn and then keeps giving the last.
 class MessageCatcher : public QObject {
   public:
     QStringList texts;
     QStringList captions;
+    QList<QMessageBox::StandardButton> defaults;
     explicit MessageCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok)
         : MessageCatcher(QList<QMessageBox::StandardButton>{answer}) {}
     explicit MessageCatcher(QList<QMessageBox::StandardButton> answers)
@@ -26,6 +29,9 @@ class MessageCatcher : public QObject {
                     answers_.at(std::min<qsizetype>(texts.size(), answers_.size() - 1));
                 texts << box->text();
                 captions << box->windowTitle();
+                defaults << (box->defaultButton() != nullptr
+                                 ? box->standardButton(box->defaultButton())
+                                 : QMessageBox::NoButton);
                 QAbstractButton *button = box->button(answer);
                 if (button == nullptr)
                     button = box->buttons().first();

@@ -157,6 +157,42 @@ class ObjectsTreeTest : public QObject {
         QCOMPARE(w_->Tree().Count(), left);
     }
 
+    // The deleted object's table and name stay in the window, but neither
+    // "Сохранить изменения" nor adding hands them to a neighbour.
+    void afterADeleteSaveAndAddTouchNoNeighbour() {
+        data::Node &folder = w_->Add(nullptr, "РУ-10 кВ", data::nkFolder);
+        data::Node &cell = w_->Add(&folder, "Ячейка 6", data::nkObject, W("&Ввод@Отключить QF6"));
+        w_->Add(&folder, "Ячейка 7", data::nkObject, W("&Ввод@Отключить QF7"));
+        w_->Click(cell);
+        QCOMPARE(form_->ObjectsView().FocusedNode(), &cell);
+        QCOMPARE(w_->Row(1), QStringLiteral("Ввод|Отключить QF6"));
+        {
+            MessageCatcher catcher(QMessageBox::Yes);
+            QTest::mouseClick(form_->SpeedButton7, Qt::LeftButton);
+            QCOMPARE(catcher.texts.size(), 1);
+        }
+        QCOMPARE(w_->Tree().Count(), 2u);
+        QCOMPARE(form_->ObjectsView().FocusedNode(), nullptr);
+        QVERIFY(!form_->VT1->currentIndex().isValid());
+        QVERIFY(w_->Tree().SelectedNodes().empty());
+
+        const auto records = [this] {
+            QStringList list;
+            for (const data::Node *n = w_->Tree().First(); n != nullptr; n = data::Tree::Next(*n)) {
+                const data::TObjectNodeData &r = n->Object();
+                list << FromCp1251(r.FolderName + "|" + r.Name + "|" + r.Measures + "|" +
+                                   std::to_string(r.Kind) + "|" + std::to_string(n->Level()));
+            }
+            return list;
+        };
+        const QStringList before = records();
+        QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
+        QCOMPARE(records(), before);
+        QTest::mouseClick(form_->SpeedButton6, Qt::LeftButton);  // a new object, at the top
+        QCOMPARE(records().mid(0, 2), before);
+        QCOMPARE(records().last(), QStringLiteral("|Ячейка 6|&Ввод@Отключить QF6|7|0"));
+    }
+
     void clickingPutsTheObjectPathIntoTheTask_data() {
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<QString>("clicked");

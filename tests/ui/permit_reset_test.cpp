@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -173,6 +174,32 @@ class PermitResetTest : public QObject {
         QCOMPARE(f.Podrasdelenie->text(), QStringLiteral("Цех сетей"));
         QCOMPARE(f.Dopoln->text(), QStringLiteral("уч. 2"));
         QCOMPARE(f.ManagerText, text::Utf8ToCp1251("мастер Петров П.П."));
+    }
+
+    // "Сброс" keeps the measures table's undo and the temporary area: the
+    // table that "Не требуется" replaced can still be put back.
+    void theUndoAndTheTemporaryAreaStay() {
+        TForm1 &f = *form_;
+        f.Obj_Table->SetCells(1, 1, QStringLiteral("ТП-10"));
+        f.Obj_Table->SetCells(2, 1, QStringLiteral("Отключить QF1"));
+        f.TempArea[3].installation = "temp";
+        f.TempAreaMemo = "memo";
+        QTest::mouseClick(f.Button12, Qt::LeftButton);  // "Не требуется"
+        QVERIFY(f.UndoAvailable);
+        {
+            MessageCatcher yes(QMessageBox::Yes);
+            f.MenuItem40->trigger();
+            QCOMPARE(yes.texts.size(), 1);
+        }
+        QCOMPARE(f.Obj_Table->Cells(1, 1), QString());
+        QVERIFY(f.UndoAvailable);
+        QVERIFY(f.Undo->isEnabled());
+        QCOMPARE(f.TempArea[3].installation, "temp");
+        QCOMPARE(f.TempAreaMemo, "memo");
+        f.Undo->trigger();
+        QCOMPARE(f.Obj_Table->Cells(1, 1), QStringLiteral("ТП-10"));
+        QCOMPARE(f.Obj_Table->Cells(2, 1), QStringLiteral("Отключить QF1"));
+        QVERIFY(!f.Undo->isEnabled());
     }
 
     void aShortMeasuresTableIsEmptiedAsFarAsItGoes() {

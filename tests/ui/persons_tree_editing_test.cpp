@@ -224,6 +224,56 @@ class PersonsTreeEditingTest : public QObject {
         QCOMPARE(catcher.texts.size(), 1);
     }
 
+    // After a delete nothing is focused or selected: saving the editor and
+    // adding act as without a focused node, never on a neighbour.
+    void afterADeleteSaveAndAddTouchNoNeighbour_data() {
+        QTest::addColumn<int>("deleted");  // the row clicked and deleted
+        QTest::newRow("the first of three") << 0;
+        QTest::newRow("the middle one") << 1;
+        QTest::newRow("the last of three") << 2;
+    }
+    void afterADeleteSaveAndAddTouchNoNeighbour() {
+        QFETCH(int, deleted);
+        data::Node *rows[] = {
+            &f_->AddPerson(QStringLiteral("Иванов Пётр"), "III", "слесарь"),
+            &f_->AddPerson(QStringLiteral("Иванов П.П."), "IV", "мастер"),
+            &f_->AddPerson(QStringLiteral("Петров С.С."), "II", "электрик"),
+        };
+        std::swap(rows[0], rows[deleted]);  // rows[0] is the one to delete
+        const QString name = Q(rows[0]->Person().Name);
+        f_->Click(*rows[0]);
+        QCOMPARE(f_->Focused(), rows[0]);
+        {
+            MessageCatcher catcher(QMessageBox::Yes);
+            QTest::mouseClick(form().SpeedButton4, Qt::LeftButton);
+            QCOMPARE(catcher.texts.size(), 1);
+        }
+        QCOMPARE(f_->Tree().Count(), 2u);
+        QCOMPARE(f_->Focused(), nullptr);
+        QVERIFY(!form().VT->currentIndex().isValid());
+        QVERIFY(f_->Tree().SelectedNodes().empty());
+        QVERIFY(form().VT->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(form().NameEL->text(), name);  // the editor still shows it
+
+        const auto names = [this] {
+            QStringList list;
+            for (const data::Node *n = f_->Tree().First(); n != nullptr; n = data::Tree::Next(*n))
+                list << Q(n->Person().Name) + "|" + Q(n->Person().Group) + "|" +
+                            Q(n->Person().Info1) + "|" + QString::number(n->Level());
+            return list;
+        };
+        const QStringList before = names();
+        QTest::mouseClick(form().CeepChange, Qt::LeftButton);
+        QCOMPARE(names(), before);
+
+        // A new person goes to the top level, not under a neighbour.
+        QTest::mouseClick(form().SpeedButton3, Qt::LeftButton);
+        QCOMPARE(f_->Tree().Count(), 3u);
+        QCOMPARE(names().mid(0, 2), before);
+        QVERIFY2(names().last().startsWith(name + "|") && names().last().endsWith("|0"),
+                 qPrintable(names().last()));
+    }
+
     void aClickOnAPersonShowsItInTheEditor() {
         data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "мастер");
         person.Person().Info3 = "3";

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
 
 #include "opened_urls.h"
 #include "platform/shell_open.h"
@@ -36,10 +37,22 @@ class ShellOpenTest : public QObject {
         QFETCH(QString, path);
         QFETCH(QString, opened);
         OpenedUrls desktop({QStringLiteral("file")});
-        platform::ShellOpenFile(path);
+        platform::ShellOpenFile(std::filesystem::path(path.toStdString()));
         QCOMPARE(desktop.urls.size(), 1);
         QVERIFY(desktop.urls[0].isLocalFile());
         QCOMPARE(desktop.urls[0].toLocalFile(), opened);
+    }
+
+    // Linux lets a name hold any bytes: the address carries them, encoded,
+    // to the opener, and nothing throws on the way.
+    void aPathThatIsNoTextReachesTheOpenerUnchanged() {
+        OpenedUrls desktop({QStringLiteral("file")});
+        platform::ShellOpenFile(std::filesystem::path("/srv/\xC0\xFF\xFE work/\xD0\x9D a.rtf"));
+        QCOMPARE(desktop.urls.size(), 1);
+        QCOMPARE(desktop.urls[0].toEncoded(),
+                 QByteArray("file:///srv/%C0%FF%FE%20work/%D0%9D%20a.rtf"));
+        QCOMPARE(QByteArray::fromPercentEncoding(desktop.urls[0].toEncoded().mid(7)),
+                 QByteArray("/srv/\xC0\xFF\xFE work/\xD0\x9D a.rtf"));
     }
 
     void addressesOpenAsGiven_data() {

@@ -14,6 +14,8 @@
 #include "dialogs/settings_dialog.h"
 #include "editor/main_window.h"
 #include "editor/qt_text.h"
+#include "editor/tree_model.h"
+#include "editor/tree_view_binding.h"
 #include "file_events.h"
 #include "message_catcher.h"
 #include "working_folder.h"
@@ -221,8 +223,9 @@ class StartupShutdownTest : public QObject {
         QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
     }
 
-    // A folder where a database should be: every reason is Russian, and the
-    // file is not said to be partly loaded.
+    // A folder where a database should be: every reason is Russian, the file
+    // is not said to be partly loaded, and nothing offers to replace or copy
+    // what no save could replace.
     void aFolderWhereADatabaseShouldBeIsReportedInRussian() {
         std::filesystem::create_directory("base");
         WriteFixture();
@@ -234,19 +237,22 @@ class StartupShutdownTest : public QObject {
             QTRY_COMPARE(catcher.texts.size(), 1);
             form.close();
         }
-        QCOMPARE(catcher.texts.size(), 3);
+        QCOMPARE(catcher.texts.size(), 2);
         QVERIFY2(catcher.texts[0].startsWith(QStringLiteral("Файл не загружен.\n")),
                  qPrintable(catcher.texts[0]));
         QVERIFY(catcher.texts[0].contains(QStringLiteral("это папка, а не файл")));
-        QVERIFY(catcher.texts[1].contains(QStringLiteral("не был загружен.")));
-        QVERIFY2(catcher.texts[2].contains(QStringLiteral("Не удалось сохранить копию \"")) &&
-                     catcher.texts[2].contains(QStringLiteral(": недопустимое имя или тип файла.")),
-                 qPrintable(catcher.texts[2]));
-        // The failure to keep the old file is a failed save: the user is asked.
-        QVERIFY(catcher.texts[2].contains(QStringLiteral("Закрыть программу без сохранения?")));
-        for (const QString &text : catcher.texts)
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("Программа этот файл не заменит")));
+        QVERIFY2(catcher.texts[1].contains(QStringLiteral("не был загружен и не заменён")) &&
+                     catcher.texts[1].contains(QStringLiteral("ol.bdl\": это папка, а не файл.")),
+                 qPrintable(catcher.texts[1]));
+        // The database not saved is a failed save: the user is asked.
+        QVERIFY(catcher.texts[1].contains(QStringLiteral("Закрыть программу без сохранения?")));
+        for (const QString &text : catcher.texts) {
             QVERIFY2(!text.contains(QStringLiteral("Invalid argument")), qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("недопустимое")), qPrintable(text));
+        }
         QVERIFY(std::filesystem::is_directory("base/ol.bdl"));
+        QVERIFY(!std::filesystem::exists("base/ol.bdl.bak"));
     }
 
     // A prefix pasted with a line break comes back on one line, for the
@@ -325,6 +331,48 @@ class StartupShutdownTest : public QObject {
         QVERIFY(catcher.texts[5].contains(QStringLiteral("не был загружен полностью.")));
         QCOMPARE(Bytes("base/ol.bdl"), cut);
         QCOMPARE(Bytes("base/elt.bde"), std::string("not a tree file"));
+    }
+
+    // Closing deselects and collapses both trees before saving; "Нет" after
+    // a failed save gives the trees back as they were, and the selection is
+    // what "Сохранить выделенных" saves.
+    void aFailedSaveAtCloseGivesTheTreesBack() {
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        MessageCatcher catcher(QMessageBox::No);
+        TForm1 form;
+        form.show();
+        data::Tree &persons = form.Databases().VT;
+        data::Node &folder = *persons.First();
+        data::Node &person = *folder.FirstChild();
+        form.VT->expand(form.PersonsView().Model().IndexOf(&folder));
+        form.VT->selectionModel()->select(form.PersonsView().Model().IndexOf(&person),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        form.PersonsView().SetFocusedNode(&person);
+        data::Node &object = *form.Databases().VT1.First();
+        form.VT1->selectionModel()->select(form.ObjectsView().Model().IndexOf(&object),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QVERIFY(folder.Expanded() && person.Selected() && object.Selected());
+
+        std::filesystem::remove("base/elt.bde");
+        std::filesystem::create_directory("base/elt.bde");
+        QVERIFY(!form.close());
+        QCOMPARE(catcher.texts.size(), 1);
+        // The persons were saved collapsed and deselected.
+        data::Databases saved;
+        QVERIFY(!data::LoadDatabaseFile(saved, data::DatabaseFile::Persons));
+        QVERIFY(!saved.VT.First()->Expanded());
+        QVERIFY(!saved.VT.First()->FirstChild()->Selected());
+
+        QVERIFY(folder.Expanded() && person.Selected() && object.Selected());
+        QVERIFY(form.VT->isExpanded(form.PersonsView().Model().IndexOf(&folder)));
+        QCOMPARE(form.VT->selectionModel()->selectedRows(),
+                 QModelIndexList{form.PersonsView().Model().IndexOf(&person)});
+        QCOMPARE(form.VT1->selectionModel()->selectedRows(),
+                 QModelIndexList{form.ObjectsView().Model().IndexOf(&object)});
+        QCOMPARE(form.PersonsView().FocusedNode(), &person);
+        QCOMPARE(persons.SelectedNodes(), std::vector<data::Node *>{&person});
+        std::filesystem::remove("base/elt.bde");
     }
 
     // "Нет" after a failed save at close keeps the program running with its
