@@ -39,7 +39,7 @@ void DeleteBlock(void *block, std::size_t size) {
         return;
     }
 #endif
-    ::operator delete(block, size);
+    ::operator delete(block);
 }
 
 }  // namespace

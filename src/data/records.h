@@ -1,11 +1,12 @@
 #pragma once
 
 // The node records of the five trees and the rules that show and edit them.
-// Every text field holds Windows-1251 bytes. The names (Name, FolderName)
-// are short and one of them is almost always there: they are std::string,
-// which keeps up to 15 bytes in place. The other fields of persons and
-// objects are mostly empty and are each a RecordText, one pointer. The state
-// record, of which there are two, keeps std::string throughout.
+// Every text field holds Windows-1251 bytes. The short texts that a node
+// nearly always has (a name, a folder's name, a person's group) are
+// std::string, which keeps up to 15 bytes in place. The other fields of
+// persons and objects are long or mostly empty, and each is a RecordText,
+// one pointer. The state record, of which there are two, keeps std::string
+// throughout.
 
 #include <array>
 #include <cstdint>
@@ -40,7 +41,7 @@ struct TPersonNodeData {
     RecordText Info5;
     RecordText Spare6;
     RecordText Spare7;
-    RecordText Group;
+    std::string Group;
     std::string FolderName;
     std::int32_t Kind = 0;
 

@@ -96,7 +96,7 @@ void Node::operator delete(Node *node, std::destroying_delete_t) {
             break;
         case RecordType::None:
             static_cast<RootNode *>(node)->~RootNode();
-            ::operator delete(node, sizeof(RootNode));
+            ::operator delete(node);
             return;
     }
     arena->GiveBackSlot(node);

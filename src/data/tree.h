@@ -69,6 +69,7 @@ class Node {
   public:
     Node(const Node &) = delete;
     Node &operator=(const Node &) = delete;
+    ~Node();
     // Destroys the node, whatever its record, and gives its memory back to
     // where it came from.
     static void operator delete(Node *node, std::destroying_delete_t);
@@ -127,7 +128,6 @@ class Node {
 
   protected:
     Node(RecordType type, NodeArena *arena);
-    ~Node();
 
   private:
     friend class Tree;
