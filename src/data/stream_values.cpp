@@ -158,8 +158,19 @@ void AppendText(std::string_view bytes, bool wide, std::string &out) {
 }  // namespace
 
 void ValueReader::Text(std::string &out) {
-    out.clear();
+    if (!Ended() && EmptyWideTextNext()) {
+        position_ += 5;
+        out.clear();
+        return;
+    }
     const TextValue value = ReadText();
+    // A short text, as most names are, is converted in one piece.
+    char converted[64];
+    if ((value.wide ? value.bytes.size() / 2 : value.bytes.size()) <= sizeof converted) {
+        out.assign(converted, Convert(value.bytes, value.wide, converted));
+        return;
+    }
+    out.clear();
     AppendText(value.bytes, value.wide, out);
 }
 

@@ -316,6 +316,22 @@ Node &Tree::AppendDetached(Node &parent, std::unique_ptr<Node> child) {
     return appended;
 }
 
+void Tree::AppendRead(std::vector<std::unique_ptr<Node>> &nodes, std::size_t count) {
+    NewEdition();
+    std::vector<std::unique_ptr<Node>> &top = root_->children_;
+    top.reserve(top.size() + nodes.size());
+    for (std::unique_ptr<Node> &node : nodes) {
+        node->parent_ = root_.get();
+        node->index_ = static_cast<std::uint32_t>(top.size());
+        top.push_back(std::move(node));
+    }
+    nodes.clear();
+    if (!top.empty())
+        root_->states_ |= states::kHasChildren;
+    count_ += count;
+    assert(count_ == SubtreeSize(*root_) - 1);
+}
+
 Tree::Place Tree::PlaceOf(Node &root, Node *target, AttachMode mode) {
     if (target == nullptr)
         target = &root;

@@ -236,6 +236,11 @@ class Tree {
     // Appends a child to a detached node while a subtree is built outside
     // the tree; nobody is told.
     static Node &AppendDetached(Node &parent, std::unique_ptr<Node> child);
+    // Appends nodes read from a file as the last top-level nodes; count is
+    // the number of nodes they hold with their subtrees, which the reading
+    // counted (a walk over a large tree costs as much again). Nobody is told
+    // of each: a load does it inside a Reset.
+    void AppendRead(std::vector<std::unique_ptr<Node>> &nodes, std::size_t count);
 
     // Moves a node with its subtree. A null target is the first place under
     // the root. Nothing happens for NoWhere, for the root, and for a target

@@ -11,6 +11,7 @@
 #include "data/stream_values.h"
 #include "io/files.h"
 #include "io/input_file.h"
+#include "text/cp1251.h"
 
 namespace data {
 namespace {
@@ -96,16 +97,19 @@ void WriteCaptionBlock(const Tree &tree, const Node &node, std::string &out, Val
 // nodes as deep as its size allows.
 class NodeReader {
   public:
-    NodeReader(ByteReader &in, const Tree &tree, std::size_t bodySize)
-        : in_(in), tree_(tree), bodySize_(bodySize) {}
+    // made counts the nodes read into, the top ones and all made below them.
+    NodeReader(ByteReader &in, const Tree &tree, std::size_t bodySize, std::size_t &made)
+        : in_(in), tree_(tree), bodySize_(bodySize), made_(made) {}
 
     void Read(Node &top) {
         stack_.clear();
+        ++made_;
         Open(top);
         while (!stack_.empty()) {
             Frame &frame = stack_.back();
             if (frame.childrenLeft > 0) {
                 --frame.childrenLeft;
+                ++made_;
                 Open(Tree::AppendDetached(*frame.node, tree_.MakeNode()));
             } else if (Position() < frame.end) {
                 ReadBlock(frame);
@@ -155,9 +159,19 @@ class NodeReader {
             in_.Seek(end);
         } else if (type == kCaptionBlock) {
             const std::string_view units = in_.Bytes(static_cast<std::size_t>(size));
+            // A caption is a name: most are short enough for a buffer here.
+            char shortCaption[64];
             std::string caption;
-            Utf16LeToCp1251(units.substr(0, units.size() & ~std::size_t{1}), caption);
-            ApplyNewText(tree_.Kind(), *frame.node, 0, caption);
+            std::string_view text;
+            if (units.size() / 2 <= sizeof shortCaption) {
+                text = std::string_view(
+                    shortCaption,
+                    text::Utf16LeToCp1251(units.data(), units.size() / 2, shortCaption));
+            } else {
+                Utf16LeToCp1251(units.substr(0, units.size() & ~std::size_t{1}), caption);
+                text = caption;
+            }
+            ApplyNewText(tree_.Kind(), *frame.node, 0, text);
         } else {
             in_.Seek(end);
         }
@@ -185,14 +199,16 @@ class NodeReader {
     const Tree &tree_;
     std::size_t bodySize_;
     std::vector<Frame> stack_;
+    std::size_t &made_;
 };
 
 // Reads the node blocks that follow into new nodes and hands each to place
-// (also the one a failure cut short); returns the first as placed.
+// (also the one a failure cut short); returns the first as placed. made
+// counts the nodes read, those below the top-level ones too.
 template <class Place>
-Node *ReadNodes(ByteReader &in, Tree &tree, std::size_t bodySize, std::uint64_t count,
-                Place place) {
-    NodeReader reader(in, tree, bodySize);
+Node *ReadNodes(ByteReader &in, Tree &tree, std::size_t bodySize, std::uint64_t count, Place place,
+                std::size_t &made) {
+    NodeReader reader(in, tree, bodySize, made);
     Node *first = nullptr;
     while (in.Remaining() > 0 && count > 0) {
         --count;
@@ -217,6 +233,7 @@ Node *ReadNodes(ByteReader &in, Tree &tree, std::size_t bodySize, std::uint64_t 
 std::optional<std::string> LoadTree(Tree &tree, ByteReader &in) {
     tree.RenewArena();
     std::vector<std::unique_ptr<Node>> read;
+    std::size_t made = 0;
     std::optional<std::string> error;
     try {
         if (in.Size() < kSignatureBytes)
@@ -236,17 +253,19 @@ std::optional<std::string> LoadTree(Tree &tree, ByteReader &in) {
             count = in.U32();
         const std::size_t bodySize =
             version == kCurrentVersion ? kStructureBody : kOldStructureBody;
-        ReadNodes(in, tree, bodySize, count, [&read](std::unique_ptr<Node> node) {
-            read.push_back(std::move(node));
-            return read.back().get();
-        });
+        ReadNodes(
+            in, tree, bodySize, count,
+            [&read](std::unique_ptr<Node> node) {
+                read.push_back(std::move(node));
+                return read.back().get();
+            },
+            made);
     } catch (const StreamError &fault) {
         error = fault.what();
     }
     Tree::Reset reset(tree);
     tree.Clear();
-    for (std::unique_ptr<Node> &node : read)
-        tree.Attach(std::move(node), &tree.Root(), AttachMode::AddChildLast);
+    tree.AppendRead(read, made);
     return error;
 }
 
@@ -344,11 +363,13 @@ Node *CopyTo(const Tree &sourceTree, const Node &source, Tree &targetTree, Node 
         WriteNodeBlock(sourceTree, source, blocks);
     }
     ByteReader in(blocks);
-    Node *first =
-        ReadNodes(in, targetTree, kStructureBody, std::numeric_limits<std::uint64_t>::max(),
-                  [&](std::unique_ptr<Node> node) {
-                      return targetTree.Attach(std::move(node), &target, mode);
-                  });
+    std::size_t made = 0;
+    Node *first = ReadNodes(
+        in, targetTree, kStructureBody, std::numeric_limits<std::uint64_t>::max(),
+        [&](std::unique_ptr<Node> node) {
+            return targetTree.Attach(std::move(node), &target, mode);
+        },
+        made);
     return childrenOnly ? &target : first;
 }
 

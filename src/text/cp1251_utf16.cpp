@@ -42,6 +42,35 @@ __m128i ByteLanes(__m128i units, __m128i cyrillic) {
 }
 #endif
 
+// Eight UTF-16 units in the machine's order (16 bytes at in) to eight bytes,
+// if every one of them is ASCII or basic Cyrillic.
+bool BlockToCp1251(const unsigned char *in, char *out) {
+#ifdef CP1251_SSE2
+    __m128i ascii;
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+    const __m128i cyrillic = CyrillicUnits(block, ascii);
+    if (_mm_movemask_epi8(_mm_or_si128(ascii, cyrillic)) != 0xFFFF)
+        return false;
+    const __m128i bytes = ByteLanes(block, cyrillic);
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(bytes, bytes));
+    return true;
+#else
+    char16_t block[kBlock];
+    std::memcpy(block, in, sizeof block);
+    char bytes[kBlock];
+    for (std::size_t k = 0; k < kBlock; ++k) {
+        if (block[k] < 0x80)
+            bytes[k] = static_cast<char>(block[k]);
+        else if (static_cast<char16_t>(block[k] - kCyrillicFirst) < 0x40)
+            bytes[k] = static_cast<char>(block[k] - kCyrillicOffset);
+        else
+            return false;
+    }
+    std::memcpy(out, bytes, sizeof bytes);
+    return true;
+#endif
+}
+
 // Converts UTF-16 units in the machine's order (two bytes each at in) to
 // bytes as long as they come in blocks of eight that are all ASCII or basic
 // Cyrillic; returns how many it converted (a multiple of eight).
@@ -62,34 +91,25 @@ std::size_t FastBlocksToCp1251(const unsigned char *in, std::size_t units, char 
             reinterpret_cast<__m128i *>(out + done),
             _mm_packus_epi16(ByteLanes(low, lowCyrillic), ByteLanes(high, highCyrillic)));
     }
-    if (units - done >= kBlock) {
-        __m128i ascii;
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + 2 * done));
-        const __m128i cyrillic = CyrillicUnits(block, ascii);
-        if (_mm_movemask_epi8(_mm_or_si128(ascii, cyrillic)) == 0xFFFF) {
-            const __m128i bytes = ByteLanes(block, cyrillic);
-            _mm_storel_epi64(reinterpret_cast<__m128i *>(out + done),
-                             _mm_packus_epi16(bytes, bytes));
-            done += kBlock;
-        }
-    }
-#else
-    for (; units - done >= kBlock; done += kBlock) {
-        char16_t block[kBlock];
-        std::memcpy(block, in + 2 * done, sizeof block);
-        char bytes[kBlock];
-        for (std::size_t k = 0; k < kBlock; ++k) {
-            if (block[k] < 0x80)
-                bytes[k] = static_cast<char>(block[k]);
-            else if (static_cast<char16_t>(block[k] - kCyrillicFirst) < 0x40)
-                bytes[k] = static_cast<char>(block[k] - kCyrillicOffset);
-            else
-                return done;
-        }
-        std::memcpy(out + done, bytes, sizeof bytes);
-    }
 #endif
+    for (; units - done >= kBlock; done += kBlock) {
+        if (!BlockToCp1251(in + 2 * done, out + done))
+            break;
+    }
     return done;
+}
+
+// The last units of a text, fewer than eight, through one block padded with
+// zeros (which are ASCII); false, converting nothing, if they are not all
+// ASCII or basic Cyrillic.
+bool TailToCp1251(const unsigned char *in, std::size_t units, char *out) {
+    unsigned char padded[2 * kBlock] = {};
+    std::memcpy(padded, in, 2 * units);
+    char bytes[kBlock];
+    if (!BlockToCp1251(padded, bytes))
+        return false;
+    std::memcpy(out, bytes, units);
+    return true;
 }
 
 // Eight bytes to eight UTF-16 units in the machine's order (16 bytes at
@@ -159,6 +179,11 @@ std::size_t ToCp1251(In in, std::size_t units, char *out) {
         if constexpr (In::kBlocks) {
             const std::size_t fast = FastBlocksToCp1251(in.At(i), units - i, out + written);
             i += fast, written += fast;
+            if (i < units && units - i < kBlock &&
+                TailToCp1251(in.At(i), units - i, out + written)) {
+                written += units - i;
+                break;
+            }
         }
         for (const std::size_t end = std::min(units, i + kBlock); i < end;) {
             const char16_t unit = in[i++];
