@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -87,21 +89,23 @@ TEST(RecordText, PlacedTextIsShrunkToWhatWasWritten) {
 
 TEST(RecordText, TextsOutOfAnArenaOutliveIt) {
     RecordText copied;
-    RecordText moved;
     RecordText assigned;
+    std::unique_ptr<RecordText> constructed;
     {
         Arena arena;
         RecordText placed = Placed("в арене", arena);
         copied = placed;
         assigned = std::move(placed);
-        moved = RecordText(std::move(assigned));
-        assigned = "другой";
         EXPECT_EQ(placed, "в арене");  // a move out of the arena copies
+        constructed = std::make_unique<RecordText>(std::move(placed));
+        EXPECT_EQ(placed, "в арене");
+        std::memset(const_cast<char *>(placed.data()), 'x', placed.size());
     }
-    // Read after the arena has gone (AddressSanitizer would see a stale read).
+    // Read after the arena has gone (AddressSanitizer would see a stale read;
+    // a text left pointing into it would read as overwritten).
     EXPECT_EQ(copied, "в арене");
-    EXPECT_EQ(moved, "в арене");
-    EXPECT_EQ(assigned, "другой");
+    EXPECT_EQ(assigned, "в арене");
+    EXPECT_EQ(*constructed, "в арене");
 }
 
 TEST(RecordText, RecordsTakenFromALoadedTreeOutliveIt) {
@@ -116,15 +120,18 @@ TEST(RecordText, RecordsTakenFromALoadedTreeOutliveIt) {
     }
     data::TPersonNodeData copy;
     data::TPersonNodeData moved;
+    std::unique_ptr<data::TPersonNodeData> taken;
     {
         data::Tree loaded(data::TreeKind::Persons);
         ASSERT_EQ(data::LoadTree(loaded, saved), std::nullopt);
         copy = loaded.First()->Person();
         moved = std::move(loaded.First()->Person());
+        taken = std::make_unique<data::TPersonNodeData>(std::move(loaded.First()->Person()));
     }
     EXPECT_EQ(copy.Info1, "первая строка");
     EXPECT_EQ(moved.Info1, "первая строка");
     EXPECT_EQ(moved.Group, "IV");
+    EXPECT_EQ(taken->Info1, "первая строка");
 }
 
 }  // namespace

@@ -54,26 +54,27 @@ std::string AllForms(const std::u16string &units) {
 
 TEST(Cp1251Bulk, EveryCharacterInEveryPlaceOfABlock) {
     // Each character of the Basic Multilingual Plane but the surrogates,
-    // after runs of ASCII and Cyrillic of every length up to two blocks.
-    const std::u16string runs = u"aЖ1 яЁZю-Щbc№дЕf";
-    std::u16string units;
-    std::string expected;
-    int run = 0;
+    // among basic Cyrillic letters, at the start, middle and end of a
+    // short tail, a block, two blocks and more: it alone decides how its
+    // block goes.
+    struct Layout {
+        std::size_t length, at;
+    };
+    const Layout layouts[] = {{1, 0},  {5, 0},  {5, 4},   {8, 0},   {8, 3},   {8, 7},
+                              {16, 0}, {16, 9}, {16, 15}, {24, 17}, {24, 23}, {13, 12}};
     for (char32_t cp = 0; cp < 0x10000; ++cp) {
         if (cp >= 0xD800 && cp <= 0xDFFF)
             continue;
-        const std::u16string before = runs.substr(0, static_cast<std::size_t>(run));
-        run = (run + 1) % 17;
-        units += before;
-        for (char16_t unit : before)
-            expected += ReferenceByte(unit);
-        units += static_cast<char16_t>(cp);
-        expected += ReferenceByte(static_cast<char16_t>(cp));
+        for (const Layout &layout : layouts) {
+            std::u16string units(layout.length, u'ж');
+            units[layout.at] = static_cast<char16_t>(cp);
+            std::string expected(layout.length, '\xE6');
+            expected[layout.at] = ReferenceByte(static_cast<char16_t>(cp));
+            ASSERT_EQ(AllForms(units), expected)
+                << "U+" << std::hex << static_cast<unsigned>(cp) << " at " << std::dec << layout.at
+                << " of " << layout.length;
+        }
     }
-    const std::string converted = AllForms(units);
-    ASSERT_EQ(converted.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        ASSERT_EQ(converted[i], expected[i]) << "at " << i << ", unit " << int(units[i]);
 }
 
 TEST(Cp1251Bulk, PairsOfSurrogatesAreOneQuestionMark) {
