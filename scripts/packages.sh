@@ -19,3 +19,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-
 # locale sources from which the Russian locale of the 1251 run is compiled.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine libxrender1 libxrandr2
                   libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 locales)
+
+# The Windows program built against the Windows Qt (scripts/qt-windows.sh):
+# Qt's Russian translations for its folder, and an X server for its windows
+# under Wine.
+WINDOWS_PROGRAM_PACKAGES=(qt6-translations-l10n xvfb xauth)

@@ -17,6 +17,9 @@ HINSTANCE WINAPI Record(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LP
                         INT show) {
     active->calls.push_back(
         {Text(verb), Text(file), Text(parameters), Text(directory), static_cast<int>(show)});
+    if (active->observer) {
+        active->observer(active->calls.back());
+    }
     // Any value above 32 is the shell's success.
     return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
 }

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ class ShellExecuteStandIn {
     bool Installed() const { return slot_ != nullptr; }
 
     std::vector<ShellExecuteCall> calls;
+    // Told of each call as it is made, when set.
+    std::function<void(const ShellExecuteCall &)> observer;
 
   private:
     ULONG_PTR *slot_ = nullptr;
