@@ -53,21 +53,19 @@ qt_windows_ready() {
     [ -f "$QT_WINDOWS_STAMP" ] && [ "$(cat "$QT_WINDOWS_STAMP")" = "$(qt_windows_stamp_text)" ]
 }
 
-# A deb-src entry for the archive and suite that the system installs from, in
-# an apt sources file of its own.
+# deb-src entries for the archives and suites that the system installs from,
+# in an apt sources file of its own.
 qt_windows_add_deb_src() {
-    local list=/etc/apt/sources.list.d/permit-deb-src.sources
-    [ -f "$list" ] && return 0
-    local suite uri sudo=""
+    local dir=/etc/apt/sources.list.d sudo="" entries
+    ls "$dir"/permit-deb-src.* >/dev/null 2>&1 && return 0
     [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    uri=$(grep -hs '^URIs:' /etc/apt/sources.list.d/debian.sources | head -n1 | awk '{print $2}')
-    if [ -z "$uri" ]; then
-        uri=$(grep -hs "^deb .* $suite " /etc/apt/sources.list | head -n1 | awk '{print $2}')
+    if [ -f "$dir/debian.sources" ]; then
+        entries=$(sed 's/^Types: deb$/Types: deb-src/' "$dir/debian.sources")
+        printf '%s\n' "$entries" | $sudo tee "$dir/permit-deb-src.sources" >/dev/null
+    else
+        entries=$(sed -n 's/^deb /deb-src /p' /etc/apt/sources.list)
+        printf '%s\n' "$entries" | $sudo tee "$dir/permit-deb-src.list" >/dev/null
     fi
-    uri=${uri:-http://deb.debian.org/debian}
-    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n' \
-        "$uri" "$suite" /usr/share/keyrings/debian-archive-keyring.gpg | $sudo tee "$list" >/dev/null
     $sudo apt-get update -qq
 }
 
