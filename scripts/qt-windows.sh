@@ -71,7 +71,7 @@ qt_windows_add_deb_src() {
 
 # Fetches Debian's qt6-base source of the host Qt's version, builds it and
 # installs it into $QT_WINDOWS_PREFIX; the source and build trees are removed
-# afterwards (about 2 GB), the installed Qt stays for later runs.
+# afterwards, the installed Qt stays for later runs.
 qt_windows_build() {
     qt_windows_ready && return 0
     install_missing "${QT_WINDOWS_PACKAGES[@]}"
