@@ -202,6 +202,55 @@ TEST(RowsInBrigadeLines, InformationCutAfterItsName) {
         EXPECT_FALSE(rows[static_cast<std::size_t>(r)].Info) << r;
 }
 
+// In dash mode a fourth line that begins with a hyphen is taken for filler
+// and not printed: whatever it holds is in no line.
+TEST(RowsInBrigadeLines, DashModeLeavesOutAHyphenLedFourthLine) {
+    for (std::size_t pad = 0; pad < 80; ++pad) {
+        BrigadeTable table;
+        for (int r = 1; r <= 12; ++r)
+            table[r] = {Cp("Петрова Анна"), {}, Cp("электромонтёр")};
+        table[1].Info += std::string(pad, '1');
+        const auto lines = generator::WrapBrigadeParagraph(
+            generator::BuildBrigadeParagraph(table, Cp(" гр."), true));
+        if (generator::IsTextLine(lines[3]) || !lines[3].starts_with(Cp("- электромонтёр")))
+            continue;
+        const auto rows = generator::RowsInBrigadeLines(table, Cp(" гр."), true);
+        // The member whose information begins the fourth line keeps his name.
+        int r = 12;
+        while (r > 0 && !rows[static_cast<std::size_t>(r)].Name)
+            --r;
+        ASSERT_GT(r, 0);
+        EXPECT_TRUE(lines[2].ends_with(table[r].Name)) << pad;
+        EXPECT_FALSE(rows[static_cast<std::size_t>(r)].Info) << pad;
+        return;
+    }
+    FAIL() << "no brigade whose fourth line begins with a hyphen";
+}
+
+// The lines can end between a member's name and his group.
+TEST(RowsInBrigadeLines, GroupCutAfterItsName) {
+    for (std::size_t pad = 0; pad < 80; ++pad) {
+        BrigadeTable table;
+        for (int r = 1; r <= 29; ++r)
+            table[r] = {Cp("Иванов И.") + std::to_string(r), "III", {}};
+        table[1].Info = std::string(pad, '1');
+        const auto rows = generator::RowsInBrigadeLines(table, Cp(" гр."), false);
+        const auto lines = generator::WrapBrigadeParagraph(
+            generator::BuildBrigadeParagraph(table, Cp(" гр."), false));
+        const std::string printed = lines[0] + lines[1] + lines[2] + lines[3];
+        for (int r = 1; r <= 29; ++r) {
+            const auto &row = rows[static_cast<std::size_t>(r)];
+            if (!row.Name || row.Group)
+                continue;
+            // The name ends the fourth line; its group is not there.
+            EXPECT_TRUE(lines[3].ends_with(table[r].Name + " ")) << pad;
+            EXPECT_EQ(printed.find(table[r].Name + Cp(" гр.III")), std::string::npos) << pad;
+            return;
+        }
+    }
+    FAIL() << "no brigade whose lines end between a name and its group";
+}
+
 }  // namespace
 
 namespace {
