@@ -21,8 +21,8 @@ void DocumentAssembler::BuildFirstPageHead() {
         instructions.append(kInstructionDashLines * kHyphenLine, '-');
     LineEnds ends;
     run_.InstructionLines = WrapTextByWidth(instructions, 92, 113, ends);
-    // Text past the 20 lines; lines that the form leaves out are looked at
-    // where the lines are printed.
+    // Text past the 20 lines; the lines that the form leaves out are looked
+    // at where the lines are printed.
     run_.InstructionsCut = HasText(std::string_view(instructions).substr(ends.back()));
     run_.InstructionLineCount = 1;
     for (const std::string &line : run_.InstructionLines) {

@@ -30,8 +30,9 @@ void DocumentAssembler::AppendInstructionsAndIssue() {
         Part(67);
         Value(line(4));
     }
-    // The lines after the last one printed hold text only when some of them
-    // do not count: hyphen-led lines in dash mode.
+    // Lines after the last one printed hold text when lines before them did
+    // not count (hyphen-led lines in dash mode). Text past the 20 lines is
+    // looked at where the text is wrapped.
     for (int i = std::max(4, n - 1) + 1; i <= kWrappedLineCount; ++i) {
         if (HasText(line(i)))
             run_.InstructionsCut = true;

@@ -36,9 +36,9 @@ std::string MeasuresNamesLeftOutError(const std::vector<int> &rows);
 // бланк;".
 std::string MembersLeftOutError(const std::vector<int> &rows);
 
-// Brigade rows whose information (column 3) neither the brigade lines of
-// page 1 print whole: "\r\n- доп. сведения членов бригады строк 5–9 не
-// помещаются в наряд;".
+// Brigade rows whose information (column 3) the brigade lines of page 1,
+// the only place for it, do not print whole: "\r\n- доп. сведения членов
+// бригады строк 5–9 не помещаются в наряд;".
 std::string MemberInfoLeftOutError(const std::vector<int> &rows);
 
 // Brigade rows whose group neither the brigade lines nor a register prints:
