@@ -25,3 +25,8 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine libxre
 # poppler reads their PDFs back; the Liberation fonts stand in for the
 # form's Times New Roman, Arial and Arial Narrow.
 RENDER_PACKAGES=(libreoffice-writer-nogui abiword poppler-utils fonts-liberation)
+
+# The Windows program built against the Windows Qt (scripts/qt-windows.sh):
+# Qt's Russian translations for its folder, and an X server for its windows
+# under Wine.
+WINDOWS_PROGRAM_PACKAGES=(qt6-translations-l10n xvfb xauth)

@@ -11,26 +11,30 @@ constexpr std::size_t kBrigadeDashes = 6 * 86;
 constexpr int kBrigadeFirstWidth = 93;
 constexpr int kBrigadeNextWidth = 112;
 
-// Where a row's name ends in the brigade paragraph.
-struct NameEnd {
+// Where a row's name, group and information end in the brigade paragraph.
+struct RowEnds {
     int Row;
-    std::size_t End;
+    std::size_t Name, Group, Info;
 };
 
 std::string ComposeParagraph(const BrigadeTable &table, std::string_view groupPrefix, bool dashMode,
-                             std::vector<NameEnd> *names) {
+                             std::vector<RowEnds> *ends) {
     std::string paragraph;
     for (int r = 1; r <= kBrigadeRows; ++r) {
         const BrigadeRow &row = table[r];
-        if (names != nullptr && !row.Name.empty())
-            names->push_back({r, paragraph.size() + row.Name.size()});
+        RowEnds end{r, 0, 0, 0};
         paragraph += row.Name;
-        if (!row.Group.empty() && row.Group != kNoGroup) {
+        end.Name = paragraph.size();
+        if (PrintedGroup(row.Group)) {
             paragraph += groupPrefix;
             paragraph += row.Group;
         }
+        end.Group = paragraph.size();
         if (!row.Info.empty())
             paragraph += " - " + row.Info;
+        end.Info = paragraph.size();
+        if (ends != nullptr)
+            ends->push_back(end);
         if (r < kBrigadeRows && !table[r + 1].Name.empty()) {
             paragraph += "; ";
         } else {
@@ -70,18 +74,33 @@ std::array<std::string, 4> WrapBrigadeParagraph(const std::string &paragraph) {
             std::move(wrapped[3])};
 }
 
-std::array<bool, kBrigadeRows + 1> RowsInBrigadeLines(const BrigadeTable &table,
-                                                      std::string_view groupPrefix, bool dashMode) {
-    std::vector<NameEnd> names;
-    const std::string paragraph = ComposeParagraph(table, groupPrefix, dashMode, &names);
-    LineEnds ends;
+bool PrintedGroup(std::string_view group) {
+    return !group.empty() && group != kNoGroup;
+}
+
+std::array<RowInBrigadeLines, kBrigadeRows + 1> RowsInBrigadeLines(const BrigadeTable &table,
+                                                                   std::string_view groupPrefix,
+                                                                   bool dashMode) {
+    std::vector<RowEnds> ends;
+    const std::string paragraph = ComposeParagraph(table, groupPrefix, dashMode, &ends);
+    LineEnds lineEnds;
     const WrappedLines lines =
-        WrapTextByWidth(paragraph, kBrigadeFirstWidth, kBrigadeNextWidth, ends);
+        WrapTextByWidth(paragraph, kBrigadeFirstWidth, kBrigadeNextWidth, lineEnds);
     // Page 1 prints lines 1 to 3, and line 4 when it holds text.
-    const std::size_t printed = IsTextLine(lines[3]) ? ends[3] : ends[2];
-    std::array<bool, kBrigadeRows + 1> rows{};
-    for (const NameEnd &name : names)
-        rows[static_cast<std::size_t>(name.Row)] = name.End <= printed;
+    const std::size_t printed = IsTextLine(lines[3]) ? lineEnds[3] : lineEnds[2];
+    // Rows after the paragraph's end are in no line.
+    std::array<RowInBrigadeLines, kBrigadeRows + 1> rows{};
+    for (int r = 1; r <= kBrigadeRows; ++r) {
+        const BrigadeRow &row = table[r];
+        rows[static_cast<std::size_t>(r)] = {row.Name.empty(), !PrintedGroup(row.Group),
+                                             !HasText(row.Info)};
+    }
+    for (const RowEnds &end : ends) {
+        RowInBrigadeLines &row = rows[static_cast<std::size_t>(end.Row)];
+        row.Name = row.Name || end.Name <= printed;
+        row.Group = row.Group || end.Group <= printed;
+        row.Info = row.Info || end.Info <= printed;
+    }
     return rows;
 }
 

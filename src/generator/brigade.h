@@ -31,10 +31,18 @@ std::string BuildBrigadeParagraph(const BrigadeTable &table, std::string_view gr
 // Lines 1 to 4 of the wrapped brigade paragraph.
 std::array<std::string, 4> WrapBrigadeParagraph(const std::string &paragraph);
 
-// The rows whose names the brigade lines of page 1 print whole (element r
-// for row r).
-std::array<bool, kBrigadeRows + 1> RowsInBrigadeLines(const BrigadeTable &table,
-                                                      std::string_view groupPrefix, bool dashMode);
+// A member's group is printed: neither empty nor "Нет".
+bool PrintedGroup(std::string_view group);
+
+// What the brigade lines of page 1 print whole of a row: its name, its group
+// and its information (each true also when the row has none of it).
+struct RowInBrigadeLines {
+    bool Name = false, Group = false, Info = false;
+};
+// Element r for row r.
+std::array<RowInBrigadeLines, kBrigadeRows + 1> RowsInBrigadeLines(const BrigadeTable &table,
+                                                                   std::string_view groupPrefix,
+                                                                   bool dashMode);
 
 struct BrigadeLayout {
     int MemberCount = 1;  // 1 + the named rows

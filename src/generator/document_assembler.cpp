@@ -23,8 +23,13 @@ void DocumentAssembler::Dashes(std::size_t count) {
 }
 
 std::string DocumentAssembler::ListedMember(int row, bool sheet) {
-    run_.BrigadeRowsListed[static_cast<std::size_t>(row)] = true;
-    return MemberWithGroup(run_, row, sheet);
+    std::string text = MemberWithGroup(run_, row, sheet);
+    const auto r = static_cast<std::size_t>(row);
+    RunState::ListedRow &listed = run_.BrigadeRowsListed[r];
+    listed.Listed = true;
+    // A group, when printed, follows the name.
+    listed.Group = listed.Group || text.size() > run_.Brigade[r].Name.size();
+    return text;
 }
 
 std::string DocumentAssembler::IssuerWithGroup() const {

@@ -19,7 +19,11 @@ void DocumentAssembler::BuildFirstPageHead() {
     std::string instructions = run_.MemoText;
     if (dashMode)
         instructions.append(kInstructionDashLines * kHyphenLine, '-');
-    run_.InstructionLines = WrapTextByWidth(std::move(instructions), 92, 113);
+    LineEnds ends;
+    run_.InstructionLines = WrapTextByWidth(instructions, 92, 113, ends);
+    // Text past the 20 lines; the lines that the form leaves out are looked
+    // at where the lines are printed.
+    run_.InstructionsCut = HasText(std::string_view(instructions).substr(ends.back()));
     run_.InstructionLineCount = 1;
     for (const std::string &line : run_.InstructionLines) {
         if (dashMode ? IsTextLine(line) : !line.empty())
@@ -30,7 +34,9 @@ void DocumentAssembler::BuildFirstPageHead() {
     std::string task = ReplaceLineBreaks(e.Assignment);
     if (dashMode)
         task.append(kTaskDashLines * kHyphenLine, '-');
-    WrappedLines taskLines = WrapTextByWidth(std::move(task), 102, 114);
+    WrappedLines taskLines = WrapTextByWidth(task, 102, 114, ends);
+    // The form has two lines for the task.
+    run_.TaskCut = HasText(std::string_view(task).substr(ends[1]));
     run_.TaskLine1 = std::move(taskLines[0]);
     run_.TaskLine2 = std::move(taskLines[1]);
 

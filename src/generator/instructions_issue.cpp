@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "generator/document_assembler.h"
 
 namespace generator {
@@ -27,6 +29,13 @@ void DocumentAssembler::AppendInstructionsAndIssue() {
         Value(line(3));
         Part(67);
         Value(line(4));
+    }
+    // Lines after the last one printed hold text when lines before them did
+    // not count (hyphen-led lines in dash mode). Text past the 20 lines is
+    // looked at where the text is wrapped.
+    for (int i = std::max(4, n - 1) + 1; i <= kWrappedLineCount; ++i) {
+        if (HasText(line(i)))
+            run_.InstructionsCut = true;
     }
 
     const PermitEntries &e = run_.Entries;

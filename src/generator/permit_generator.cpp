@@ -30,27 +30,46 @@ RunState LaidOut(const RunState &run) {
     return layout;
 }
 
+// The brigade rows whose member, information or group the document prints
+// nowhere: the brigade lines of page 1 hold all three, the registers names
+// and, when groups go into every table, groups.
+std::string BrigadeLeftOutErrors(const RunState &run, const RunState &layout) {
+    const BrigadeTable &table = run.Entries.Brg_Table;
+    const auto lines = RowsInBrigadeLines(table, run.GroupPrefix, run.Live.FillWithDashes);
+    std::array<RunState::ListedRow, kBrigadeRows + 1> listed{};
+    for (int row = 1; row <= kWorkingBrigadeRows; ++row) {
+        const int member = TableRow(row, layout.Layout);
+        if (member > 0 && member <= kBrigadeRows)
+            listed[static_cast<std::size_t>(member)] = layout.BrigadeRowsListed[row];
+    }
+    std::vector<int> members, infos, groups;
+    for (int row = 1; row <= kBrigadeRows; ++row) {
+        const auto r = static_cast<std::size_t>(row);
+        if (!lines[r].Name && !listed[r].Listed) {
+            members.push_back(row);  // his information and group with him
+            continue;
+        }
+        if (!lines[r].Info)
+            infos.push_back(row);
+        if (!lines[r].Group && !listed[r].Group)
+            groups.push_back(row);
+    }
+    return MembersLeftOutError(members) + MemberInfoLeftOutError(infos) +
+           MemberGroupsLeftOutError(groups);
+}
+
 // What the document would print nowhere, as lines of the validation list.
 std::string LeftOutErrors(const RunState &run) {
     const RunState layout = LaidOut(run);
-    const PermitEntries &e = run.Entries;
-    std::string errors = MeasuresLeftOutError(e.Obj_Table, layout.MeasuresRowsShown);
+    std::string errors;
+    if (layout.TaskCut)
+        errors += FieldCutError("Поручается"_cp);
+    errors += MeasuresLeftOutError(run.Entries.Obj_Table, layout.MeasuresRowsShown);
     errors += MeasuresCutError(layout.MeasuresRowsCut);
     errors += MeasuresNamesLeftOutError(layout.MeasuresNamesLeftOut);
-
-    std::array<bool, kBrigadeRows + 1> shown =
-        RowsInBrigadeLines(e.Brg_Table, run.GroupPrefix, run.Live.FillWithDashes);
-    for (int row = 1; row <= kWorkingBrigadeRows; ++row) {
-        const int member = TableRow(row, layout.Layout);
-        if (member > 0 && member <= kBrigadeRows && layout.BrigadeRowsListed[row])
-            shown[static_cast<std::size_t>(member)] = true;
-    }
-    std::vector<int> members;
-    for (int row = 1; row <= kBrigadeRows; ++row) {
-        if (!e.Brg_Table[row].Name.empty() && !shown[static_cast<std::size_t>(row)])
-            members.push_back(row);
-    }
-    errors += MembersLeftOutError(members);
+    if (layout.InstructionsCut)
+        errors += FieldCutError("Отдельные указания"_cp);
+    errors += BrigadeLeftOutErrors(run, layout);
     return errors;
 }
 

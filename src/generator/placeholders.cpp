@@ -1,6 +1,5 @@
 #include "generator/placeholders.h"
 
-#include "generator/fixed_texts.h"
 #include "generator/run_state.h"
 
 namespace generator {
@@ -40,7 +39,7 @@ std::string RebuildFirstMemberText(const PermitEntries &entries, const Settings 
     if (live.GroupsInAllTables && first.Name.empty())
         return current;
     std::string text = std::string(firstMemberInfo) + " " + first.Name;
-    if (live.GroupsInAllTables && !first.Group.empty() && first.Group != kNoGroup) {
+    if (live.GroupsInAllTables && PrintedGroup(first.Group)) {
         text += groupPrefix;
         text += first.Group;
     }

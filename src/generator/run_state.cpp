@@ -35,7 +35,7 @@ std::string MemberWithGroup(const RunState &run, int row, bool groupWithoutName)
     if (member.Name.empty() && !groupWithoutName)
         return {};
     std::string text = member.Name;
-    if (run.Live.GroupsInAllTables && !member.Group.empty() && member.Group != kNoGroup)
+    if (run.Live.GroupsInAllTables && PrintedGroup(member.Group))
         text += run.GroupPrefix + member.Group;
     return text;
 }

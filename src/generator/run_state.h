@@ -35,8 +35,16 @@ struct RunState {
     std::vector<int> MeasuresRowsCut;
     // Middle rows printed empty although their first column holds text.
     std::vector<int> MeasuresNamesLeftOut;
-    // The rows of Brigade that a register of the document lists.
-    std::array<bool, kWorkingBrigadeRows + 1> BrigadeRowsListed{};
+    // The rows of Brigade that a register of the document lists, and those
+    // whose group it prints with them.
+    struct ListedRow {
+        bool Listed = false, Group = false;
+    };
+    std::array<ListedRow, kWorkingBrigadeRows + 1> BrigadeRowsListed{};
+    // The task and the special instructions hold text that their lines of
+    // the form do not print.
+    bool TaskCut = false;
+    bool InstructionsCut = false;
 };
 
 // RUC holds a person: neither empty nor "Не назначается".

@@ -10,9 +10,14 @@ namespace {
 // A caption as the window list's 128-byte buffer holds it.
 constexpr std::size_t kCaptionLimit = 127;
 
+// The subject and the tail of a line about rows, for one row and for more.
+struct RowsWording {
+    std::string_view Subject, Tail, SubjectOfMany, TailOfMany;
+};
+
 // "\r\n", the subject, "строки 5" or "строк 5–7, 9" and the tail; empty
 // when there are no rows.
-std::string RowsLine(std::string_view subject, std::vector<int> rows, std::string_view tail) {
+std::string RowsLine(std::vector<int> rows, const RowsWording &wording) {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.empty())
@@ -29,13 +34,20 @@ std::string RowsLine(std::string_view subject, std::vector<int> rows, std::strin
             list += "\x96" + std::to_string(rows[end]);  // an en dash
         i = end;
     }
+    const bool one = rows.size() == 1;
     std::string line = "\r\n";
-    line += subject;
-    line += rows.size() == 1 ? " строки "_cp : " строк "_cp;
+    line += one ? wording.Subject : wording.SubjectOfMany;
+    line += one ? " строки "_cp : " строк "_cp;
     line += list;
     line += ' ';
-    line += tail;
+    line += one ? wording.Tail : wording.TailOfMany;
     return line;
+}
+
+// A line about measures rows, the same for one row and for more.
+std::string MeasuresLine(std::vector<int> rows, std::string_view tail) {
+    const std::string_view subject = "- меры безопасности"_cp;
+    return RowsLine(std::move(rows), {subject, tail, subject, tail});
 }
 
 }  // namespace
@@ -78,23 +90,39 @@ std::string MeasuresLeftOutError(const MeasuresTable &measures,
         if (!isShown)
             rows.push_back(row);
     }
-    return RowsLine("- меры безопасности"_cp, std::move(rows),
-                    "не помещаются в наряд и дополнительный бланк;"_cp);
+    return MeasuresLine(std::move(rows), "не помещаются в наряд и дополнительный бланк;"_cp);
 }
 
 std::string MeasuresCutError(const std::vector<int> &rows) {
-    return RowsLine("- меры безопасности"_cp, rows, "не помещаются в графу целиком;"_cp);
+    return MeasuresLine(rows, "не помещаются в графу целиком;"_cp);
 }
 
 std::string MeasuresNamesLeftOutError(const std::vector<int> &rows) {
-    return RowsLine("- меры безопасности"_cp, rows, "без второй графы не печатаются;"_cp);
+    return MeasuresLine(rows, "без второй графы не печатаются;"_cp);
 }
 
 std::string MembersLeftOutError(const std::vector<int> &rows) {
-    const bool one = rows.size() == 1;
-    return RowsLine(one ? "- член бригады"_cp : "- члены бригады"_cp, rows,
-                    one ? "не помещается в наряд и дополнительный бланк;"_cp
-                        : "не помещаются в наряд и дополнительный бланк;"_cp);
+    return RowsLine(rows,
+                    {"- член бригады"_cp, "не помещается в наряд и дополнительный бланк;"_cp,
+                     "- члены бригады"_cp, "не помещаются в наряд и дополнительный бланк;"_cp});
+}
+
+std::string MemberInfoLeftOutError(const std::vector<int> &rows) {
+    return RowsLine(rows, {"- доп. сведения члена бригады"_cp, "не помещаются в наряд;"_cp,
+                           "- доп. сведения членов бригады"_cp, "не помещаются в наряд;"_cp});
+}
+
+std::string MemberGroupsLeftOutError(const std::vector<int> &rows) {
+    return RowsLine(rows, {"- группа члена бригады"_cp, "не помещается в наряд;"_cp,
+                           "- группы членов бригады"_cp, "не помещаются в наряд;"_cp});
+}
+
+std::string FieldCutError(std::string_view field) {
+    std::string line = "\r\n";
+    line += "- графа \""_cp;
+    line += field;
+    line += "\" не помещается в наряд целиком;"_cp;
+    return line;
 }
 
 std::string ValidationQuestion(std::string_view errors) {

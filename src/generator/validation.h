@@ -36,6 +36,19 @@ std::string MeasuresNamesLeftOutError(const std::vector<int> &rows);
 // бланк;".
 std::string MembersLeftOutError(const std::vector<int> &rows);
 
+// Brigade rows whose information (column 3) the brigade lines of page 1,
+// the only place for it, do not print whole: "\r\n- доп. сведения членов
+// бригады строк 5–9 не помещаются в наряд;".
+std::string MemberInfoLeftOutError(const std::vector<int> &rows);
+
+// Brigade rows whose group neither the brigade lines nor a register prints:
+// "\r\n- группы членов бригады строк 12–15 не помещаются в наряд;".
+std::string MemberGroupsLeftOutError(const std::vector<int> &rows);
+
+// A field whose text the form's lines for it cannot hold, named by its
+// caption: "\r\n- графа "Поручается" не помещается в наряд целиком;".
+std::string FieldCutError(std::string_view field);
+
 // The Yes/Cancel question that lists the problems.
 std::string ValidationQuestion(std::string_view errors);
 

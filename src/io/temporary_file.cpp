@@ -2,6 +2,7 @@
 // removal of those a killed save left, the same on every system; the
 // platform gives the exclusive open itself.
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <random>
 
@@ -13,9 +14,13 @@ namespace {
 constexpr int kMaxCollisions = 100;
 constexpr std::size_t kHexDigits = 16;
 
-// When this process started, as the file system tells time. A temporary
-// file last written before it cannot belong to a save of this process.
-const std::filesystem::file_time_type kProcessStart = std::filesystem::file_time_type::clock::now();
+// A little before this process started, as the file system tells time. A
+// temporary file last written before it cannot belong to a save of this
+// process. The margin covers file times kept in whole seconds (the Windows
+// C runtime's, and FAT's two-second steps): a file written just after the
+// start must never look older than it.
+const std::filesystem::file_time_type kProcessStart =
+    std::filesystem::file_time_type::clock::now() - std::chrono::seconds(3);
 
 using Name = std::filesystem::path::string_type;
 

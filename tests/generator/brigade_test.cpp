@@ -148,12 +148,12 @@ TEST(RowsInBrigadeLines, NamesThatThePrintedLinesHoldWhole) {
         std::erase(printed, '-');  // the hyphens that the wrapping adds
         // Names of equal length: the printed ones come first, the rest follow.
         int last = 0;
-        while (last < 29 && rows[static_cast<std::size_t>(last) + 1])
+        while (last < 29 && rows[static_cast<std::size_t>(last) + 1].Name)
             ++last;
         ASSERT_GT(last, 3) << dashMode;
         ASSERT_LT(last, 29) << dashMode;
         for (int r = last + 1; r <= 29; ++r)
-            EXPECT_FALSE(rows[static_cast<std::size_t>(r)]) << r;
+            EXPECT_FALSE(rows[static_cast<std::size_t>(r)].Name) << r;
         // The last printed name is in the lines, the next one is not whole.
         const std::string next = Cp("Константинопольский К.") + std::to_string(last + 1);
         EXPECT_NE(printed.find(table[last].Name), std::string::npos) << dashMode;
@@ -164,10 +164,91 @@ TEST(RowsInBrigadeLines, NamesThatThePrintedLinesHoldWhole) {
 TEST(RowsInBrigadeLines, NamesAfterAGapAreNotInTheLines) {
     BrigadeTable table = Named(3);
     table[5].Name = Cp("Орлов О.О.");
+    table[5].Info = Cp("стажёр");
+    table[6].Group = "II";  // and no name
     const auto rows = generator::RowsInBrigadeLines(table, Cp(" гр."), false);
-    EXPECT_TRUE(rows[1] && rows[2] && rows[3]);
-    EXPECT_FALSE(rows[4]);
-    EXPECT_FALSE(rows[5]);
+    EXPECT_TRUE(rows[1].Name && rows[2].Name && rows[3].Name);
+    EXPECT_FALSE(rows[5].Name);
+    EXPECT_FALSE(rows[5].Info);
+    EXPECT_FALSE(rows[6].Group);
+    // An empty row has nothing to lose.
+    EXPECT_TRUE(rows[4].Name && rows[4].Group && rows[4].Info);
+}
+
+// The lines can end inside a member's entry: his name and group printed,
+// his information not whole.
+TEST(RowsInBrigadeLines, InformationCutAfterItsName) {
+    BrigadeTable table;
+    const std::string info = Cp("электромонтёр по ремонту оборудования");
+    for (int r = 1; r <= 10; ++r)
+        table[r] = {Cp("Иванов И.") + std::to_string(r), "III", info};
+    const auto rows = generator::RowsInBrigadeLines(table, Cp(" гр."), false);
+    const auto lines =
+        generator::WrapBrigadeParagraph(generator::BuildBrigadeParagraph(table, Cp(" гр."), false));
+    std::string printed = lines[0] + lines[1] + lines[2] + lines[3];
+    std::erase(printed, '-');
+    int cut = 1;
+    while (cut <= 10 && rows[static_cast<std::size_t>(cut)].Info)
+        ++cut;
+    ASSERT_LT(cut, 10);
+    const auto &row = rows[static_cast<std::size_t>(cut)];
+    EXPECT_TRUE(row.Name && row.Group);
+    // The cut member's name and group are in the lines, his information is not whole.
+    const std::string entry = table[cut].Name + Cp(" гр.III  ") + info;
+    const std::string start = entry.substr(0, table[cut].Name.size() + 8);
+    EXPECT_NE(printed.find(start), std::string::npos) << cut;
+    EXPECT_EQ(printed.find(entry), std::string::npos) << cut;
+    for (int r = cut + 1; r <= 10; ++r)
+        EXPECT_FALSE(rows[static_cast<std::size_t>(r)].Info) << r;
+}
+
+// In dash mode a fourth line that begins with a hyphen is taken for filler
+// and not printed: whatever it holds is in no line.
+TEST(RowsInBrigadeLines, DashModeLeavesOutAHyphenLedFourthLine) {
+    for (std::size_t pad = 0; pad < 80; ++pad) {
+        BrigadeTable table;
+        for (int r = 1; r <= 12; ++r)
+            table[r] = {Cp("Петрова Анна"), {}, Cp("электромонтёр")};
+        table[1].Info += std::string(pad, '1');
+        const auto lines = generator::WrapBrigadeParagraph(
+            generator::BuildBrigadeParagraph(table, Cp(" гр."), true));
+        if (generator::IsTextLine(lines[3]) || !lines[3].starts_with(Cp("- электромонтёр")))
+            continue;
+        const auto rows = generator::RowsInBrigadeLines(table, Cp(" гр."), true);
+        // The member whose information begins the fourth line keeps his name.
+        int r = 12;
+        while (r > 0 && !rows[static_cast<std::size_t>(r)].Name)
+            --r;
+        ASSERT_GT(r, 0);
+        EXPECT_TRUE(lines[2].ends_with(table[r].Name)) << pad;
+        EXPECT_FALSE(rows[static_cast<std::size_t>(r)].Info) << pad;
+        return;
+    }
+    FAIL() << "no brigade whose fourth line begins with a hyphen";
+}
+
+// The lines can end between a member's name and his group.
+TEST(RowsInBrigadeLines, GroupCutAfterItsName) {
+    for (std::size_t pad = 0; pad < 80; ++pad) {
+        BrigadeTable table;
+        for (int r = 1; r <= 29; ++r)
+            table[r] = {Cp("Иванов И.") + std::to_string(r), "III", {}};
+        table[1].Info = std::string(pad, '1');
+        const auto rows = generator::RowsInBrigadeLines(table, Cp(" гр."), false);
+        const auto lines = generator::WrapBrigadeParagraph(
+            generator::BuildBrigadeParagraph(table, Cp(" гр."), false));
+        const std::string printed = lines[0] + lines[1] + lines[2] + lines[3];
+        for (int r = 1; r <= 29; ++r) {
+            const auto &row = rows[static_cast<std::size_t>(r)];
+            if (!row.Name || row.Group)
+                continue;
+            // The name ends the fourth line; its group is not there.
+            EXPECT_TRUE(lines[3].ends_with(table[r].Name + " ")) << pad;
+            EXPECT_EQ(printed.find(table[r].Name + Cp(" гр.III")), std::string::npos) << pad;
+            return;
+        }
+    }
+    FAIL() << "no brigade whose lines end between a name and its group";
 }
 
 }  // namespace

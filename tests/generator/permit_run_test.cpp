@@ -143,11 +143,29 @@ void FillLongBrigade(generator::PermitEntries &e, int first, int last) {
                           Cp("электромонтёр по ремонту и обслуживанию оборудования")};
 }
 
-// Words that a measures cell of `width` (plain mode) wraps into `lines` lines.
-std::string TextOfLines(int lines, int width) {
-    auto count = [width](const std::string &text) {
+// Members first to last whose information the brigade lines cut in row 9
+// (row 10 is in no line).
+void FillMidBrigade(generator::PermitEntries &e, int first, int last) {
+    for (int r = first; r <= last; ++r)
+        e.Brg_Table[r] = {Cp("Иванов И.") + std::to_string(r), "III",
+                          Cp("электромонтёр по ремонту оборудования")};
+}
+
+// Special instructions whose second line begins with a hyphen, with lines
+// of text after it.
+std::string MemoWithAListItem() {
+    std::string memo = std::string(93, '1') + Cp(" - пункт");
+    for (int i = 0; i < 25; ++i)
+        memo += Cp(" шшшшшшшшшшшшшшшш");
+    return memo;
+}
+
+// Words that wrap into `lines` lines, with `suffix` after them as the
+// generator appends it (a measures cell's two spaces in plain mode).
+std::string TextOfLines(int lines, int firstWidth, int nextWidth, const std::string &suffix) {
+    auto count = [&](const std::string &text) {
         const generator::WrappedLines wrapped =
-            generator::WrapTextByWidth(text + "  ", width, width);
+            generator::WrapTextByWidth(text + suffix, firstWidth, nextWidth);
         return std::count_if(wrapped.begin(), wrapped.end(),
                              [](const std::string &line) { return !line.empty(); });
     };
@@ -155,6 +173,31 @@ std::string TextOfLines(int lines, int width) {
     while (count(text) < lines)
         text += Cp(" и проверить");
     return text;
+}
+
+// Words that a measures cell of `width` wraps into `lines` lines.
+std::string TextOfLines(int lines, int width) {
+    return TextOfLines(lines, width, width, "  ");
+}
+
+// `start`, then words of "ш" as long as the twenty lines of the special
+// instructions hold the whole text.
+std::string MemoOfTwentyLines(const std::string &start) {
+    const std::string letter = Cp("ш");
+    const std::string words = std::string(16, letter[0]) + " ";
+    // Lines break at the spaces, so the lines hold every letter of a text
+    // that fits.
+    auto fits = [&letter](const std::string &memo) {
+        std::string lines;
+        for (const std::string &line : generator::WrapTextByWidth(memo, 92, 113))
+            lines += line;
+        return std::count(lines.begin(), lines.end(), letter[0]) ==
+               std::count(memo.begin(), memo.end(), letter[0]);
+    };
+    std::string memo = start;
+    while (fits(memo + words))
+        memo += words;
+    return memo;
 }
 
 struct ValidationCase {
@@ -293,12 +336,16 @@ INSTANTIATE_TEST_SUITE_P(
                            FillLongBrigade(e, 1, 27);
                        },
                        "\r\n- члены бригады строк 22–27 не помещаются в наряд и "
-                       "дополнительный бланк;"},
+                       "дополнительный бланк;"
+                       "\r\n- доп. сведения членов бригады строк 6–21 не помещаются в наряд;"
+                       "\r\n- группы членов бригады строк 7–21 не помещаются в наряд;"},
         // Separate tables: members 1 to 6 on page 2, 7 to 13 on the sheet.
         ValidationCase{"MembersAfterTheSheetsRegistersWithSeparateTables",
                        [](generator::PermitEntries &e) { FillLongBrigade(e, 1, 23); },
                        "\r\n- члены бригады строк 14–23 не помещаются в наряд и "
-                       "дополнительный бланк;",
+                       "дополнительный бланк;"
+                       "\r\n- доп. сведения членов бригады строк 6–13 не помещаются в наряд;"
+                       "\r\n- группы членов бригады строк 7–13 не помещаются в наряд;",
                        [](Settings &live) { live.SeparateInstructionTables = true; }},
         // The brigade lines name members 14 to 16, which no register lists.
         ValidationCase{"MembersInTheBrigadeLinesOnly",
@@ -322,6 +369,104 @@ INSTANTIATE_TEST_SUITE_P(
                        "- не определен выдающий наряд;\r\n"
                        "- не назначены члены бригады;\r\n"
                        "- не определены меры безопасности."}),
+    [](const testing::TestParamInfo<ValidationCase> &c) { return c.param.name; });
+
+// Texts that only the lines of page 1 print: the task, the special
+// instructions and the members' information, and their groups unless groups
+// go into every table.
+INSTANTIATE_TEST_SUITE_P(
+    LinesOfPageOne, ValidationTest,
+    testing::Values(
+        ValidationCase{"MemberInformationCutInTheBrigadeLines",
+                       [](generator::PermitEntries &e) { FillMidBrigade(e, 1, 10); },
+                       "\r\n- доп. сведения членов бригады строк 9–10 не помещаются в наряд;"
+                       "\r\n- группа члена бригады строки 10 не помещается в наряд;"},
+        ValidationCase{"MemberInformationCutWithGroupsInEveryTable",
+                       [](generator::PermitEntries &e) { FillMidBrigade(e, 1, 10); },
+                       "\r\n- доп. сведения членов бригады строк 9–10 не помещаются в наряд;",
+                       [](Settings &live) { live.GroupsInAllTables = true; }},
+        ValidationCase{"InformationOfAMemberAfterAGap",
+                       [](generator::PermitEntries &e) {
+                           e.Brg_Table[5] = {Cp("Орлов О.О."), "", Cp("стажёр")};
+                       },
+                       "\r\n- доп. сведения члена бригады строки 5 не помещаются в наряд;"},
+        ValidationCase{"GroupOfAMemberAfterAGap",
+                       [](generator::PermitEntries &e) {
+                           e.Brg_Table[5] = {Cp("Орлов О.О."), "II", {}};
+                       },
+                       "\r\n- группа члена бригады строки 5 не помещается в наряд;"},
+        ValidationCase{"GroupOfAMemberAfterAGapInTheRegisters",
+                       [](generator::PermitEntries &e) {
+                           e.Brg_Table[5] = {Cp("Орлов О.О."), "II", {}};
+                       },
+                       "", [](Settings &live) { live.GroupsInAllTables = true; }},
+        // Page 2's registers print no group without a name; the sheet's do.
+        ValidationCase{"GroupWithoutANameOnPageTwo",
+                       [](generator::PermitEntries &e) {
+                           e.Brg_Table[5] = {{}, "II", {}};
+                       },
+                       "\r\n- группа члена бригады строки 5 не помещается в наряд;",
+                       [](Settings &live) { live.GroupsInAllTables = true; }},
+        ValidationCase{"GroupWithoutANameOnTheSheet",
+                       [](generator::PermitEntries &e) {
+                           FillBrigade(e);
+                           e.Brg_Table[14] = {{}, "II", {}};
+                       },
+                       "", [](Settings &live) { live.GroupsInAllTables = true; }},
+        ValidationCase{"InformationWithoutAName",
+                       [](generator::PermitEntries &e) {
+                           e.Brg_Table[5] = {{}, {}, Cp("стажёр")};
+                       },
+                       "\r\n- доп. сведения члена бригады строки 5 не помещаются в наряд;"},
+        // The form has two lines for the task.
+        ValidationCase{
+            "TaskOfThreeLines",
+            [](generator::PermitEntries &e) { e.Assignment = TextOfLines(3, 102, 114, ""); },
+            "\r\n- графа \"Поручается\" не помещается в наряд целиком;"},
+        ValidationCase{
+            "TaskOfTwoLinesFits",
+            [](generator::PermitEntries &e) { e.Assignment = TextOfLines(2, 102, 114, ""); }, ""},
+        ValidationCase{
+            "TaskOfThreeLinesInDashMode",
+            [](generator::PermitEntries &e) { e.Assignment = TextOfLines(3, 102, 114, ""); },
+            "\r\n- графа \"Поручается\" не помещается в наряд целиком;",
+            [](Settings &live) { live.FillWithDashes = true; }},
+        // A control character right after a full line ends the wrapping.
+        ValidationCase{"TaskTextAfterATabAtALinesEnd",
+                       [](generator::PermitEntries &e) {
+                           e.Assignment = std::string(103, '1') + "\t" + Cp("и замена");
+                       },
+                       "\r\n- графа \"Поручается\" не помещается в наряд целиком;"},
+        ValidationCase{"InstructionsPastTwentyLines",
+                       [](generator::PermitEntries &e) {
+                           e.Memo1 = MemoOfTwentyLines("") + Cp("шшшшшшшшшшшшшшшш");
+                       },
+                       "\r\n- графа \"Отдельные указания\" не помещается в наряд целиком;"},
+        ValidationCase{"TwentyLinesOfInstructionsFit",
+                       [](generator::PermitEntries &e) { e.Memo1 = MemoOfTwentyLines(""); }, ""},
+        // The lines are those of the text with its placeholders replaced.
+        ValidationCase{"PlaceholderTakesTheInstructionsPastTwentyLines",
+                       [](generator::PermitEntries &e) {
+                           for (int i = 0; i < 4; ++i)
+                               e.ManagerText += Cp("Сидоров С.С., начальник участка ");
+                           e.Memo1 = MemoOfTwentyLines("#R ");
+                       },
+                       "\r\n- графа \"Отдельные указания\" не помещается в наряд целиком;"},
+        ValidationCase{"PlaceholdersThatComeOutEmptyTakeNoRoom",
+                       [](generator::PermitEntries &e) {
+                           e.Memo1 = MemoOfTwentyLines("");
+                           for (int i = 0; i < 300; ++i)
+                               e.Memo1 += "#N";  // no наблюдающий
+                       },
+                       ""},
+        // Dash mode counts a hyphen-led line as filler: the last line of
+        // text finds no line of the form.
+        ValidationCase{"InstructionsWithAHyphenLedLineInDashMode",
+                       [](generator::PermitEntries &e) { e.Memo1 = MemoWithAListItem(); },
+                       "\r\n- графа \"Отдельные указания\" не помещается в наряд целиком;",
+                       [](Settings &live) { live.FillWithDashes = true; }},
+        ValidationCase{"InstructionsWithAHyphenLedLineInPlainModeFit",
+                       [](generator::PermitEntries &e) { e.Memo1 = MemoWithAListItem(); }, ""}),
     [](const testing::TestParamInfo<ValidationCase> &c) { return c.param.name; });
 
 TEST(PermitRun, CancelWritesNothingAndLeavesTheSharedTextsAlone) {
@@ -360,6 +505,21 @@ TEST(PermitRun, TextPrintedNowhereIsAskedFirstAndYesGivesTheSameDocument) {
              FillLongBrigade(e, 1, 27);
          },
          "строк 22–27 не помещаются в наряд и дополнительный бланк;"},
+        {"InformationCut", [](generator::PermitEntries &e) { FillMidBrigade(e, 1, 10); },
+         "- доп. сведения членов бригады строк 9–10 не помещаются в наряд;"},
+        {"GroupLeftOut",
+         [](generator::PermitEntries &e) {
+             e.Brg_Table[5] = {Cp("Орлов О.О."), "II", {}};
+         },
+         "- группа члена бригады строки 5 не помещается в наряд;"},
+        {"TaskCut",
+         [](generator::PermitEntries &e) { e.Assignment = TextOfLines(3, 102, 114, ""); },
+         "- графа \"Поручается\" не помещается в наряд целиком;"},
+        {"InstructionsCut",
+         [](generator::PermitEntries &e) {
+             e.Memo1 = MemoOfTwentyLines("") + Cp("шшшшшшшшшшшшшшшш");
+         },
+         "- графа \"Отдельные указания\" не помещается в наряд целиком;"},
     };
     for (const Case &c : cases) {
         generator::RunInput input = sample::FullPermit();

@@ -136,6 +136,9 @@ class ButtonCaptionsTest : public QObject {
     }
 
     void theProgramsFileDialogsAreRussian() {
+#ifdef _WIN32
+        QSKIP("Windows shows its own file dialogs, in the language of the system");
+#endif
         WorkingFolder folder(WorkingFolder::WithBase);
         TForm1 form;
         form.show();

@@ -118,7 +118,9 @@ class GenerateCommandTest : public QObject {
         form_->Button1Click();
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY(catcher.texts[0].startsWith(QStringLiteral("Наряд не записан.")));
-        QVERIFY2(catcher.texts[0].contains(QStringLiteral("Наряды/Нaряд-дoпуcк.rtf")),
+        // The path in the system's own form (backslashes on Windows).
+        QVERIFY2(catcher.texts[0].contains(
+                     QDir::toNativeSeparators(QStringLiteral("Наряды/Нaряд-дoпуcк.rtf"))),
                  qPrintable(catcher.texts[0]));
         QCOMPARE(form_->Brg_Table->Cells(1, 1), QStringLiteral("Иванов И.И."));
         QVERIFY(!std::filesystem::exists(u8"Наряды"));

@@ -13,8 +13,10 @@
 #include <fstream>
 #include <stdexcept>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "../io/watchdog.h"
 #include "data/database.h"
@@ -30,11 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path &file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // One person, one object and a state file in base/.
 void WriteDatabases() {
     data::Databases db;
@@ -46,6 +43,12 @@ void WriteDatabases() {
          {data::DatabaseFile::Persons, data::DatabaseFile::Objects, data::DatabaseFile::State}) {
         QVERIFY(!data::SaveDatabaseFile(db, file));
     }
+}
+
+#ifndef _WIN32
+std::string Bytes(const fs::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 bool AnyContains(const QStringList &texts, const QString &part) {
@@ -91,6 +94,7 @@ void FillPermit(TForm1 &form) {
     form.Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
     form.Obj_Table->SetCells(1, 1, QStringLiteral("ТП-10"));
 }
+#endif
 
 }  // namespace
 
@@ -98,6 +102,9 @@ class HostileFilesTest : public QObject {
     Q_OBJECT
 
   private slots:
+#ifndef _WIN32
+    // FIFOs, links and devices of a POSIX system; Windows' pipes and
+    // devices are refused by the same check (the core's Windows tests).
     // Each of the program's files as a FIFO (also through a link) or as a
     // device: the window comes up at once, the file is named and refused,
     // and the close leaves it as it is, without a copy.
@@ -205,6 +212,8 @@ class HostileFilesTest : public QObject {
         }
     }
 
+#endif
+
     // A sparse file of 2 GiB with the head of a tree file: refused at once,
     // with its size; the close neither replaces nor copies it.
     void aDatabaseTooLargeIsRefusedUnreadAndKeptUntouched() {
@@ -230,10 +239,16 @@ class HostileFilesTest : public QObject {
                  qPrintable(catcher.texts[1]));
         QCOMPARE(fs::file_size("base/ol.bdl"), size);
         QVERIFY(!fs::exists("base/ol.bdl.bak"));
+#ifndef _WIN32
         struct stat status {};
         QCOMPARE(::stat("base/ol.bdl", &status), 0);
         QVERIFY2(status.st_blocks < 1024, "the file stays sparse: nothing was written into it");
+#endif
     }
+
+#ifndef _WIN32
+    // Neither case exists on Windows: its names are UTF-16, and a folder
+    // that is some program's current directory cannot be removed.
 
     // Linux lets a folder's name hold any bytes: the program works in it,
     // writes and opens the permit, saves, and shows the name with the bytes
@@ -309,14 +324,22 @@ class HostileFilesTest : public QObject {
         folder.reset();
     }
 
+#endif
+
     // Whatever a command throws is told, and the program goes on: here the
     // file dialog of "Присоединить" fails in three ways.
     void aCommandThatThrowsIsToldAndTheProgramGoesOn_data() {
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("told");
         QTest::newRow("no memory") << 0 << QStringLiteral("не хватает памяти");
+#ifdef _WIN32
+        // The Windows C++ library widens the byte 0xFF of a path to U+00FF.
+        const QString name = QStringLiteral("/x/\u00FF");
+#else
+        const QString name = QStringLiteral("/x/\uFFFD");
+#endif
         QTest::newRow("a file system error")
-            << 1 << QStringLiteral("нет такого файла или папки (\"/x/\uFFFD\")");
+            << 1 << QStringLiteral("нет такого файла или папки (\"%1\")").arg(name);
         QTest::newRow("anything else")
             << 2 << QStringLiteral("внутренняя ошибка программы (broken)");
     }

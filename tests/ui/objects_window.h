@@ -26,6 +26,13 @@ class ObjectsWindow {
         form_->show();
         form_->activateWindow();
     }
+    // Hidden before it goes, as the program's window is closed before it is
+    // destroyed: under Wine, destroying a shown window while a cell editor of
+    // the measures table has the focus crashes in Qt's focus handling.
+    ~ObjectsWindow() { form_->hide(); }
+    ObjectsWindow(const ObjectsWindow &) = delete;
+    ObjectsWindow &operator=(const ObjectsWindow &) = delete;
+
     bool Exposed() { return QTest::qWaitForWindowActive(form_.get()); }
 
     TForm1 &Form() { return *form_; }

@@ -7,6 +7,10 @@
 #include "opened_urls.h"
 #include "platform/shell_open.h"
 
+#ifdef _WIN32
+#include "shell_execute_stand_in.h"
+#endif
+
 class ShellOpenTest : public QObject {
     Q_OBJECT
 
@@ -22,6 +26,31 @@ class ShellOpenTest : public QObject {
 
     void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
 
+#ifdef _WIN32
+    // The path exactly as it reaches ShellExecuteW: full, with backslashes.
+    void filesReachTheShellAsFullPaths_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("opened");
+        const QString current = QDir::toNativeSeparators(QDir::currentPath());
+        QTest::newRow("relative, in a folder")
+            << QStringLiteral("Наряды/Нaряд-дoпуcк.rtf") << current + "\\Наряды\\Нaряд-дoпуcк.rtf";
+        QTest::newRow("relative") << QStringLiteral("help.chm") << current + "\\help.chm";
+        QTest::newRow("full, with '/' and a space") << QStringLiteral("C:/Новая папка/a#b.rtf")
+                                                    << QStringLiteral("C:\\Новая папка\\a#b.rtf");
+    }
+
+    void filesReachTheShellAsFullPaths() {
+        QFETCH(QString, path);
+        QFETCH(QString, opened);
+        test::ShellExecuteStandIn shell;
+        QVERIFY(shell.Installed());
+        platform::ShellOpenFile(std::filesystem::path(path.toStdWString()));
+        QCOMPARE(shell.calls.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdWString(shell.calls[0].verb.value_or(L"")),
+                 QStringLiteral("open"));
+        QCOMPARE(QString::fromStdWString(shell.calls[0].file.value_or(L"")), opened);
+    }
+#else
     void filesOpenAsAbsolutePaths_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("opened");
@@ -54,6 +83,7 @@ class ShellOpenTest : public QObject {
         QCOMPARE(QByteArray::fromPercentEncoding(desktop.urls[0].toEncoded().mid(7)),
                  QByteArray("/srv/\xC0\xFF\xFE work/\xD0\x9D a.rtf"));
     }
+#endif
 
     void addressesOpenAsGiven_data() {
         QTest::addColumn<QString>("address");

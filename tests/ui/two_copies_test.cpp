@@ -35,6 +35,7 @@ std::vector<std::string> PersonsOnDisk() {
     return names;
 }
 
+#ifndef _WIN32
 // Whether the system's table of locks shows a lock of the process.
 bool HoldsALock(qint64 pid) {
     QFile locks(QStringLiteral("/proc/locks"));
@@ -47,6 +48,7 @@ bool HoldsALock(qint64 pid) {
     }
     return false;
 }
+#endif
 
 }  // namespace
 
@@ -91,8 +93,10 @@ class TwoCopiesTest : public QObject {
         QCOMPARE(catcher.defaults, QList<QMessageBox::StandardButton>{QMessageBox::No});
     }
 
+#ifndef _WIN32
     // The program itself, started in the folder, holds it: this copy is
-    // asked. Killed, it leaves no lock behind.
+    // asked. Killed, it leaves no lock behind. (It reads the system's table
+    // of locks; the Windows lock is tested in the core's Windows run.)
     void theRunningProgramHoldsTheFolderUntilItIsKilled() {
         QProcess program;
         program.setWorkingDirectory(folder_->Path());
@@ -113,6 +117,7 @@ class TwoCopiesTest : public QObject {
         QCOMPARE(mine.Take("."), io::FolderLock::State::Held);
         QVERIFY2(!QFile::exists(QStringLiteral("config.cfg")), "killed before any save");
     }
+#endif
 
     // Copy A saves "AAA" and closes; copy B, started before, closes without a
     // change: it asks before it writes its old state back, and "Нет" keeps

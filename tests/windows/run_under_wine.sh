@@ -4,9 +4,14 @@
 # Xvfb display of its own (run_on_xvfb.sh), and ends every Wine process of the
 # prefix before the display goes.
 #
-# Usage: run_under_wine.sh --wine LOADER --prefix DIR --init
-#        run_under_wine.sh --wine LOADER --prefix DIR --codepage 1251|1252 PROGRAM [ARGS...]
+# Usage: run_under_wine.sh --wine LOADER --prefix DIR [--dll-dir DIR...] --init
+#        run_under_wine.sh --wine LOADER --prefix DIR [--dll-dir DIR...] --codepage 1251|1252
+#                          PROGRAM [ARGS...]
 #
+# Each --dll-dir is a folder where the program finds the DLLs it needs (the
+# MinGW runtime and Qt of a program built against the Windows Qt). With
+# --show FILE, the file (a test's log, which a QtTest program under Wine writes
+# nowhere else) is removed before the run and shown after it.
 # --init makes the prefix once (wineboot is slow) together with the Russian
 # locale that the 1251 run needs; later calls find it made. Wine takes its code
 # page from the host's locale, and maps file names through that locale's
@@ -22,11 +27,15 @@ prefix=""
 codepage=""
 init=false
 on_display=false
+dll_dirs=()
+show=""
 while [ $# -gt 0 ]; do
     case $1 in
         --wine) wine=$2; shift 2 ;;
         --prefix) prefix=$2; shift 2 ;;
         --codepage) codepage=$2; shift 2 ;;
+        --dll-dir) dll_dirs+=("$2"); shift 2 ;;
+        --show) show=$2; shift 2 ;;
         --init) init=true; shift ;;
         --on-display) on_display=true; shift ;;
         *) break ;;
@@ -49,6 +58,10 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # No menu entries in the user's desktop, and no offer to download Mono or Gecko.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 locales=$prefix.locale
+if [ ${#dll_dirs[@]} -gt 0 ]; then
+    WINEPATH=$(printf 'Z:%s;' "${dll_dirs[@]}")
+    export WINEPATH=${WINEPATH%;}
+fi
 
 if $init; then
     if [ -f "$prefix/ready" ]; then
@@ -88,10 +101,12 @@ fi
 
 if ! $on_display; then
     exec bash "$here/../ui/run_on_xvfb.sh" bash "$0" --wine "$wine" --prefix "$prefix" \
-        --codepage "$codepage" --on-display "$@"
+        --codepage "$codepage" --show "$show" --on-display "$@"
 fi
+[ -n "$show" ] && rm -f "$show"
 status=0
 "$wine" "$@" || status=$?
+[ -n "$show" ] && [ -f "$show" ] && cat "$show"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 exit $status

@@ -1,6 +1,8 @@
 // The shell's "open" hands the full path, or the address, to the application
 // registered for it: here a stand-in (shell_open_recorder) that writes down
-// what it was given.
+// what it was given. What the program itself passes to ShellExecuteW is taken
+// by a stand-in for the shell (shell_execute_stand_in.h), since Wine would
+// complete a relative path or a '/' on its way to the application.
 
 #include <windows.h>
 
@@ -16,6 +18,7 @@
 #include <thread>
 
 #include "platform/win32_shell_open.h"
+#include "shell_execute_stand_in.h"
 
 namespace {
 
@@ -146,6 +149,39 @@ TEST_F(ShellOpen, FilesReachTheShellAsFullPaths) {
         ASSERT_TRUE(platform::Win32ShellOpenFile(c.given));
         EXPECT_EQ(Recorded(), (folder_ / c.opened).native());
     }
+}
+
+TEST_F(ShellOpen, ShellExecuteIsGivenTheFullPathWithBackslashes) {
+    const fs::path full = folder_ / kPermit;
+    const struct {
+        const char *name;
+        fs::path given;
+    } cases[] = {
+        {"relative", kPermit},
+        {"relative, with '/'", fs::path(kPermit.generic_u8string())},
+        {"full, with '/'", fs::path(full.generic_u8string())},
+        {"full", full},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ShellExecuteStandIn shell;
+        ASSERT_TRUE(shell.Installed());
+        EXPECT_TRUE(platform::Win32ShellOpenFile(c.given));
+        ASSERT_EQ(shell.calls.size(), 1u);
+        EXPECT_EQ(shell.calls[0].verb, L"open");
+        EXPECT_EQ(shell.calls[0].file, full.native());
+        EXPECT_EQ(shell.calls[0].parameters, std::nullopt);
+    }
+}
+
+TEST_F(ShellOpen, ShellExecuteIsGivenTheAddressAsItIs) {
+    const std::wstring address = L"https://example.org/feedback/?lang=ru&page=2";
+    test::ShellExecuteStandIn shell;
+    ASSERT_TRUE(shell.Installed());
+    EXPECT_TRUE(platform::Win32ShellOpenAddress(address));
+    ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls[0].verb, L"open");
+    EXPECT_EQ(shell.calls[0].file, address);
 }
 
 TEST_F(ShellOpen, AddressesReachTheShellAsGiven) {
