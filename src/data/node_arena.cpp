@@ -32,7 +32,7 @@ void *NewBlock(std::size_t size) {
     return ::operator new(size);
 }
 
-void DeleteBlock(void *block, std::size_t size) {
+void DeleteBlock(void *block, [[maybe_unused]] std::size_t size) {
 #ifdef __linux__
     if (size >= kMappedBlock) {
         munmap(block, size);
