@@ -86,13 +86,13 @@ void NodeArena::Drop() {
 }
 
 void *NodeArena::TakeSlot() {
+    void *slot = freeSlots_;
+    if (freeSlots_ != nullptr)
+        freeSlots_ = freeSlots_->next;
+    else
+        slot = blocks_.Allocate(slotSize_, slotAlign_);  // may throw: nothing counted yet
     ++liveNodes_;
-    if (freeSlots_ != nullptr) {
-        FreeSlot *slot = freeSlots_;
-        freeSlots_ = slot->next;
-        return slot;
-    }
-    return blocks_.Allocate(slotSize_, slotAlign_);
+    return slot;
 }
 
 void NodeArena::GiveBackSlot(void *slot) {

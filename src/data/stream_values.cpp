@@ -48,7 +48,7 @@ std::string_view ByteReader::Fetch(std::size_t count) {
     const std::size_t keep = position_ < end ? end - position_ : 0;
     if (position_ > end)
         source_->Skip(position_ - end);
-    const char *kept = bytes_.data() + (position_ - start_);
+    const char *kept = keep > 0 ? bytes_.data() + (position_ - start_) : nullptr;
     if (capacity_ < count || capacity_ == 0) {
         const std::size_t capacity = count > kFileBuffer ? count : kFileBuffer;
         std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(capacity);

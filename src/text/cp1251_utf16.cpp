@@ -2,9 +2,10 @@
 //
 // Russian text is mostly runs of characters that are all ASCII or in the
 // basic Cyrillic block (А..я: U+0410..U+044F, bytes C0..FF), which convert
-// by arithmetic. Eight characters go at a time when they all are such, with
-// SSE2 where the processor has it; any other block goes character by
-// character through the tables.
+// by arithmetic. Sixteen or eight characters go at a time when they all are
+// such, with SSE2 where the processor has it, and so do the last few of a
+// text, padded; any other block goes character by character through the
+// tables.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
