@@ -1,6 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "data/tree_file.h"
@@ -9,7 +14,9 @@
 
 namespace {
 
-// 100,000 persons in 1,000 folders, about 15 MB.
+using Clock = std::chrono::steady_clock;
+
+// 100,000 persons in 1,000 folders, about 17 MB.
 const data::Tree &Persons() {
     static const data::Tree *tree = [] {
         auto *t = new data::Tree(data::TreeKind::Persons);
@@ -51,29 +58,88 @@ void Load(benchmark::State &state, const data::Tree &tree) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * saved.size()));
 }
 
-// From a file in the page cache, as start-up reads it.
-void LoadFile(benchmark::State &state, const data::Tree &tree) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "permit_bench_tree.bdl";
-    const std::string saved = data::SaveTree(tree);
-    if (!io::WriteFileAtomically(file, saved).empty())
-        state.SkipWithError("cannot write the file");
-    data::Tree loaded(tree.Kind());
-    for (auto _ : state) {
-        if (data::LoadTreeFile(loaded, file))
-            state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(loaded.Count());
+BENCHMARK_CAPTURE(Save, persons, Persons())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, persons, Persons())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Save, objects, Objects())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Load, objects, Objects())->Unit(benchmark::kMillisecond);
+
+// The bytes that the heap holds for the program.
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A plain read of the whole file through a buffer that is already in use.
+double PlainRead(const std::filesystem::path &file, char *buffer, std::size_t size) {
+    const Clock::time_point start = Clock::now();
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    while (fd >= 0 && ::read(fd, buffer, size) > 0) {
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * saved.size()));
+    ::close(fd);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A database of range(0) persons (or objects) from a file in the page
+// cache, as start-up loads it, into a tree of its own each time. "x read"
+// is the time of a load over that of a plain read of the same file, both
+// measured in each iteration; "B/node" is the memory the loaded tree holds
+// (its arena and the heap), per node.
+void LoadFile(benchmark::State &state, data::TreeKind kind) {
+    const int count = static_cast<int>(state.range(0));
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("permit_bench_" + std::to_string(count) + ".bdl");
+    std::size_t bytes = 0;
+    {
+        data::Tree tree(kind);
+        if (kind == data::TreeKind::Persons)
+            bench::FillPersons(tree, count / 100, 100);
+        else
+            bench::FillObjects(tree, count / 100, 100, 12);
+        const std::string saved = data::SaveTree(tree);
+        bytes = saved.size();
+        if (!io::WriteFileAtomically(file, saved).empty())
+            state.SkipWithError("cannot write the file");
+    }
+    constexpr std::size_t kBuffer = std::size_t{256} << 10;
+    const std::unique_ptr<char[]> buffer(new char[kBuffer]());
+    double loadSeconds = 0;
+    double readSeconds = 0;
+    double perNode = 0;
+    for (auto _ : state) {
+        readSeconds += PlainRead(file, buffer.get(), kBuffer);
+        const std::size_t heapBefore = HeapInUse();
+        const Clock::time_point start = Clock::now();
+        auto tree = std::make_unique<data::Tree>(kind);
+        if (data::LoadTreeFile(*tree, file))
+            state.SkipWithError("load failed");
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        loadSeconds += seconds;
+        perNode = static_cast<double>(HeapInUse() - heapBefore + tree->ArenaBytes()) /
+                  static_cast<double>(tree->Count());
+        state.PauseTiming();
+        tree.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["x read"] = loadSeconds / readSeconds;
+    state.counters["B/node"] = perNode;
     std::error_code ec;
     std::filesystem::remove(file, ec);
 }
 
-BENCHMARK_CAPTURE(Save, persons, Persons())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Load, persons, Persons())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadFile, persons, Persons())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Save, objects, Objects())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Load, objects, Objects())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadFile, objects, Objects())->Unit(benchmark::kMillisecond);
+// Sizes from first to last, each twice the one before.
+void Doublings(benchmark::internal::Benchmark *b, std::int64_t first, std::int64_t last) {
+    for (std::int64_t n = first; n <= last; n *= 2)
+        b->Arg(n);
+}
+
+BENCHMARK_CAPTURE(LoadFile, persons, data::TreeKind::Persons)
+    ->Apply([](auto *b) { Doublings(b, 10000, 160000); }) -> UseManualTime()
+        -> Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadFile, objects, data::TreeKind::Objects)
+    ->Apply([](auto *b) { Doublings(b, 5000, 80000); }) -> UseManualTime()
+        -> Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Start-up of the main window with a persons database of 10,000 persons and
-// an objects database of 5,000 objects: from creating the window to its
-// first paint on the screen.
+// Start-up of the main window over the sizes of its databases: range(0)
+// persons and half as many objects, from creating the window to its first
+// paint on the screen. The program's own start from exec, with the loading
+// of Qt, is timed with the real program by permit_startup_probe.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 namespace {
 
 void BM_StartUp(benchmark::State &state) {
+    const int persons = static_cast<int>(state.range(0));
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
@@ -24,8 +26,8 @@ void BM_StartUp(benchmark::State &state) {
         data::Databases db;
         db.VT.Clear();
         db.VT1.Clear();
-        bench::FillPersons(db.VT, 100, 100);
-        bench::FillObjects(db.VT1, 50, 100, 10);
+        bench::FillPersons(db.VT, persons / 100, 100);
+        bench::FillObjects(db.VT1, persons / 200, 100, 12);
         if (data::SaveDatabaseFile(db, data::DatabaseFile::Persons) ||
             data::SaveDatabaseFile(db, data::DatabaseFile::Objects)) {
             state.SkipWithError("cannot write the databases");
@@ -41,9 +43,14 @@ void BM_StartUp(benchmark::State &state) {
         form.hide();
         state.ResumeTiming();
     }
+    state.counters["nodes"] = persons + persons / 100 + persons / 2 + persons / 200;
     QDir::setCurrent(previous);
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartUp)
+    ->Apply([](auto *b) {
+        for (int persons = 10000; persons <= 160000; persons *= 2)
+            b->Arg(persons);
+    }) -> Unit(benchmark::kMillisecond) -> Iterations(5);
 
 }  // namespace
 

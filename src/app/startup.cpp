@@ -13,6 +13,7 @@
 #include "editor/qt_path.h"
 #include "editor/question.h"
 #include "io/folder_lock.h"
+#include "platform/shell_open.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ int MainProgram(int argc, char **argv) {
     io::FolderLock lock;
     if (!MayOpenWorkingFolder(lock))
         return 0;
+    platform::InstallDesktopOpener();
 
     // The windows in their order of creation; the main window first.
     TForm1 form1;

@@ -53,13 +53,14 @@ void StateFields(Record &r, Visitor &&v) {
 
 struct Writing {
     ValueWriter &out;
-    void Text(const std::string &s) { out.Text(s); }
+    void Text(std::string_view s) { out.Text(s); }
     void Integer(std::int32_t i) { out.Integer(i); }
 };
 
 struct Reading {
     ValueReader &in;
     void Text(std::string &s) { in.Text(s); }
+    void Text(RecordText &s) { in.Text(s); }
     void Integer(std::int32_t &i) { i = in.Integer(); }
 };
 

@@ -32,7 +32,8 @@ std::string VTGetText(const TPersonNodeData &record, int column) {
     if (column == 0)
         return IsFolder(record) ? record.FolderName : record.Name;
     if (column == 1)
-        return IsFolder(record) || record.Kind == nkBrigade ? std::string() : record.Group;
+        return IsFolder(record) || record.Kind == nkBrigade ? std::string()
+                                                            : std::string(record.Group);
     return {};
 }
 
@@ -63,7 +64,7 @@ void VTNewText(TPersonNodeData &record, int column, std::string_view text) {
     } else if (column == 1 && record.Kind != nkBrigade) {
         // A saved brigade keeps its members in Group and shows nothing in
         // this column: an edit there must not replace them.
-        record.Group = IsGroupText(text) ? std::string(text) : NoGroup();
+        record.Group = IsGroupText(text) ? text : std::string_view(NoGroup());
     }
 }
 

@@ -1,12 +1,19 @@
 #pragma once
 
 // The node records of the five trees and the rules that show and edit them.
-// Every text field holds Windows-1251 bytes.
+// Every text field holds Windows-1251 bytes. The short texts that a node
+// nearly always has (a name, a folder's name, a person's group) are
+// std::string, which keeps up to 15 bytes in place. The other fields of
+// persons and objects are long or mostly empty, and each is a RecordText,
+// one pointer. The state record, of which there are two, keeps std::string
+// throughout.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "data/record_text.h"
 
 namespace data {
 
@@ -27,13 +34,13 @@ inline constexpr std::string_view kFieldSeparator = "##";
 // A node of the persons trees VT and VT3.
 struct TPersonNodeData {
     std::string Name;
-    std::string Info1;
-    std::string Info2;
-    std::string Info3;
-    std::string Info4;
-    std::string Info5;
-    std::string Spare6;
-    std::string Spare7;
+    RecordText Info1;
+    RecordText Info2;
+    RecordText Info3;
+    RecordText Info4;
+    RecordText Info5;
+    RecordText Spare6;
+    RecordText Spare7;
     std::string Group;
     std::string FolderName;
     std::int32_t Kind = 0;
@@ -44,9 +51,9 @@ struct TPersonNodeData {
 // A node of the objects trees VT1 and VT2.
 struct TObjectNodeData {
     std::string Name;
-    std::string Measures;
-    std::string Instructions;
-    std::string Spare3;
+    RecordText Measures;
+    RecordText Instructions;
+    RecordText Spare3;
     std::string FolderName;
     std::int32_t Kind = 0;
 

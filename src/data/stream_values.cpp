@@ -1,6 +1,9 @@
 #include "data/stream_values.h"
 
+#include <cstring>
+
 #include "data/tree_file.h"
+#include "io/input_file.h"
 #include "text/cp1251.h"
 
 namespace data {
@@ -24,12 +27,52 @@ void FailReading() {
     throw StreamError(std::string(kStreamReadError));
 }
 
-std::uint16_t ByteReader::U16() {
-    return Le16(Bytes(2));
-}
+namespace {
 
-std::uint32_t ByteReader::U32() {
-    return Le32(Bytes(4));
+// Large enough that a file costs few reads, small enough to stay in the cache.
+constexpr std::size_t kFileBuffer = std::size_t{256} << 10;
+
+}  // namespace
+
+ByteReader::ByteReader(io::ByteSource &source)
+    : size_(static_cast<std::size_t>(source.Size())), source_(&source) {}
+
+ByteReader::~ByteReader() = default;
+
+std::string_view ByteReader::Fetch(std::size_t count) {
+    if (source_ == nullptr || count > Remaining() || position_ < start_)
+        FailReading();
+    // What is at hand from the position on stays; bytes skipped past the
+    // end of it are not read.
+    const std::size_t end = start_ + bytes_.size();
+    const std::size_t keep = position_ < end ? end - position_ : 0;
+    if (position_ > end)
+        source_->Skip(position_ - end);
+    const char *kept = keep > 0 ? bytes_.data() + (position_ - start_) : nullptr;
+    if (capacity_ < count || capacity_ == 0) {
+        const std::size_t capacity = count > kFileBuffer ? count : kFileBuffer;
+        std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(capacity);
+        if (keep > 0)
+            std::memcpy(buffer.get(), kept, keep);
+        buffer_ = std::move(buffer);
+        capacity_ = capacity;
+    } else if (keep > 0) {
+        std::memmove(buffer_.get(), kept, keep);
+    }
+    std::size_t have = keep;
+    std::size_t unread = size_ - position_ - keep;
+    while (have < count) {
+        const std::size_t room = capacity_ - have;
+        const std::size_t got = source_->Read(buffer_.get() + have, room < unread ? room : unread);
+        if (got == 0)
+            FailReading();  // the file has become shorter since it was opened
+        have += got;
+        unread -= got;
+    }
+    start_ = position_;
+    bytes_ = std::string_view(buffer_.get(), have);
+    position_ += count;
+    return bytes_.substr(0, count);
 }
 
 void ValueWriter::U32(std::uint32_t value) {
@@ -41,7 +84,7 @@ void ValueWriter::U32(std::uint32_t value) {
 void ValueWriter::Text(std::string_view cp1251) {
     U8(tags::kWideString);
     I32(static_cast<std::int32_t>(cp1251.size()));
-    AppendCp1251AsUtf16Le(cp1251, out_);
+    text::AppendUtf16Le(cp1251, out_);
 }
 
 void ValueWriter::Integer(std::int32_t value) {
@@ -59,10 +102,9 @@ void ValueWriter::Integer(std::int32_t value) {
     }
 }
 
-void ValueReader::Text(std::string &out) {
-    out.clear();
+ValueReader::TextValue ValueReader::ReadText() {
     if (Ended())
-        return;
+        return {};
     const std::uint8_t tag = static_cast<std::uint8_t>(Take(1)[0]);
     std::size_t length = 0;
     bool wide = false;
@@ -83,18 +125,71 @@ void ValueReader::Text(std::string &out) {
         default:
             throw StreamError(std::string(kInvalidValue));
     }
-    if (wide) {
-        // Checked against the block before anything is allocated.
-        if (length > (end_ - reader_.Position()) / 2)
-            FailReading();
-        Utf16LeToCp1251(Take(length * 2), out);
-        return;
-    }
-    // Each byte is a UTF-16 unit of the same value.
-    const std::string_view bytes = Take(length);
-    out.resize(bytes.size());
+    if (!wide)
+        return {Take(length), false};
+    // Checked against the block before anything is allocated.
+    if (length > (size_ - position_) / 2)
+        FailReading();
+    return {Take(length * 2), true};
+}
+
+namespace {
+
+// Converts a text value into room for at least its character count; each
+// byte of a narrow value is a UTF-16 unit of the same value.
+std::size_t Convert(std::string_view bytes, bool wide, char *out) {
+    if (wide)
+        return text::Utf16LeToCp1251(bytes.data(), bytes.size() / 2, out);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         out[i] = text::ByteOf(static_cast<std::uint8_t>(bytes[i]));
+    return bytes.size();
+}
+
+void AppendText(std::string_view bytes, bool wide, std::string &out) {
+    if (wide) {
+        text::AppendCp1251FromUtf16Le(bytes.data(), bytes.size() / 2, out);
+    } else {
+        const std::size_t start = out.size();
+        out.resize(start + bytes.size());
+        Convert(bytes, false, out.data() + start);
+    }
+}
+
+}  // namespace
+
+void ValueReader::Text(std::string &out) {
+    if (!Ended() && EmptyWideTextNext()) {
+        position_ += 5;
+        out.clear();
+        return;
+    }
+    const TextValue value = ReadText();
+    // A short text, as most names are, is converted in one piece.
+    char converted[64];
+    if ((value.wide ? value.bytes.size() / 2 : value.bytes.size()) <= sizeof converted) {
+        out.assign(converted, Convert(value.bytes, value.wide, converted));
+        return;
+    }
+    out.clear();
+    AppendText(value.bytes, value.wide, out);
+}
+
+void ValueReader::Text(RecordText &out) {
+    if (!Ended() && EmptyWideTextNext()) {
+        position_ += 5;
+        out.clear();
+        return;
+    }
+    const TextValue value = ReadText();
+    if (texts_ == nullptr) {
+        std::string text;
+        AppendText(value.bytes, value.wide, text);
+        out = text;
+        return;
+    }
+    const std::size_t capacity = value.wide ? value.bytes.size() / 2 : value.bytes.size();
+    char *room = out.Place(capacity, *texts_);
+    out.Finish(room != nullptr ? Convert(value.bytes, value.wide, room) : 0, *texts_);
 }
 
 std::int32_t ValueReader::Integer() {
@@ -114,39 +209,12 @@ std::int32_t ValueReader::Integer() {
 }
 
 void Utf16LeToCp1251(std::string_view utf16le, std::string &out) {
-    const std::size_t units = utf16le.size() / 2;
-    out.resize(units);
-    const auto *in = reinterpret_cast<const unsigned char *>(utf16le.data());
-    std::size_t written = 0;
-    for (std::size_t i = 0; i < units; ++i) {
-        const char16_t unit = static_cast<char16_t>(in[2 * i] | in[2 * i + 1] << 8);
-        if (unit < 0x80) {
-            out[written++] = static_cast<char>(unit);
-            continue;
-        }
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units) {
-            const char16_t low = static_cast<char16_t>(in[2 * i + 2] | in[2 * i + 3] << 8);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                ++i;  // a pair is one character outside the BMP: one "?"
-                out[written++] = '?';
-                continue;
-            }
-        }
-        out[written++] = text::ByteOf(unit);
-    }
-    out.resize(written);
+    out.clear();
+    text::AppendCp1251FromUtf16Le(utf16le.data(), utf16le.size() / 2, out);
 }
 
 void AppendCp1251AsUtf16Le(std::string_view cp1251, std::string &out) {
-    const std::size_t start = out.size();
-    out.resize(start + cp1251.size() * 2);
-    char *o = out.data() + start;
-    for (char c : cp1251) {
-        const auto byte = static_cast<unsigned char>(c);
-        const char32_t cp = byte < 0x80 ? byte : text::CodePointOf(byte);
-        *o++ = static_cast<char>(cp & 0xFF);
-        *o++ = static_cast<char>(cp >> 8);
-    }
+    text::AppendUtf16Le(cp1251, out);
 }
 
 }  // namespace data

@@ -3,20 +3,46 @@
 #include <cassert>
 #include <utility>
 
+#include "data/node_arena.h"
+
 namespace data {
 namespace {
 
 template <class Record>
 class RecordNode final : public Node {
   public:
-    explicit RecordNode(RecordType type) : Node(type) {}
+    RecordNode(RecordType type, NodeArena *arena) : Node(type, arena) {}
     Record record;
 };
 
 class RootNode final : public Node {
   public:
-    RootNode() : Node(RecordType::None) {}
+    RootNode() : Node(RecordType::None, nullptr) {}
 };
+
+template <class Record>
+std::unique_ptr<Node> MakeIn(NodeArena &arena, RecordType type) {
+    return std::unique_ptr<Node>(new (arena.TakeSlot()) RecordNode<Record>(type, &arena));
+}
+
+template <class Record>
+NodeArena *ArenaFor() {
+    return NodeArena::Make(sizeof(RecordNode<Record>), alignof(RecordNode<Record>));
+}
+
+NodeArena *ArenaOf(RecordType type) {
+    switch (type) {
+        case RecordType::Person:
+            return ArenaFor<TPersonNodeData>();
+        case RecordType::Object:
+            return ArenaFor<TObjectNodeData>();
+        case RecordType::State:
+            break;
+        case RecordType::None:
+            break;
+    }
+    return ArenaFor<TStateRecord>();
+}
 
 template <class Record>
 Record &RecordOf(Node &node, RecordType type) {
@@ -50,10 +76,35 @@ RecordType RecordTypeOf(TreeKind kind) {
 
 // Node -----------------------------------------------------------------------
 
-Node::Node(RecordType type) : type_(type) {
+Node::Node(RecordType type, NodeArena *arena) : arena_(arena), type_(type) {
     // Nodes are made on the user-interface thread only.
     static std::uint64_t lastSerial = 0;
     serial_ = ++lastSerial;
+}
+
+void Node::operator delete(Node *node, std::destroying_delete_t) {
+    NodeArena *arena = node->arena_;
+    switch (node->type_) {
+        case RecordType::Person:
+            static_cast<RecordNode<TPersonNodeData> *>(node)->~RecordNode();
+            break;
+        case RecordType::Object:
+            static_cast<RecordNode<TObjectNodeData> *>(node)->~RecordNode();
+            break;
+        case RecordType::State:
+            static_cast<RecordNode<TStateRecord> *>(node)->~RecordNode();
+            break;
+        case RecordType::None:
+            static_cast<RootNode *>(node)->~RootNode();
+            ::operator delete(node);
+            return;
+    }
+    arena->GiveBackSlot(node);
+}
+
+Arena &Node::Texts() const {
+    assert(arena_ != nullptr);
+    return arena_->Texts();
 }
 
 Node::~Node() {
@@ -118,11 +169,33 @@ const TStateRecord &Node::State() const {
 // Tree -----------------------------------------------------------------------
 
 Tree::Tree(TreeKind kind)
-    : kind_(kind), savesRecords_(kind != TreeKind::ObjectsWork), root_(new RootNode) {
+    : kind_(kind),
+      savesRecords_(kind != TreeKind::ObjectsWork),
+      arena_(ArenaOf(RecordTypeOf(kind))),
+      root_(new RootNode) {
     root_->states_ = states::kInitialized | states::kVisible | states::kExpanded;
+    NewEdition();
 }
 
-Tree::~Tree() = default;
+void Tree::NewEdition() {
+    // Trees are changed on the user-interface thread only.
+    static std::uint64_t lastEdition = 0;
+    edition_ = ++lastEdition;
+}
+
+Tree::~Tree() {
+    root_.reset();
+    arena_->Drop();
+}
+
+void Tree::RenewArena() {
+    arena_->Drop();
+    arena_ = ArenaOf(Type());
+}
+
+std::size_t Tree::ArenaBytes() const {
+    return arena_->Bytes();
+}
 
 bool Tree::SavesCaptions() const {
     return kind_ == TreeKind::Persons || kind_ == TreeKind::PersonsWork || kind_ == TreeKind::State;
@@ -223,11 +296,11 @@ Node *Tree::FindSerial(std::uint64_t serial) const {
 std::unique_ptr<Node> Tree::MakeNode() const {
     switch (Type()) {
         case RecordType::Person:
-            return std::make_unique<RecordNode<TPersonNodeData>>(RecordType::Person);
+            return MakeIn<TPersonNodeData>(*arena_, RecordType::Person);
         case RecordType::Object:
-            return std::make_unique<RecordNode<TObjectNodeData>>(RecordType::Object);
+            return MakeIn<TObjectNodeData>(*arena_, RecordType::Object);
         case RecordType::State:
-            return std::make_unique<RecordNode<TStateRecord>>(RecordType::State);
+            return MakeIn<TStateRecord>(*arena_, RecordType::State);
         case RecordType::None:
             break;
     }
@@ -237,10 +310,26 @@ std::unique_ptr<Node> Tree::MakeNode() const {
 Node &Tree::AppendDetached(Node &parent, std::unique_ptr<Node> child) {
     Node &appended = *child;
     appended.parent_ = &parent;
-    appended.index_ = parent.children_.size();
+    appended.index_ = static_cast<std::uint32_t>(parent.children_.size());
     parent.children_.push_back(std::move(child));
     parent.states_ |= states::kHasChildren;
     return appended;
+}
+
+void Tree::AppendRead(std::vector<std::unique_ptr<Node>> &nodes, std::size_t count) {
+    NewEdition();
+    std::vector<std::unique_ptr<Node>> &top = root_->children_;
+    top.reserve(top.size() + nodes.size());
+    for (std::unique_ptr<Node> &node : nodes) {
+        node->parent_ = root_.get();
+        node->index_ = static_cast<std::uint32_t>(top.size());
+        top.push_back(std::move(node));
+    }
+    nodes.clear();
+    if (!top.empty())
+        root_->states_ |= states::kHasChildren;
+    count_ += count;
+    assert(count_ == SubtreeSize(*root_) - 1);
 }
 
 Tree::Place Tree::PlaceOf(Node &root, Node *target, AttachMode mode) {
@@ -287,11 +376,12 @@ Node &Tree::InsertAt(Node &parent, std::size_t row, std::unique_ptr<Node> node) 
         observer_->BeforeInsert(parent, row, row);
     Node &inserted = *node;
     inserted.parent_ = &parent;
+    NewEdition();
     count_ += SubtreeSize(inserted);
     parent.children_.insert(parent.children_.begin() + static_cast<std::ptrdiff_t>(row),
                             std::move(node));
     for (std::size_t i = row; i < parent.children_.size(); ++i)
-        parent.children_[i]->index_ = i;
+        parent.children_[i]->index_ = static_cast<std::uint32_t>(i);
     parent.states_ |= states::kHasChildren;
     if (Notifying())
         observer_->AfterInsert(parent, row, row);
@@ -299,12 +389,13 @@ Node &Tree::InsertAt(Node &parent, std::size_t row, std::unique_ptr<Node> node) 
 }
 
 std::unique_ptr<Node> Tree::Detach(Node &node) {
+    NewEdition();
     Node &parent = *node.parent_;
     const std::size_t row = node.index_;
     std::unique_ptr<Node> owned = std::move(parent.children_[row]);
     parent.children_.erase(parent.children_.begin() + static_cast<std::ptrdiff_t>(row));
     for (std::size_t i = row; i < parent.children_.size(); ++i)
-        parent.children_[i]->index_ = i;
+        parent.children_[i]->index_ = static_cast<std::uint32_t>(i);
     if (parent.children_.empty())
         parent.states_ &= ~states::kHasChildren;
     owned->parent_ = nullptr;
@@ -351,7 +442,7 @@ bool Tree::MoveTo(Node &node, Node *target, AttachMode mode) {
     to.children_.insert(to.children_.begin() + static_cast<std::ptrdiff_t>(landing),
                         std::move(owned));
     for (std::size_t i = landing; i < to.children_.size(); ++i)
-        to.children_[i]->index_ = i;
+        to.children_[i]->index_ = static_cast<std::uint32_t>(i);
     to.states_ |= states::kHasChildren;
     if (notify)
         observer_->AfterMove();
@@ -380,6 +471,7 @@ void Tree::Clear() {
     const std::size_t last = root_->children_.size() - 1;
     if (Notifying())
         observer_->BeforeRemove(*root_, 0, last);
+    NewEdition();
     std::vector<std::unique_ptr<Node>> old = std::move(root_->children_);
     root_->children_.clear();
     root_->states_ &= ~states::kHasChildren;

@@ -5,11 +5,13 @@
 // change goes through a Tree operation, which tells an optional observer
 // before and after it (a view adapter wraps them in its row notifications).
 // Node identity is stable: a node keeps its address from its creation until
-// it is deleted, also when it is moved.
+// it is deleted, also when it is moved. A tree's nodes and the texts that a
+// file brings in take their memory from the tree's arena (node_arena.h).
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +56,8 @@ inline constexpr std::uint32_t kSavedMask = 0xFFFFDDE9u;
 inline constexpr std::uint32_t kNodeHeight = 18;
 inline constexpr std::uint8_t kNodeAlign = 50;
 
+class Arena;
+class NodeArena;
 class Tree;
 class Node;
 
@@ -65,7 +69,10 @@ class Node {
   public:
     Node(const Node &) = delete;
     Node &operator=(const Node &) = delete;
-    virtual ~Node();
+    ~Node();
+    // Destroys the node, whatever its record, and gives its memory back to
+    // where it came from.
+    static void operator delete(Node *node, std::destroying_delete_t);
 
     // The invisible root for a top-level node; nullptr only for the root.
     Node *Parent() const { return parent_; }
@@ -115,23 +122,28 @@ class Node {
     TStateRecord &State();
     const TStateRecord &State() const;
 
+    // Where texts of this node's record may be placed: they last as long
+    // as the node. The node must hold a record.
+    Arena &Texts() const;
+
   protected:
-    explicit Node(RecordType type);
+    Node(RecordType type, NodeArena *arena);
 
   private:
     friend class Tree;
     void SetBit(std::uint32_t bit, bool on) { states_ = on ? states_ | bit : states_ & ~bit; }
 
     Node *parent_ = nullptr;
+    NodeArena *arena_;  // nullptr for the root
     std::vector<std::unique_ptr<Node>> children_;
-    std::size_t index_ = 0;
+    std::uint64_t serial_;
+    std::uint32_t index_ = 0;
     std::uint32_t states_ = states::kInitialized | states::kVisible;
     std::uint32_t height_ = kNodeHeight;
     std::uint8_t align_ = kNodeAlign;
     std::uint8_t checkState_ = 0;
     std::uint8_t checkType_ = 0;
     RecordType type_;
-    std::uint64_t serial_;
 };
 
 // Told about every structural change of a tree. Rows are positions among
@@ -199,6 +211,10 @@ class Tree {
     bool Contains(const Node *node) const;
     // The node of this tree with that serial, or nullptr.
     Node *FindSerial(std::uint64_t serial) const;
+    // A number that changes whenever a node is added, moved or removed, and
+    // that no other tree has had: while it stays, every node is where it
+    // was, at the same absolute index.
+    std::uint64_t Edition() const { return edition_; }
 
     // A new node with an empty record as the last child of parent (the root
     // when nullptr).
@@ -212,9 +228,19 @@ class Tree {
     Node *Attach(std::unique_ptr<Node> node, Node *target, AttachMode mode);
     // A detached node of this tree's record type with an empty record.
     std::unique_ptr<Node> MakeNode() const;
+    // Later nodes take new blocks of memory, so that what the present nodes
+    // leave behind goes once they are gone (a load calls it first).
+    void RenewArena();
+    // The bytes of memory that the tree's arena holds.
+    std::size_t ArenaBytes() const;
     // Appends a child to a detached node while a subtree is built outside
     // the tree; nobody is told.
     static Node &AppendDetached(Node &parent, std::unique_ptr<Node> child);
+    // Appends nodes read from a file as the last top-level nodes; count is
+    // the number of nodes they hold with their subtrees, which the reading
+    // counted (a walk over a large tree costs as much again). Nobody is told
+    // of each: a load does it inside a Reset.
+    void AppendRead(std::vector<std::unique_ptr<Node>> &nodes, std::size_t count);
 
     // Moves a node with its subtree. A null target is the first place under
     // the root. Nothing happens for NoWhere, for the root, and for a target
@@ -265,13 +291,16 @@ class Tree {
     std::unique_ptr<Node> Detach(Node &node);
     static std::size_t SubtreeSize(const Node &node);
     bool Notifying() const { return observer_ != nullptr && resets_ == 0; }
+    void NewEdition();
 
     TreeKind kind_;
     bool savesRecords_;
+    NodeArena *arena_;
     std::unique_ptr<Node> root_;
     std::size_t count_ = 0;
     TreeObserver *observer_ = nullptr;
     int resets_ = 0;
+    std::uint64_t edition_ = 0;
 };
 
 }  // namespace data

@@ -1,5 +1,6 @@
 #include "data/tree_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -9,6 +10,8 @@
 #include "data/payloads.h"
 #include "data/stream_values.h"
 #include "io/files.h"
+#include "io/input_file.h"
+#include "text/cp1251.h"
 
 namespace data {
 namespace {
@@ -94,16 +97,19 @@ void WriteCaptionBlock(const Tree &tree, const Node &node, std::string &out, Val
 // nodes as deep as its size allows.
 class NodeReader {
   public:
-    NodeReader(ByteReader &in, const Tree &tree, std::size_t bodySize)
-        : in_(in), tree_(tree), bodySize_(bodySize) {}
+    // made counts the nodes read into, the top ones and all made below them.
+    NodeReader(ByteReader &in, const Tree &tree, std::size_t bodySize, std::size_t &made)
+        : in_(in), tree_(tree), bodySize_(bodySize), made_(made) {}
 
     void Read(Node &top) {
         stack_.clear();
+        ++made_;
         Open(top);
         while (!stack_.empty()) {
             Frame &frame = stack_.back();
             if (frame.childrenLeft > 0) {
                 --frame.childrenLeft;
+                ++made_;
                 Open(Tree::AppendDetached(*frame.node, tree_.MakeNode()));
             } else if (Position() < frame.end) {
                 ReadBlock(frame);
@@ -145,15 +151,27 @@ class NodeReader {
         const std::size_t end = start + static_cast<std::size_t>(size);
         if (type == kPayloadBlock) {
             if (size >= 1) {
-                ValueReader values(in_, end);
+                // The handler reads within the block, and past it only into a failure.
+                const std::string_view block = in_.Bytes(std::min(in_.Remaining(), end - start));
+                ValueReader values(block, end - start, &frame.node->Texts());
                 WithRecord(*frame.node, [&](auto &record) { ReadPayload(record, values); });
             }
             in_.Seek(end);
         } else if (type == kCaptionBlock) {
             const std::string_view units = in_.Bytes(static_cast<std::size_t>(size));
+            // A caption is a name: most are short enough for a buffer here.
+            char shortCaption[64];
             std::string caption;
-            Utf16LeToCp1251(units.substr(0, units.size() & ~std::size_t{1}), caption);
-            ApplyNewText(tree_.Kind(), *frame.node, 0, caption);
+            std::string_view text;
+            if (units.size() / 2 <= sizeof shortCaption) {
+                text = std::string_view(
+                    shortCaption,
+                    text::Utf16LeToCp1251(units.data(), units.size() / 2, shortCaption));
+            } else {
+                Utf16LeToCp1251(units.substr(0, units.size() & ~std::size_t{1}), caption);
+                text = caption;
+            }
+            ApplyNewText(tree_.Kind(), *frame.node, 0, text);
         } else {
             in_.Seek(end);
         }
@@ -181,33 +199,75 @@ class NodeReader {
     const Tree &tree_;
     std::size_t bodySize_;
     std::vector<Frame> stack_;
+    std::size_t &made_;
 };
 
-// Reads the node blocks that follow into new nodes, each attached at the
-// end of the tree (or at target with mode), also the one a failure cut
-// short.
-Node *ReadNodes(ByteReader &in, Tree &tree, std::size_t bodySize, std::uint64_t count, Node &target,
-                AttachMode mode) {
-    NodeReader reader(in, tree, bodySize);
+// Reads the node blocks that follow into new nodes and hands each to place
+// (also the one a failure cut short); returns the first as placed. made
+// counts the nodes read, those below the top-level ones too.
+template <class Place>
+Node *ReadNodes(ByteReader &in, Tree &tree, std::size_t bodySize, std::uint64_t count, Place place,
+                std::size_t &made) {
+    NodeReader reader(in, tree, bodySize, made);
     Node *first = nullptr;
     while (in.Remaining() > 0 && count > 0) {
         --count;
         std::unique_ptr<Node> node = tree.MakeNode();
-        Node &read = *node;
         try {
-            reader.Read(read);
+            reader.Read(*node);
         } catch (...) {
-            tree.Attach(std::move(node), &target, mode);
+            place(std::move(node));
             throw;
         }
-        Node *attached = tree.Attach(std::move(node), &target, mode);
+        Node *placed = place(std::move(node));
         if (first == nullptr)
-            first = attached;
+            first = placed;
     }
     return first;
 }
 
 }  // namespace
+
+// The nodes are read aside and replace the tree's at the end, also those
+// read before a fault of the stream.
+std::optional<std::string> LoadTree(Tree &tree, ByteReader &in) {
+    tree.RenewArena();
+    std::vector<std::unique_ptr<Node>> read;
+    std::size_t made = 0;
+    std::optional<std::string> error;
+    try {
+        if (in.Size() < kSignatureBytes)
+            Fail(kNotEnoughData);
+        char16_t units[6];
+        for (char16_t &unit : units)
+            unit = in.U16();
+        if (units[0] != kSignature[0] || units[1] != kSignature[1] || units[2] != kSignature[2] ||
+            units[5] != kSignature[5]) {
+            Fail(kWrongFormat);
+        }
+        const std::uint16_t version = units[3];
+        if (version > kCurrentVersion)
+            Fail(kUnknownVersion);
+        std::uint64_t count = std::numeric_limits<std::uint64_t>::max();
+        if (version == kCurrentVersion)
+            count = in.U32();
+        const std::size_t bodySize =
+            version == kCurrentVersion ? kStructureBody : kOldStructureBody;
+        ReadNodes(
+            in, tree, bodySize, count,
+            [&read](std::unique_ptr<Node> node) {
+                read.push_back(std::move(node));
+                return read.back().get();
+            },
+            made);
+    } catch (const StreamError &fault) {
+        error = fault.what();
+    }
+    Tree::Reset reset(tree);
+    tree.Clear();
+    tree.AppendRead(read, made);
+    return error;
+}
 
 std::string WithFileName(std::string_view message, const std::filesystem::path &file) {
     std::string text(message);
@@ -266,32 +326,8 @@ std::string SaveTree(const Tree &tree) {
 }
 
 std::optional<std::string> LoadTree(Tree &tree, std::string_view bytes) {
-    Tree::Reset reset(tree);
-    tree.Clear();
-    try {
-        ByteReader in(bytes);
-        if (bytes.size() < kSignatureBytes)
-            Fail(kNotEnoughData);
-        char16_t units[6];
-        for (char16_t &unit : units)
-            unit = in.U16();
-        if (units[0] != kSignature[0] || units[1] != kSignature[1] || units[2] != kSignature[2] ||
-            units[5] != kSignature[5]) {
-            Fail(kWrongFormat);
-        }
-        const std::uint16_t version = units[3];
-        if (version > kCurrentVersion)
-            Fail(kUnknownVersion);
-        std::uint64_t count = std::numeric_limits<std::uint64_t>::max();
-        if (version == kCurrentVersion)
-            count = in.U32();
-        const std::size_t bodySize =
-            version == kCurrentVersion ? kStructureBody : kOldStructureBody;
-        ReadNodes(in, tree, bodySize, count, tree.Root(), AttachMode::AddChildLast);
-    } catch (const StreamError &error) {
-        return error.what();
-    }
-    return std::nullopt;
+    ByteReader in(bytes);
+    return LoadTree(tree, in);
 }
 
 FileResult SaveTreeFile(const Tree &tree, const std::filesystem::path &file) {
@@ -302,11 +338,16 @@ FileResult SaveTreeFile(const Tree &tree, const std::filesystem::path &file) {
 }
 
 FileResult LoadTreeFile(Tree &tree, const std::filesystem::path &file) {
-    const io::ReadResult read = io::ReadWholeFile(file, kMaxDatabaseFileBytes);
-    if (!read.bytes)
-        return MakeFileError(WithFileName(kUnableToOpenFile, file), file, read.error);
-    if (std::optional<std::string> error = LoadTree(tree, *read.bytes))
-        return MakeFileError(std::move(*error), file);
+    io::InputFile input;
+    if (!input.Open(file, kMaxDatabaseFileBytes))
+        return MakeFileError(WithFileName(kUnableToOpenFile, file), file, input.Check().error);
+    try {
+        ByteReader in(input);
+        if (std::optional<std::string> error = LoadTree(tree, in))
+            return MakeFileError(std::move(*error), file);
+    } catch (const io::ReadError &error) {
+        return MakeFileError(WithFileName(kUnableToOpenFile, file), file, error.what());
+    }
     return std::nullopt;
 }
 
@@ -322,8 +363,13 @@ Node *CopyTo(const Tree &sourceTree, const Node &source, Tree &targetTree, Node 
         WriteNodeBlock(sourceTree, source, blocks);
     }
     ByteReader in(blocks);
-    Node *first = ReadNodes(in, targetTree, kStructureBody,
-                            std::numeric_limits<std::uint64_t>::max(), target, mode);
+    std::size_t made = 0;
+    Node *first = ReadNodes(
+        in, targetTree, kStructureBody, std::numeric_limits<std::uint64_t>::max(),
+        [&](std::unique_ptr<Node> node) {
+            return targetTree.Attach(std::move(node), &target, mode);
+        },
+        made);
     return childrenOnly ? &target : first;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/file_error.h"
+#include "data/stream_values.h"
 #include "data/tree.h"
 
 namespace data {
@@ -44,6 +45,9 @@ std::string SaveTree(const Tree &tree);
 // Replaces the tree's nodes by those in the bytes. On failure returns the
 // message; the tree keeps the nodes read so far.
 std::optional<std::string> LoadTree(Tree &tree, std::string_view bytes);
+// The same from a stream. When the stream cannot be read (io::ReadError,
+// which goes on to the caller) the tree stays as it was.
+std::optional<std::string> LoadTree(Tree &tree, ByteReader &in);
 
 // Writes the whole tree to a temporary file beside the target and renames it
 // over the target, so a failed save leaves the previous file intact.

@@ -19,6 +19,29 @@ bool Matches(unsigned char p, unsigned char t, bool caseSensitive) {
     return (p == 0xA8 && t == 0xB8) || (p == 0xB8 && t == 0xA8);  // Ё and ё
 }
 
+void Remember(const Tree &tree, TreeSearchPlace &place, const Node &node, std::size_t index) {
+    place.Remembered = node.Serial();
+    place.RememberedNode = &node;
+    place.RememberedIndex = index;
+    place.RememberedEdition = tree.Edition();
+}
+
+// The last hit if it is still in the tree, its index in place. While the
+// tree has not changed since it was found, that takes no walk.
+const Node *FindAgain(const Tree &tree, TreeSearchPlace &place) {
+    if (place.Remembered == 0)
+        return nullptr;
+    if (place.RememberedEdition == tree.Edition())
+        return place.RememberedNode;
+    const Node *node = tree.FindSerial(place.Remembered);
+    if (node == nullptr) {
+        place = {place.Position};  // gone for good: no later node takes its serial
+        return nullptr;
+    }
+    Remember(tree, place, *node, tree.AbsoluteIndex(*node));
+    return node;
+}
+
 }  // namespace
 
 std::size_t SearchPos(std::string_view text, std::string_view pattern, bool caseSensitive) {
@@ -72,19 +95,19 @@ const Node *SearchNext(const Tree &tree, TreeSearchPlace &place, SearchProgress 
         place.Position = 0;
 
     // The walk resumes after the last hit while that node is still there.
-    const Node *remembered = place.Remembered != 0 ? tree.FindSerial(place.Remembered) : nullptr;
+    const Node *remembered = FindAgain(tree, place);
     const bool resume = place.Position > 0 && remembered != nullptr;
     if (!resume)
         place.Position = 0;
     const Node *node = resume ? Tree::Next(*remembered) : tree.First();
-    long index = resume ? static_cast<long>(tree.AbsoluteIndex(*remembered)) + 1 : 0;
+    long index = resume ? static_cast<long>(place.RememberedIndex) + 1 : 0;
 
     for (std::size_t k = place.Position; k < tree.Count() && node != nullptr;
          ++k, node = Tree::Next(*node), ++index) {
         const std::optional<std::string_view> text = SearchableText(*node);
         if (text && index > progress.LastHitIndex && SearchPos(*text, pattern, caseSensitive) > 0) {
             place.Position = k;
-            place.Remembered = node->Serial();
+            Remember(tree, place, *node, static_cast<std::size_t>(index));
             remembered = node;
             progress.HitIndex = index;
             break;

@@ -28,6 +28,11 @@ struct TreeSearchPlace {
     // The last hit by its serial, which a later node never takes over;
     // 0 for none. The node may have been deleted since.
     std::uint64_t Remembered = 0;
+    // The last hit as it was found again last, with its absolute index, and
+    // the tree's edition then: while the edition stays, the node is there.
+    const Node *RememberedNode = nullptr;
+    std::size_t RememberedIndex = 0;
+    std::uint64_t RememberedEdition = 0;
 };
 
 // What both trees' searches share.

@@ -96,7 +96,7 @@ void TForm1::SpeedButton3Click() {
             r.Name = EditorName();
             r.Group = data::PersonGroup(EditorGroup());
             r.Kind = data::nkPerson;
-            std::string *lines[] = {&r.Info1, &r.Info2, &r.Info3, &r.Info4, &r.Info5};
+            data::RecordText *lines[] = {&r.Info1, &r.Info2, &r.Info3, &r.Info4, &r.Info5};
             for (std::size_t k = 0; k < CBE.size(); ++k)
                 *lines[k] = ToCp1251(CBE[k]->text());
         },
@@ -120,7 +120,7 @@ void TForm1::CeepChangeClick() {
         static const std::string kUntouchedLine = ToCp1251(QStringLiteral("Доп. сведения"));
         r.Name = EditorName();
         r.Group = data::PersonGroup(EditorGroup());
-        std::string *lines[] = {&r.Info1, &r.Info2, &r.Info3, &r.Info4, &r.Info5};
+        data::RecordText *lines[] = {&r.Info1, &r.Info2, &r.Info3, &r.Info4, &r.Info5};
         for (std::size_t k = 0; k < CBE.size(); ++k) {
             if (*lines[k] != kUntouchedLine)
                 *lines[k] = ToCp1251(CBE[k]->text());

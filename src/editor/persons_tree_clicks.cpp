@@ -76,8 +76,8 @@ void TForm1::LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed) {
             PersonFolderSelected = false;
             NameEL->setText(FromCp1251(record.Name));
             SetListText(*GR, FromCp1251(record.Group));
-            const std::string *lines[] = {&record.Info1, &record.Info2, &record.Info3,
-                                          &record.Info4, &record.Info5};
+            const data::RecordText *lines[] = {&record.Info1, &record.Info2, &record.Info3,
+                                               &record.Info4, &record.Info5};
             for (std::size_t k = 0; k < CBE.size(); ++k)
                 CBE[k]->setText(FromCp1251(*lines[k]));
             break;

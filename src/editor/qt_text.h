@@ -9,11 +9,15 @@
 #include "text/cp1251.h"
 
 inline std::string ToCp1251(const QString &text) {
-    return text::Utf16ToCp1251(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
-                                                   static_cast<std::size_t>(text.size())));
+    std::string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    text::AppendCp1251(reinterpret_cast<const char16_t *>(text.utf16()),
+                       static_cast<std::size_t>(text.size()), out);
+    return out;
 }
 
 inline QString FromCp1251(std::string_view text) {
-    const std::u16string utf16 = text::Cp1251ToUtf16(text);
-    return QString::fromUtf16(utf16.data(), static_cast<qsizetype>(utf16.size()));
+    QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    text::Cp1251ToUtf16(text.data(), text.size(), reinterpret_cast<char16_t *>(out.data()));
+    return out;
 }

@@ -113,8 +113,8 @@ void TForm1::ShowPersonHit(const data::Node &hit) {
     PersonFolderSelected = false;
     NameEL->setText(FromCp1251(person.Name));
     SetListText(*GR, FromCp1251(person.Group));
-    const std::string *info[] = {&person.Info1, &person.Info2, &person.Info3, &person.Info4,
-                                 &person.Info5};
+    const data::RecordText *info[] = {&person.Info1, &person.Info2, &person.Info3, &person.Info4,
+                                      &person.Info5};
     for (std::size_t k = 0; k < 5; ++k)
         CBE[k]->setText(FromCp1251(*info[k]));
 }

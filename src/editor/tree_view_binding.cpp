@@ -103,42 +103,46 @@ int TreeViewBinding::LevelOf(const QModelIndex &index) const {
 }
 
 // Sets expansion and selection of the rows first..last of parent and of
-// everything below them from the node states (rows start unselected).
+// everything below them from the node states (rows start unselected). The
+// walk goes over the nodes: only a row that is selected or has children
+// needs an index.
 void TreeViewBinding::ShowSubtreeStates(const QModelIndex &parent, int first, int last) {
     if (applying_ || first > last)
         return;
     applying_ = true;
     QItemSelection selected;
     struct Pending {
-        QModelIndex index;
+        data::Node *node;
         int level;
     };
     std::vector<Pending> pending;
+    const data::Node &owner = parent.isValid() ? *model_.NodeOf(parent) : model_.Tree().Root();
     const int level = LevelOf(parent) + 1;
     for (int row = last; row >= first; --row)
-        pending.push_back({model_.index(row, 0, parent), level});
+        pending.push_back({owner.Child(static_cast<std::size_t>(row)), level});
     while (!pending.empty()) {
         const Pending item = pending.back();
         pending.pop_back();
-        data::Node *node = model_.NodeOf(item.index);
+        data::Node *node = item.node;
         if (node->Selected()) {
             // Rows below the deepest expandable level can never be seen: a
             // selection there is dropped rather than kept unseen (and
             // selecting a long chain of single rows costs the view
             // quadratic time).
-            if (item.level <= kMaxExpandedLevel + 1)
-                selected.select(item.index, item.index);
-            else
+            if (item.level <= kMaxExpandedLevel + 1) {
+                const QModelIndex index = model_.IndexOf(node);
+                selected.select(index, index);
+            } else {
                 node->SetSelected(false);
+            }
         }
         if (node->ChildCount() > 0) {
             const bool deep = item.level > kMaxExpandedLevel;
             if (deep && node->Expanded())
                 depthLimitReached_ = true;
-            view_.setExpanded(item.index, node->Expanded() && !deep);
-            for (int row = static_cast<int>(node->ChildCount()) - 1; row >= 0; --row) {
-                pending.push_back({model_.index(row, 0, item.index), item.level + 1});
-            }
+            view_.setExpanded(model_.IndexOf(node), node->Expanded() && !deep);
+            for (std::size_t row = node->ChildCount(); row-- > 0;)
+                pending.push_back({node->Child(row), item.level + 1});
         }
     }
     view_.selectionModel()->select(selected,

@@ -80,5 +80,10 @@ int CreateNewFile(const std::filesystem::path &path);
 // Reads from the open file fd into bytes until bytes is full or the file
 // ends, and cuts bytes to what was read; false with errno set on an error.
 bool ReadInto(int fd, std::string &bytes);
+// Reads up to count bytes from the open file fd; how many (0 at its end),
+// or -1 with errno set on an error.
+long long ReadSome(int fd, char *to, std::size_t count);
+// Moves the open file's position on by count bytes; false with errno set.
+bool SkipBytes(int fd, std::uint64_t count);
 
 }  // namespace io::platform

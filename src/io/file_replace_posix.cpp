@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "io/file_replace.h"
 
@@ -80,6 +82,18 @@ bool ReadInto(int fd, std::string &bytes) {
     }
     bytes.resize(done);
     return true;
+}
+
+long long ReadSome(int fd, char *to, std::size_t count) {
+    for (;;) {
+        const ssize_t got = ::read(fd, to, std::min(count, static_cast<std::size_t>(SSIZE_MAX)));
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+bool SkipBytes(int fd, std::uint64_t count) {
+    return ::lseek(fd, static_cast<off_t>(count), SEEK_CUR) >= 0;
 }
 
 std::filesystem::path WriteTarget(const std::filesystem::path &path, int &error) {

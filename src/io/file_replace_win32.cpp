@@ -63,6 +63,14 @@ bool ReadInto(int fd, std::string &bytes) {
     return true;
 }
 
+long long ReadSome(int fd, char *to, std::size_t count) {
+    return ::_read(fd, to, count > (1u << 30) ? 1u << 30 : static_cast<unsigned>(count));
+}
+
+bool SkipBytes(int fd, std::uint64_t count) {
+    return ::_lseeki64(fd, static_cast<long long>(count), SEEK_CUR) >= 0;
+}
+
 std::filesystem::path WriteTarget(const std::filesystem::path &path, int &error) {
     error = 0;
     return path;

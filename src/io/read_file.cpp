@@ -1,15 +1,18 @@
-// Reading a whole file. Every check before the read is here, in one place:
-// the file is opened without blocking (a FIFO without a writer or a device
-// would hold the program for ever), it must be a regular file, and it must
-// not be larger than the caller's bound.
+// Reading a file, whole or in pieces. Every check before the read is here,
+// in one place: the file is opened without blocking (a FIFO without a
+// writer or a device would hold the program for ever), it must be a regular
+// file, and it must not be larger than the caller's bound.
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <string>
 
+#include <utility>
+
 #include "io/file_replace.h"
 #include "io/files.h"
+#include "io/input_file.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -170,6 +173,38 @@ ReadCheck CheckBeforeReading(const std::filesystem::path &path, std::uint64_t ma
         return FailedCall(path, errno);
     return CheckStatus(path, status, maxBytes);
 #endif
+}
+
+InputFile::~InputFile() {
+    OpenFile file;  // closes it as every file read here is closed
+    file.fd = fd_;
+}
+
+bool InputFile::Open(const std::filesystem::path &path, std::uint64_t maxBytes) {
+    path_ = path;
+    OpenFile file;
+    check_ = io::Open(path, maxBytes, file, size_);
+    if (check_.failure != ReadFailure::None)
+        return false;
+    fd_ = std::exchange(file.fd, -1);
+    return true;
+}
+
+void InputFile::FailReading(int error) const {
+    throw ReadError("Не удалось прочитать файл \"" + DisplayPath(path_) + "\": " + ReasonOf(error) +
+                    ".");
+}
+
+std::size_t InputFile::Read(char *to, std::size_t count) {
+    const long long got = platform::ReadSome(fd_, to, count);
+    if (got < 0)
+        FailReading(errno);
+    return static_cast<std::size_t>(got);
+}
+
+void InputFile::Skip(std::uint64_t count) {
+    if (count > 0 && !platform::SkipBytes(fd_, count))
+        FailReading(errno);
 }
 
 ReadResult ReadWholeFile(const std::filesystem::path &path, std::uint64_t maxBytes) {

@@ -16,4 +16,11 @@ void ShellOpenFile(const std::filesystem::path &path);
 // A full address such as "http://host/page".
 void ShellOpenAddress(const QString &address);
 
+// Lets the desktop's opener run as a process of its own, started without a
+// copy of this one (a fork of a large program costs as much as its memory).
+// It becomes the handler of file and web addresses for QDesktopServices, so
+// that a handler set later for a scheme still takes its place. Called once
+// at start-up; on Windows the shell starts the application without one.
+void InstallDesktopOpener();
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/tree_file.h"
 #include "test_text.h"
 
 namespace {
@@ -96,6 +97,42 @@ TEST_F(TreeSearch, ADeletedHitIsForgottenEvenWhenANewNodeTakesItsPlace) {
         Person(nullptr, "Сидоров С.С.");
     EXPECT_EQ(Next("иванов"), nullptr);  // nothing new, and the last hit is gone
     EXPECT_EQ(Next("иванов"), &first);   // then the search starts over
+}
+
+// The search keeps its last hit between presses; after a change of the
+// tree it finds the hit again by its serial and its place by a walk.
+TEST_F(TreeSearch, ALastHitMovedUpResumesFromItsNewPlace) {
+    Person(nullptr, "Иванов 1");
+    Person(nullptr, "Петров");
+    data::Node &second = Person(nullptr, "Иванов 2");
+    Person(nullptr, "Иванов 3");
+    progress.SearchChanged = true;
+    Next("иванов");
+    EXPECT_EQ(Next("иванов"), &second);
+    ASSERT_TRUE(tree.MoveTo(second, nullptr, data::AttachMode::InsertBefore));
+    // Now first in the tree, the hit's index is 0: the nodes after it lie
+    // before the index last shown, and the walk runs out of steps.
+    EXPECT_EQ(Next("иванов"), &second);
+    EXPECT_EQ(Next("иванов"), &second);  // the search starts over, from the top
+    EXPECT_EQ(Next("иванов")->Person().Name, Cp("Иванов 1"));
+}
+
+TEST_F(TreeSearch, AReloadedTreeHasNoneOfTheOldHits) {
+    Person(nullptr, "Иванов 1");
+    Person(nullptr, "Петров");
+    Person(nullptr, "Иванов 2");
+    Person(nullptr, "Иванов 3");
+    progress.SearchChanged = true;
+    Next("иванов");
+    Next("иванов");
+    ASSERT_EQ(data::LoadTree(tree, data::SaveTree(tree)), std::nullopt);
+    // The walk starts at the first node, past the index last shown.
+    const data::Node *hit = Next("иванов");
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit, tree.NodeAt(3));
+    EXPECT_EQ(Next("иванов"), hit);
+    tree.Clear();
+    EXPECT_EQ(Next("иванов"), nullptr);  // an emptied tree has no hit to show
 }
 
 TEST_F(TreeSearch, NothingToShowWithoutAHit) {

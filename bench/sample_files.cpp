@@ -1,0 +1,57 @@
+// Writes a working folder with databases of a given size, for trying and
+// timing the program with large files:
+//   permit_sample_files FOLDER PERSONS OBJECTS
+// FOLDER gets base/ol.bdl (PERSONS persons in folders of 100), base/elt.bde
+// (OBJECTS objects in folders of 100, each with a twelve-row measures table)
+// and an empty folder "Наряды". A count of 0 leaves that database out.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/tree.h"
+#include "data/tree_file.h"
+#include "io/files.h"
+#include "sample_databases.h"
+
+namespace {
+
+constexpr int kPerFolder = 100;
+constexpr int kMeasureRows = 12;
+
+bool Write(const data::Tree &tree, const std::filesystem::path &file) {
+    if (const data::FileResult error = data::SaveTreeFile(tree, file)) {
+        std::fprintf(stderr, "%s\n", error->Text().c_str());
+        return false;
+    }
+    std::printf("%s: %ju bytes\n", io::DisplayPath(file).c_str(),
+                static_cast<std::uintmax_t>(std::filesystem::file_size(file)));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s FOLDER PERSONS OBJECTS\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const int persons = std::atoi(argv[2]);
+    const int objects = std::atoi(argv[3]);
+    std::filesystem::create_directories(folder / "base");
+    std::filesystem::create_directories(folder / std::filesystem::path(u8"Наряды"));
+    if (persons > 0) {
+        data::Tree tree(data::TreeKind::Persons);
+        bench::FillPersons(tree, (persons + kPerFolder - 1) / kPerFolder, kPerFolder);
+        if (!Write(tree, folder / "base" / "ol.bdl"))
+            return 1;
+    }
+    if (objects > 0) {
+        data::Tree tree(data::TreeKind::Objects);
+        bench::FillObjects(tree, (objects + kPerFolder - 1) / kPerFolder, kPerFolder, kMeasureRows);
+        if (!Write(tree, folder / "base" / "elt.bde"))
+            return 1;
+    }
+    return 0;
+}

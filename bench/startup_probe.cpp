@@ -1,0 +1,148 @@
+// Times the real program's start as a user meets it: from exec to its
+// window on the X server's screen, and its peak resident memory then.
+//   permit_startup_probe [--runs N] PROGRAM FOLDER...
+// Runs PROGRAM in each FOLDER in turn, N rounds (default 7), so that the
+// cases alternate under the same load of the machine, and prints each run
+// and the medians, with each case's ratio to the first. DISPLAY must name
+// an X server on which nothing else maps windows (a private Xvfb).
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Run {
+    double seconds = 0;
+    double peakMb = 0;
+};
+
+// VmHWM of a process, in MB (10^6 bytes).
+double PeakMb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) * 1024 / 1e6;
+    }
+    return 0;
+}
+
+// Waits for a top-level window to be mapped; false after the timeout.
+bool WaitForMap(xcb_connection_t *x, int timeoutMs) {
+    const int fd = xcb_get_file_descriptor(x);
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (Clock::now() < end) {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(x)) {
+            const bool mapped =
+                (event->response_type & 0x7F) == XCB_MAP_NOTIFY &&
+                !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
+            std::free(event);
+            if (mapped)
+                return true;
+        }
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, 50);
+    }
+    return false;
+}
+
+Run RunOnce(xcb_connection_t *x, const char *program, const char *folder) {
+    Run run;
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder) != 0)
+            _exit(127);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, STDOUT_FILENO);
+        dup2(devNull, STDERR_FILENO);
+        execl(program, program, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    if (WaitForMap(x, 120000)) {
+        run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        // The first paint follows the map; let it happen before reading the peak.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        run.peakMb = PeakMb(pid);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return run;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    int rounds = 7;
+    int first = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--runs") == 0) {
+        rounds = std::atoi(argv[2]);
+        first = 3;
+    }
+    if (argc - first < 2 || rounds < 1) {
+        std::fprintf(stderr, "usage: %s [--runs N] PROGRAM FOLDER...\n", argv[0]);
+        return 2;
+    }
+    const char *program = argv[first];
+    const std::vector<const char *> folders(argv + first + 1, argv + argc);
+    xcb_connection_t *x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) {
+        std::fprintf(stderr, "no X server at DISPLAY\n");
+        return 1;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(x, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(x);
+
+    std::vector<std::vector<Run>> runs(folders.size());
+    for (int r = 0; r < rounds; ++r) {
+        for (std::size_t f = 0; f < folders.size(); ++f) {
+            const Run run = RunOnce(x, program, folders[f]);
+            std::printf("round %d  %-40s %8.3f s %8.1f MB\n", r + 1, folders[f], run.seconds,
+                        run.peakMb);
+            std::fflush(stdout);
+            runs[f].push_back(run);
+        }
+    }
+    std::printf("\nmedians of %d runs\n", rounds);
+    double firstSeconds = 0;
+    double firstPeak = 0;
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        std::vector<double> seconds;
+        std::vector<double> peaks;
+        for (const Run &run : runs[f]) {
+            seconds.push_back(run.seconds);
+            peaks.push_back(run.peakMb);
+        }
+        const double s = Median(seconds);
+        const double p = Median(peaks);
+        if (f == 0)
+            firstSeconds = s, firstPeak = p;
+        std::printf("%-40s %8.3f s (%5.2fx) %8.1f MB (+%.1f MB)\n", folders[f], s, s / firstSeconds,
+                    p, p - firstPeak);
+    }
+    xcb_disconnect(x);
+    return 0;
+}
