@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "data/tree_file.h"
-#include "io/files.h"
+#include "core/format/tree_file.h"
+#include "core/io/files.h"
 #include "sample_databases.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "generator/permit_generator.h"
-#include "generator/wrap_text.h"
+#include "core/generator/permit_generator.h"
+#include "core/generator/wrap_text.h"
 #include "sample_permit.h"
 
 namespace {

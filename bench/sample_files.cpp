@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "data/tree.h"
-#include "data/tree_file.h"
-#include "io/files.h"
+#include "core/format/tree_file.h"
+#include "core/io/files.h"
+#include "core/model/tree.h"
 #include "sample_databases.h"
 
 namespace {

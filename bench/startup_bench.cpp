@@ -10,8 +10,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "data/database.h"
-#include "editor/main_window.h"
+#include "core/format/database.h"
+#include "gui/main_window/main_window.h"
 #include "sample_databases.h"
 
 namespace {

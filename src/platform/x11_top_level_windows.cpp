@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/cp1251.h"
+#include "core/text/cp1251.h"
 
 namespace platform {
 namespace {

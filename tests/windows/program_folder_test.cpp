@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "data/database.h"
-#include "text/cp1251.h"
+#include "core/format/database.h"
+#include "core/text/cp1251.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "generator/permit_generator.h"
+#include "core/generator/permit_generator.h"
+#include "core/text/cp1251.h"
 #include "platform/win32_top_level_windows.h"
 #include "sample_permit.h"
-#include "text/cp1251.h"
 
 namespace {
 

@@ -1,0 +1,380 @@
+// The databases at start-up and shutdown: loading, the state record, and
+// saving without ever overwriting unasked a file that failed to load or that
+// changed on disk since (another copy of the program saved it).
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <filesystem>
+
+#include "core/format/database.h"
+#include "core/format/tree_file.h"
+#include "core/io/file_stamp.h"
+#include "core/io/files.h"
+#include "gui/dialogs/question.h"
+#include "gui/main_window/main_window.h"
+#include "gui/qt/combo_items.h"
+#include "gui/qt/qt_path.h"
+#include "gui/qt/qt_text.h"
+#include "gui/trees/tree_view_binding.h"
+
+namespace {
+
+constexpr data::DatabaseFile kLoadOrder[] = {
+    data::DatabaseFile::Objects, data::DatabaseFile::Persons, data::DatabaseFile::State};
+
+QString Message(const data::FileError &error) {
+    return QString::fromStdString(error.Text());
+}
+
+QString DisplayName(data::DatabaseFile file) {
+    return ShownPath(data::PathOf(file));
+}
+
+QString FromUtf8(const std::string &text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Whether the program may replace what stands at a database's place, after
+// keeping a copy: not a folder, a FIFO, a device, a file too large to be a
+// database or one it cannot read.
+bool Replaceable(io::ReadFailure failure) {
+    return failure == io::ReadFailure::None || failure == io::ReadFailure::Missing;
+}
+
+// An item list in the state record's form: each item followed by CR LF.
+std::string ListText(const QComboBox &combo) {
+    std::string text;
+    for (int i = 0; i < combo.count(); ++i)
+        text += ToCp1251(combo.itemText(i)) + "\r\n";
+    return text;
+}
+
+// The items of a list text; a line break ends an item, a last one adds none.
+QStringList ListItems(std::string_view text) {
+    QStringList items;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        items << FromCp1251(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        items << FromCp1251(text.substr(start));
+    return items;
+}
+
+// A free name beside the file for keeping its previous contents.
+std::filesystem::path AsidePath(const std::filesystem::path &file) {
+    std::filesystem::path aside = file;
+    aside += ".bak";
+    std::error_code ec;
+    for (int n = 2;
+         std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found;
+         ++n) {
+        aside = file;
+        aside += ".bak" + std::to_string(n);
+    }
+    return aside;
+}
+
+// The failed saves, one to a paragraph, and what to do when the working
+// folder is gone.
+QString FailedSavesText(const QStringList &errors) {
+    QString text =
+        QStringLiteral("Не удалось сохранить:\n\n") + errors.join(QStringLiteral("\n\n"));
+    if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
+        text += QStringLiteral("\n\n") + gone;
+    return text;
+}
+
+}  // namespace
+
+bool TForm1::BaseFolderExists() const {
+    std::error_code ec;
+    return std::filesystem::is_directory("base", ec);
+}
+
+void TForm1::LoadDatabases() {
+    if (!BaseFolderExists()) {
+        for (data::DatabaseFile file : kLoadOrder)
+            data::TreeOf(db_, file).Clear();
+        QMessageBox::warning(
+            this, QStringLiteral("Внимание!"),
+            QStringLiteral("В текущей папке \"%1\" нет папки base.\n"
+                           "Базы данных не загружены и не будут сохранены, пока эта папка не "
+                           "будет создана.")
+                .arg(ShownWorkingFolder()));
+        return;
+    }
+    for (data::DatabaseFile file : kLoadOrder)
+        LoadDatabaseAtStartUp(file);
+}
+
+void TForm1::LoadDatabaseAtStartUp(data::DatabaseFile file) {
+    if (const std::optional<QString> failure = FailureOf([&] { LoadAtStartUp(file); })) {
+        // The tree starts empty and the file counts as not loaded: the
+        // close asks before it replaces the file.
+        data::TreeOf(db_, file).Clear();
+        loadState_[static_cast<std::size_t>(file)] = LoadState::NotLoaded;
+        QMessageBox::warning(
+            this, QStringLiteral("Внимание!"),
+            QStringLiteral("Файл \"%1\" не загружен: %2.").arg(DisplayName(file), *failure),
+            QMessageBox::Ok, QMessageBox::Ok);
+    }
+}
+
+void TForm1::LoadAtStartUp(data::DatabaseFile file) {
+    // Taken before the file is read: a save by another program in between
+    // shows as a change.
+    onDisk_[static_cast<std::size_t>(file)] = io::StampOf(data::PathOf(file));
+    std::error_code ec;
+    if (!std::filesystem::exists(data::PathOf(file), ec)) {
+        // A new database starts empty; a new state file gets its two nodes
+        // at shutdown, filled from the window, so that the state is kept.
+        if (file == data::DatabaseFile::State) {
+            data::NewStateTree(db_.VT4);
+            stateIsNew_ = true;
+        } else {
+            data::TreeOf(db_, file).Clear();
+        }
+        loadState_[static_cast<std::size_t>(file)] = LoadState::Loaded;
+        return;
+    }
+    ForgetDepthLimit();
+    NoteLoad(file, data::LoadDatabaseFile(db_, file));
+}
+
+void TForm1::ReloadDatabase(data::DatabaseFile file) {
+    ForgetDepthLimit();
+    const std::optional<io::FileStamp> stamp = io::StampOf(data::PathOf(file));
+    const data::FileResult error = data::LoadDatabaseFile(db_, file);
+    if (error && IsOpenFailure(*error, file)) {
+        // The tree keeps every node and change: a later save loses nothing.
+        QMessageBox::warning(
+            this, QStringLiteral("Внимание!"),
+            QStringLiteral("Файл не загружен, база осталась как была.\n") + Message(*error));
+        return;
+    }
+    onDisk_[static_cast<std::size_t>(file)] = stamp;
+    NoteLoad(file, error);
+}
+
+bool TForm1::IsOpenFailure(const data::FileError &error, data::DatabaseFile file) {
+    return error.message == data::WithFileName(data::kUnableToOpenFile, data::PathOf(file));
+}
+
+void TForm1::ForgetDepthLimit() {
+    for (TreeViewBinding *binding : {vtBinding_, vt1Binding_}) {
+        if (binding != nullptr)
+            binding->TakeDepthLimitReached();
+    }
+}
+
+void TForm1::ReportDepthLimit(const std::filesystem::path &file) {
+    bool reached = false;
+    for (TreeViewBinding *binding : {vtBinding_, vt1Binding_})
+        reached = (binding != nullptr && binding->TakeDepthLimitReached()) || reached;
+    if (!reached)
+        return;
+    QMessageBox::warning(
+        this, QStringLiteral("Внимание!"),
+        QStringLiteral("В файле \"%1\" ветви дерева вложены глубже %2 уровней.\n"
+                       "Глубже этого ветви показаны свёрнутыми и не раскрываются; в базе они "
+                       "остаются и сохраняются полностью.")
+            .arg(QString::fromStdString(io::DisplayPath(file)))
+            .arg(TreeViewBinding::kMaxExpandedLevel));
+}
+
+void TForm1::NoteLoad(data::DatabaseFile file, const data::FileResult &error) {
+    ReportDepthLimit(data::PathOf(file));
+    LoadState &state = loadState_[static_cast<std::size_t>(file)];
+    if (!error) {
+        state = LoadState::Loaded;
+        return;
+    }
+    // Part of the file was read when it opened and nodes came out of it.
+    const bool partly = !IsOpenFailure(*error, file) && !data::TreeOf(db_, file).Empty();
+    state = partly ? LoadState::Partly : LoadState::NotLoaded;
+    const bool replaceable = Replaceable(
+        io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes).failure);
+    QMessageBox::warning(
+        this, QStringLiteral("Внимание!"),
+        (partly ? QStringLiteral("Файл не загружен полностью.\n")
+                : QStringLiteral("Файл не загружен.\n")) +
+            Message(*error) +
+            (replaceable
+                 ? QStringLiteral("\n\nПри выходе этот файл будет перезаписан только с вашего "
+                                  "согласия.")
+                 : QStringLiteral("\n\nПрограмма этот файл не заменит: чтобы сохранить базу, "
+                                  "уберите его из папки.")));
+}
+
+void TForm1::RestoreState() {
+    const data::TStateRecord *state = data::StateRecordOf(db_.VT4);
+    if (state == nullptr || stateIsNew_)
+        return;
+    Organisation->setText(FromCp1251(state->Organisation));
+    Dopoln->setText(FromCp1251(state->Addition));
+    Podrasdelenie->setText(FromCp1251(state->Subdivision));
+    SetComboItems(*RUC, ListItems(state->ManagerList), true);
+    SetComboItems(*DOP, ListItems(state->AdmitterList), true);
+    SetComboItems(*PRO, ListItems(state->ProducerList), false);
+    SetComboItems(*NAB, ListItems(state->ObserverList), false);
+    SetComboItems(*GIV, ListItems(state->IssuerList), false);
+    for (std::size_t k = 0; k < 7; ++k) {
+        wrk[k]->setText(FromCp1251(state->WorkInserts[k]));
+        our[k]->setText(FromCp1251(state->InstructionInserts[k]));
+    }
+}
+
+void TForm1::StoreState() {
+    data::TStateRecord *state = data::StateRecordOf(db_.VT4);
+    if (state == nullptr)
+        return;
+    state->Organisation = ToCp1251(Organisation->text());
+    state->Addition = ToCp1251(Dopoln->text());
+    state->Subdivision = ToCp1251(Podrasdelenie->text());
+    state->ManagerList = ListText(*RUC);
+    state->AdmitterList = ListText(*DOP);
+    state->ProducerList = ListText(*PRO);
+    state->ObserverList = ListText(*NAB);
+    state->IssuerList = ListText(*GIV);
+    for (std::size_t k = 0; k < 7; ++k) {
+        state->WorkInserts[k] = ToCp1251(wrk[k]->text());
+        state->InstructionInserts[k] = ToCp1251(our[k]->text());
+    }
+}
+
+bool TForm1::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
+    LoadState &state = loadState_[static_cast<std::size_t>(file)];
+    if (state == LoadState::Loaded)
+        return true;
+    const std::filesystem::path path = data::PathOf(file);
+    const io::ReadCheck check = io::CheckBeforeReading(path, data::kMaxDatabaseFileBytes);
+    if (check.failure == io::ReadFailure::Missing) {
+        state = LoadState::Loaded;  // gone since: nothing to keep
+        return true;
+    }
+    if (check.failure != io::ReadFailure::None) {
+        // A folder, a device or a file too large is left as it is and not
+        // copied: the save could not replace it anyway, or would destroy
+        // what was never read.
+        errors << QStringLiteral(
+                      "Файл \"%1\" не был загружен и не заменён.\n%2\nБаза не сохранена.")
+                      .arg(DisplayName(file), FromUtf8(check.error));
+        return false;
+    }
+    const std::filesystem::path aside = AsidePath(path);
+    const auto answer = AskWarning(
+        this, QStringLiteral("Предупреждение!"),
+        QStringLiteral("Файл \"%1\" %2.\n"
+                       "Сохранить базу поверх него? Прежний файл будет сохранён как \"%3\".")
+            .arg(DisplayName(file),
+                 state == LoadState::Partly ? QStringLiteral("не был загружен полностью")
+                                            : QStringLiteral("не был загружен"),
+                 ShownPath(aside.filename())),
+        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer != QMessageBox::Yes)
+        return false;
+    if (const std::string error = io::CopyToNewFile(path, aside, data::kMaxDatabaseFileBytes);
+        !error.empty()) {
+        errors << QStringLiteral("Не удалось сохранить копию \"%1\".\n%2\nБаза не сохранена.")
+                      .arg(DisplayName(file), FromUtf8(error));
+        return false;
+    }
+    state = LoadState::Loaded;
+    return true;
+}
+
+bool TForm1::MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors) {
+    const std::filesystem::path path = data::PathOf(file);
+    const std::optional<io::FileStamp> now = io::StampOf(path);
+    if (!now || now == onDisk_[static_cast<std::size_t>(file)])
+        return true;
+    // Only a file with contents of its own is asked about: one that is gone
+    // loses nothing, a folder or device cannot be replaced anyway, and one
+    // that holds just what the save would write (the other copy saved the
+    // same) loses nothing either.
+    const io::ReadResult read = io::ReadWholeFile(path, data::kMaxDatabaseFileBytes);
+    if (read.failure != io::ReadFailure::None && read.failure != io::ReadFailure::TooLarge)
+        return true;
+    if (read.bytes && *read.bytes == data::SaveTree(data::TreeOf(db_, file)))
+        return true;
+    const auto answer = AskWarning(
+        this, QStringLiteral("Предупреждение!"),
+        QStringLiteral("Файл \"%1\" изменён на диске после того, как программа его загрузила "
+                       "или сохранила: возможно, его сохранила другая копия программы.\n"
+                       "Заменить его? То, что в нём сохранено после этого, будет потеряно.")
+            .arg(DisplayName(file)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        return true;
+    errors << QStringLiteral("Файл \"%1\" не сохранён: он изменён на диске другой программой.")
+                  .arg(DisplayName(file));
+    return false;
+}
+
+QStringList TForm1::SaveDatabase(data::DatabaseFile file) {
+    QStringList errors;
+    const std::optional<QString> failure = FailureOf([&] {
+        if (!MayOverwrite(file, errors) || !MayReplaceOnDisk(file, errors))
+            return;
+        if (const data::FileResult error = data::SaveDatabaseFile(db_, file)) {
+            errors << Message(*error);
+            return;
+        }
+        onDisk_[static_cast<std::size_t>(file)] = io::StampOf(data::PathOf(file));
+    });
+    if (failure) {
+        errors << QStringLiteral("Файл \"%1\" не сохранён: %2.").arg(DisplayName(file), *failure);
+    }
+    return errors;
+}
+
+QStringList TForm1::SaveAtShutdown() {
+    if (!BaseFolderExists()) {
+        // A removed working folder is told after the list (FailedSavesText).
+        if (!WorkingFolderGoneNote().isEmpty())
+            return {QStringLiteral("Базы данных не сохранены.")};
+        return {QStringLiteral("Базы данных не сохранены: в текущей папке \"%1\" нет папки base.")
+                    .arg(ShownWorkingFolder())};
+    }
+    StoreState();
+    // The state file first, then the objects and the persons, one after
+    // another (also the questions about files that failed to load).
+    QStringList errors = SaveDatabase(data::DatabaseFile::State);
+    errors += SaveBothDatabases();
+    return errors;
+}
+
+QStringList TForm1::SaveBothDatabases() {
+    // As the core's SaveAllDatabases, but each file is tried (a failure
+    // does not stop the other) and a file that failed to load is asked for.
+    db_.VT1.DeselectAndCollapse();
+    db_.VT.DeselectAndCollapse();
+    QStringList errors = SaveDatabase(data::DatabaseFile::Objects);
+    errors += SaveDatabase(data::DatabaseFile::Persons);
+    return errors;
+}
+
+bool TForm1::MayCloseAfter(const QStringList &errors) {
+    if (errors.isEmpty())
+        return true;
+    const auto answer = AskWarning(
+        this, QStringLiteral("Внимание!"),
+        FailedSavesText(errors) +
+            QStringLiteral("\n\nЗакрыть программу без сохранения? Всё, что не сохранено, "
+                           "будет потеряно.\nОтветьте \"Нет\", чтобы продолжить работу, "
+                           "устранить причину и закрыть программу снова."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+void TForm1::ReportSaveErrors(const QStringList &errors) {
+    if (errors.isEmpty())
+        return;
+    QMessageBox::warning(this, QStringLiteral("Внимание!"), FailedSavesText(errors));
+}

@@ -1,0 +1,115 @@
+// "Заполнить наряд": hands the permit entries to the generator, asks its
+// questions, shows what it hands back and opens the written document.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <filesystem>
+
+#include "core/generator/permit_generator.h"
+#include "gui/dialogs/question.h"
+#include "gui/dialogs/settings_dialog.h"
+#include "gui/grids/string_grid.h"
+#include "gui/main_window/main_window.h"
+#include "gui/qt/memo_text.h"
+#include "gui/qt/qt_path.h"
+#include "gui/qt/qt_text.h"
+#include "platform/shell_open.h"
+#include "platform/top_level_windows.h"
+
+namespace {
+
+// A dialog text from the generator: Windows-1251 with CR LF line breaks.
+QString DialogText(std::string_view text) {
+    QString shown = FromCp1251(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+std::string Cell(const StringGrid &grid, int col, int row) {
+    return ToCp1251(grid.Cells(col, row));
+}
+
+}  // namespace
+
+generator::PermitEntries TForm1::PermitEntries() const {
+    generator::PermitEntries e;
+    e.Organisation = ToCp1251(Organisation->text());
+    e.Podrasdelenie = ToCp1251(Podrasdelenie->text());
+    e.Dopoln = ToCp1251(Dopoln->text());
+    e.RUC = ToCp1251(RUC->currentText());
+    e.GRR = ToCp1251(GRR->currentText());
+    e.DOP = ToCp1251(DOP->currentText());
+    e.GRO = ToCp1251(GRO->currentText());
+    e.PRO = ToCp1251(PRO->currentText());
+    e.GRP = ToCp1251(GRP->currentText());
+    e.NAB = ToCp1251(NAB->currentText());
+    e.GRN = ToCp1251(GRN->currentText());
+    e.GIV = ToCp1251(GIV->currentText());
+    e.GRG = ToCp1251(GRG->currentText());
+    e.Assignment = ToCp1251(Assignment->text());
+    e.Memo1 = MemoText(*Memo1);
+    e.DataN = ToCp1251(DataN->text());
+    e.TimeN = ToCp1251(TimeN->text());
+    e.DataE = ToCp1251(DataE->text());
+    e.TimeE = ToCp1251(TimeE->text());
+    e.DataG = ToCp1251(DataG->text());
+    e.TimeG = ToCp1251(TimeG->text());
+    for (int row = 1; row <= generator::kBrigadeRows; ++row) {
+        e.Brg_Table[row] = {Cell(*Brg_Table, 1, row), Cell(*Brg_Table, 2, row),
+                            Cell(*Brg_Table, 3, row)};
+    }
+    for (int row = 1; row <= generator::kMeasuresRows; ++row) {
+        e.Obj_Table[row] = {Cell(*Obj_Table, 1, row), Cell(*Obj_Table, 2, row)};
+    }
+    e.ManagerText = ManagerText;
+    e.LastObjectPath = LastObjectPath;
+    e.FirstMemberText = FirstMemberText;
+    return e;
+}
+
+void TForm1::Button1Click() {
+    if (generator_ == nullptr)
+        return;
+    generator::RunInput input;
+    if (dialogs_.Form2 != nullptr) {
+        settings_.ApplySettingsToDialog(*dialogs_.Form2);
+        input.Live = settings_.Live(*dialogs_.Form2);
+    } else {
+        input.Live = settings_.Saved;
+    }
+    input.Entries = PermitEntries();
+    for (const data::Node *node = db_.VT.First(); node != nullptr; node = data::Tree::Next(*node)) {
+        if (node->HasRecord())
+            input.Persons.push_back({node->Person().Name, node->Person().Info1});
+    }
+    for (const platform::WindowInfo &window : listWindows_()) {
+        input.Windows.push_back({window.caption, window.visible, window.owned});
+    }
+    // Empty when the working folder is gone: the document is then named
+    // relative to it, and writing it fails with the system's reason.
+    std::error_code ec;
+    input.CurrentDirectory = std::filesystem::current_path(ec);
+
+    generator::RunCallbacks callbacks;
+    callbacks.ShowMessage = [this](std::string_view caption, std::string_view text) {
+        QMessageBox::warning(this, DialogText(caption), DialogText(text), QMessageBox::Ok);
+    };
+    callbacks.AskYesCancel = [this](std::string_view caption, std::string_view text) {
+        return AskYesOrCancel(this, DialogText(caption), DialogText(text));
+    };
+    callbacks.ShellOpen = [](const std::filesystem::path &document) {
+        platform::ShellOpenFile(document);
+    };
+
+    const generator::RunResult result = generator_->Run(input, callbacks);
+    RUC->setEditText(FromCp1251(result.RUC));
+    DOP->setEditText(FromCp1251(result.DOP));
+    FirstMemberText = result.FirstMemberText;
+    if (result.Outcome == generator::RunOutcome::WriteFailed) {
+        QString text = QStringLiteral("Наряд не записан.\n") + FromCp1251(result.Error);
+        if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
+            text += QStringLiteral("\n\n") + gone;
+        QMessageBox::warning(this, QStringLiteral("Внимание!"), text);
+    }
+}

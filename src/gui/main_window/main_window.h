@@ -1,0 +1,475 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/format/database.h"
+#include "core/format/dates.h"
+#include "core/generator/permit_entries.h"
+#include "core/io/file_stamp.h"
+#include "core/model/brigade_record.h"
+#include "core/model/measures_rows.h"
+#include "core/model/tree_search.h"
+#include "gui/dialogs/settings_session.h"
+#include "gui/qt/command_guard.h"
+#include "platform/window_info.h"
+
+class QAction;
+class QKeyEvent;
+class QMouseEvent;
+class MeasuresCellDelegate;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+class QTreeView;
+class StringGrid;
+class TreeModel;
+namespace generator {
+class PermitGenerator;
+}
+class TreeViewBinding;
+class TAb;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm5;
+class InsertEditor;
+
+// "Корвел": the main window, laid out like the permit's first page, with the
+// persons and objects trees on the right.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The dialogs are created after the main window.
+    struct Dialogs {
+        TForm2 *Form2 = nullptr;
+        TForm3 *Form3 = nullptr;
+        TForm4 *Form4 = nullptr;
+        TAb *Ab = nullptr;
+        TForm5 *Form5 = nullptr;
+    };
+    void SetDialogs(const Dialogs &dialogs) { dialogs_ = dialogs; }
+
+    SettingsSession &Session() { return settings_; }
+
+    data::Databases &Databases() { return db_; }
+    TreeViewBinding &PersonsView() { return *vtBinding_; }
+    TreeViewBinding &ObjectsView() { return *vt1Binding_; }
+
+    // The file dialogs' question: the chosen name, empty when cancelled.
+    enum class FileQuestion { Open, Save };
+    using AskFile = std::function<QString(FileQuestion, const QString &filter)>;
+    // Tests answer the file dialogs themselves.
+    void SetFileAsker(AskFile ask) { askFile_ = std::move(ask); }
+
+    // The desktop's top-level windows for the open-document check; tests
+    // hand in their own list.
+    using ListWindows = std::function<std::vector<platform::WindowInfo>()>;
+    void SetWindowLister(ListWindows list) { listWindows_ = std::move(list); }
+
+    // Texts that the editor's commands keep for the generator.
+    std::string ManagerText;      // "#R"
+    std::string LastObjectPath;   // the object path last put into "Поручается"
+    std::string FirstMemberText;  // "#S"
+
+    // The person that the role commands act on (set by a click on a person
+    // and by the role look-ups, read by the role commands and the search).
+    std::string SelectedPersonName, SelectedPersonGroup, SelectedPersonText;
+    bool PersonFolderSelected = false;
+
+    // ---- Persons tree editing, roles and brigade: state --------------------
+    // A mouse button other than the right one went down on VT since the last
+    // saved brigade was loaded.
+    bool PersonTreeClicked = false;
+    // The permit fields as they were before a saved brigade was loaded, put
+    // back by the next click on anything else.
+    struct TBrigadeBackup {
+        data::BrigadeRoles Roles;
+        std::string PersonText;
+        data::MemberTable Members;
+    };
+    TBrigadeBackup BrigadeBackup;
+    bool BrigadeBackupTaken = false;
+    bool BrigadeAssigned = false;  // "Назначить" kept a loaded brigade
+    // The cell last selected in Brg_Table; row 0 until one is.
+    int BrgTableRow = 0, BrgTableCol = 0;
+
+  private:
+    enum class Role { Manager, Admitter, Producer, Observer, Issuer };
+    struct RoleControls {
+        QComboBox *Combo, *Group;
+    };
+    RoleControls RoleControlsOf(Role role) const;
+    static QString AssignedAs(Role role);
+    void RoleCommand(Role role);
+    void RoleLookUp(Role role);
+    void WatchCloseUp(QComboBox &combo, void (TForm1::*closeUp)());
+    void ResetRoleList(QComboBox &combo, const QString &entry);
+    // A question of the role and brigade commands; true on Yes.
+    bool AskToGoOn(const QString &question);
+    // Asks about each listed role that the name holds already.
+    bool AskAboutRoles(std::initializer_list<Role> roles, const std::string &name);
+    // The brigade scan: asks for each row holding the name, calls onYes for
+    // it when the answer is Yes; the free row, or 0 after a Cancel.
+    int ScanBrigadeFor(const std::string &name, const QString &question,
+                       const std::function<void(int row)> &onYes);
+    data::MemberTable BrigadeMembers() const;
+    void ShowBrigadeMembers(const data::MemberTable &members);
+    void SetMemberCells(int row, const std::string &name, const std::string &group);
+    data::BrigadeRoles RoleTexts() const;
+    void ShowRoleTexts(const data::BrigadeRoles &roles);
+    void StoreBrigadeInto(data::TPersonNodeData &record);
+    std::string EditorName() const;
+    std::string EditorGroup() const;
+    std::string EditorInfo() const;
+    // Whether "<<" and "^" may take the person editor's name.
+    bool EditorNameUsable() const;
+    // Adds a node under the focused one (or at the top) with the record that
+    // fill makes.
+    void AddPersonsNode(const std::function<void(data::TPersonNodeData &)> &fill,
+                        bool focusTheNewNode);
+    void LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed);
+    void LoadSavedBrigade(const data::TPersonNodeData &record);
+    void RestoreBrigadeBackup();
+
+  public:
+    // ---- end of persons tree editing, roles and brigade: state -------------
+
+    // ---- Objects tree editing and the measures table: state ----------------
+    // The cell last selected in Obj_Table; 0 until one has been.
+    int ObjTableRow = 0;
+    int ObjTableCol = 0;
+    // Rows 1 to 74 of Obj_Table before the last edit, while "Отменить" may
+    // put them back.
+    measures::Rows UndoSnapshot = measures::EmptyRows();
+    bool UndoAvailable = false;
+    // The temporary area: a table and "Отдельные указания" of its own, shown
+    // in place of the object's in the colour $FFEECD.
+    measures::Rows TempArea = measures::EmptyRows();
+    std::string TempAreaMemo;
+    // The folder that FoldState was opened for.
+    data::Node *FoldStateNode = nullptr;
+    // The cell editor of Obj_Table.
+    MeasuresCellDelegate *ObjTableEditor = nullptr;
+
+    // Loading an objects node into the permit, also for a search hit: the
+    // temporary area is handed back first when it is shown, the object path
+    // goes into "Поручается" when cbPRS is ticked, then the node is loaded.
+    bool TempAreaShown() const;
+    void HandBackTempArea();
+    void PutObjectPath(const data::Node *node);
+    void LoadObjectNode(const data::Node *node);
+    // All three for the focused node of VT1.
+    void ShowFocusedObject();
+    // The MeasuresText of rows 1 to 74 of Obj_Table.
+    std::string MeasuresFromTable() const;
+    // ---- end of objects tree editing and the measures table: state ---------
+
+    // ---- Drops, typical inserts and reset: state ---------------------------
+    // Loads the phrases of a typical-insert menu into its editor, shows it
+    // and takes the edited phrases back.
+    void EditInserts(InsertEditor &editor, const std::array<QAction *, 7> &items);
+    // ---- end of drops, typical inserts and reset: state --------------------
+
+    // The permit entries as the generator reads them.
+    generator::PermitEntries PermitEntries() const;
+
+    // The clock of the default dates; tests set a fixed one.
+    void SetClock(dates::Clock clock) { clock_ = std::move(clock); }
+
+    // Permit fields.
+    QLineEdit *Organisation, *Podrasdelenie, *Dopoln;
+    QLabel *Cap, *Cap1, *Cap2, *Label6, *Label7;
+    QComboBox *RUC, *DOP, *PRO, *NAB, *GIV;  // role combos
+    QComboBox *GRR, *GRO, *GRP, *GRN, *GRG;  // their group combos
+    StringGrid *Brg_Table, *Obj_Table;
+    QLineEdit *Assignment;
+    QPlainTextEdit *Memo1;
+    QLineEdit *DataN, *TimeN, *DataE, *TimeE, *DataG, *TimeG;
+    QPushButton *Button15, *Button7, *Button8, *Button9;  // durations 1, 5, 10, 15
+    QPushButton *Button6, *Button5, *DeleteFold;          // typical inserts, clear
+    QPushButton *Button12, *Temp, *Button10;  // "Не требуется", "В.О.", "Сброс"
+    QPushButton *SpeedButton8;                // "З А П О Л Н И Т Ь ..."
+
+    // Person editor and the brigade buttons.
+    QLineEdit *NameEL, *NameEL1;
+    QComboBox *GR;
+    std::array<QLineEdit *, 5> CBE{};
+    std::array<QCheckBox *, 5> CB{};
+    QPushButton *Button3, *Button2, *Button4;  // "<<", ">>", "^"
+
+    // Trees and the buttons under them.
+    QTreeView *VT, *VT1;
+    QToolButton *SpeedButton1, *SpeedButton3, *Multi, *SpeedButton4, *CeepChange;
+    QLineEdit *Box;
+    QToolButton *SpeedButton5, *SpeedButton6, *SpeedButton7, *SpeedButton2;
+    QCheckBox *cbPRS;
+
+    // Controls the window keeps hidden.
+    QPushButton *Button1, *Settings, *HHint, *SaveVT, *LoadVT, *SaveBox, *LoadBox;
+    QPushButton *AddBox, *AddNode, *DelNode, *FindBox, *AddFold, *DelNodeVT1;
+    QLabel *Image2, *Image3, *Image4;
+
+    // Menus.
+    QMenu *MenuItem1, *MenuItem24, *MenuItem39, *MenuItem2, *MenuItem3, *MenuItem4;
+    QAction *MenuItem47, *MenuItem17, *MenuItem16, *MenuItem5, *Import, *MenuItem7;
+    QAction *MenuItem8, *MenuItem9, *MenuItem6, *MenuItem23;
+    QAction *MenuItem13, *MenuItem14, *MenuItem25, *MenuItem40;
+    std::array<QAction *, 5> MenuItem41_45{};  // "Очистить ВС" for RUC, DOP, PRO, NAB, GIV
+    QAction *MenuItem10, *MenuItem11, *MenuItem12;
+    QAction *MenuItem20, *MenuItem19, *MenuItem49, *EMail, *MenuItem22;
+
+    // Popup menus.
+    QMenu *SelectF, *Insert_BRG, *FoldState, *Table_pMenu, *Work, *OUrytm;
+    QAction *mBrg, *mRuk, *mPr, *mGN, *mNab, *mDop, *MenuItem46, *Vis, *NVis;
+    QAction *Undo, *MenuItem28, *MenuItem27, *MenuItem29, *MenuItem30, *MenuItem32;
+    QAction *MenuItem34, *MenuItem35;
+    std::array<QAction *, 7> wrk{}, our{};
+    QAction *wrkEdit, *wrkEdit1;
+
+    QTimer *Timer1;
+
+  public slots:
+    void Button1Click();     // "Заполнить наряд"
+    void MenuItem47Click();  // "Сохранить всё"
+    void MenuItem17Click();  // "Сохранить выделенных отв.лиц"
+    void MenuItem16Click();  // "Сохранить выделенные объекты"
+    void MenuItem5Click();   // "Присоединить"
+    void MenuItem13Click();  // reload the persons
+    void MenuItem14Click();  // reload the objects
+    void ImportClick();
+    void MenuItem7Click();  // HTML export
+    void SaveVTClick();
+    void SaveBoxClick();
+    void MenuItem12Click();
+    void SettingsClick();  // the hidden "Настройки" button
+    void Button15Click();  // durations "1", "5", "10", "15"
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void MenuItem20Click();  // "Оперативная справка"
+    void MenuItem19Click();  // first home page
+    void MenuItem49Click();  // second home page
+    void EMailClick();       // "Написать письмо"
+    void MenuItem22Click();  // "О программе Корвел"
+    void Timer1Timer();      // repaints both trees every 50 ticks
+
+    void MenuItem6Click();
+    void MenuItem23Click();
+    void MenuItem10Click();  // "Найти отв. лицо"
+    void MenuItem11Click();  // "Найти объект"
+    // Runs a search that the search dialog asked for.
+    void FormActivate();
+
+    // ---- Persons tree editing, roles and brigade: handlers -----------------
+    void NameELChange();
+    void NameEL1Change();
+    void SpeedButton1Click();  // add a folder
+    void SpeedButton3Click();  // add a person
+    void MultiClick();         // add a saved brigade
+    void SpeedButton4Click();  // delete the focused node
+    void CeepChangeClick();    // save the person editor into the focused node
+    void HHintClick();         // add a folder, the selection unchanged
+    void VTMouseDown(Qt::MouseButton button);
+    // position: where the button went up, in the viewport of VT.
+    void VTMouseUp(Qt::MouseButton button, const QPoint &position);
+    void VTKeyUp();
+
+    void mBrgClick();  // SelectF: "Член бригады"
+    void mRukClick();  // "Руководитель"
+    void mPrClick();   // "Производитель"
+    void mGNClick();   // "Выдающий наряд"
+    void mNabClick();  // "Наблюдающий"
+    void mDopClick();  // "Допускающий"
+    void RUCCloseUp();
+    void DOPCloseUp();
+    void PROCloseUp();
+    void NABCloseUp();
+    void GIVCloseUp();
+    void MenuItem41Click();  // "Очистить ВС": RUC, DOP, PRO, NAB, GIV
+    void MenuItem42Click();
+    void MenuItem43Click();
+    void MenuItem44Click();
+    void MenuItem45Click();
+    void MenuItem46Click();  // "Назначить"
+
+    void Button3Click();  // "<<"
+    void Button4Click();  // "^"
+    void Button2Click();  // ">>"
+    void Brg_TableSelectCell(int col, int row);
+    // ---- end of persons tree editing, roles and brigade: handlers ----------
+
+    // ---- Objects tree editing and the measures table: handlers -------------
+    void SpeedButton5Click();  // add a folder
+    void SpeedButton6Click();  // add an object
+    void SpeedButton7Click();  // delete the focused node
+    void SpeedButton2Click();  // save into the focused node
+    void VisClick();           // "Отображается"
+    void NVisClick();          // "Не отображается"
+    void VT1MouseDown(QMouseEvent *event);
+    void VT1MouseUp(QMouseEvent *event);
+    void VT1KeyUp(QKeyEvent *event);
+
+    void UndoClick();        // "Отменить"
+    void MenuItem28Click();  // "Копировать"
+    void MenuItem27Click();  // "Вырезать"
+    void MenuItem29Click();  // "Вставить"
+    void MenuItem30Click();  // "Удалить"
+    void MenuItem32Click();  // "Выделить всё"
+    void MenuItem34Click();  // "Вставить строки"
+    void MenuItem35Click();  // "Удалить строки"
+    void Button12Click();    // "Не требуется"
+    void AddBoxClick();
+    void AddNodeClick();
+    void DelNodeClick();
+    void FindBoxClick();
+    void Obj_TableSelectCell(int row, int col);
+    // Return whether the event was handled.
+    bool Obj_TableMouseDown(QMouseEvent *event);
+    bool Obj_TableMouseMove(QMouseEvent *event);
+    bool Obj_TableMouseWheelDown();
+    bool Obj_TableMouseWheelUp();
+
+    void TempClick();        // "В.О.": show the temporary area
+    void MenuItem25Click();  // "Очистить временную область"
+    void DelNodeVT1Click();
+    void AddFoldClick();  // put the shown table into the temporary area
+  public:
+    // Helpers of the objects tree's and the measures table's commands.
+    void TakeUndoSnapshot();
+    void GiveUpUndo();
+    void PasteTable();  // from column 1 of the remembered row
+    void DoClipbrdPaste();
+    void CopyCells(bool cut);
+    void InsertTableRows(int top, int count);
+    void DeleteTableRows(int top, int count);
+    void ShowTempAreaColour();
+    void AddObjectNode(const data::TObjectNodeData &record);
+
+  public slots:
+    // ---- end of objects tree editing and the measures table: handlers ------
+
+    // ---- Drops, typical inserts and reset: handlers ------------------------
+    // Ctrl with R, D, N, P or S in "Отдельные указания": the placeholder "#R"
+    // and so on replaces the selection.
+    void Memo1KeyDown(char letter);
+    // A mouse button released over the field or button: middle, or right
+    // with Shift, over the fields (true when that opened a menu), any over
+    // the buttons, open the typical inserts.
+    bool AssignmentMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys);
+    void Button6MouseUp();
+    bool Memo1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys);
+    void Button5MouseUp();
+    void wrkClick(int item);  // wrk1 .. wrk7: the phrase into "Поручается"
+    void ourClick(int item);  // our1 .. our7: the phrase into "Отдельные указания"
+    void wrkEditClick();      // edit the phrases of "Поручается"
+    void wrkEdit1Click();     // edit the phrases of "Отдельные указания"
+    void DeleteFoldClick();   // "Очистить"
+    void MenuItem40Click();   // "Сброс"
+    // ---- end of drops, typical inserts and reset: handlers -----------------
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+  private:
+    // Databases at start-up and shutdown.
+    bool BaseFolderExists() const;
+    void LoadDatabases();
+    // At start-up a missing file is a new, empty database; a reload (the
+    // menu's and the hidden buttons') leaves the tree as it is when the file
+    // does not open.
+    void LoadDatabaseAtStartUp(data::DatabaseFile file);
+    void LoadAtStartUp(data::DatabaseFile file);
+    void ReloadDatabase(data::DatabaseFile file);
+    static bool IsOpenFailure(const data::FileError &error, data::DatabaseFile file);
+    // Tells the user when a tree view left deep branches of the file
+    // collapsed (since ForgetDepthLimit).
+    void ForgetDepthLimit();
+    void ReportDepthLimit(const std::filesystem::path &file);
+    // Remembers how a load went and tells the user when it failed.
+    void NoteLoad(data::DatabaseFile file, const data::FileResult &error);
+    void RestoreState();
+    void StoreState();
+    // Whether a file may be written: asks first (and keeps the old file
+    // aside) when it failed to load; a failure to keep it goes to errors.
+    bool MayOverwrite(data::DatabaseFile file, QStringList &errors);
+    // Whether a file may be replaced: asks first when it changed on disk
+    // since it was loaded or last saved; "Нет" goes to errors.
+    bool MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors);
+    QStringList SaveDatabase(data::DatabaseFile file);
+    // Deselects and collapses both trees and saves the objects, then the persons.
+    QStringList SaveBothDatabases();
+    // Saves the state file, the objects and the persons; the failures.
+    QStringList SaveAtShutdown();
+    // After failed saves at close: whether the user closes anyway.
+    bool MayCloseAfter(const QStringList &errors);
+    void ReportSaveErrors(const QStringList &errors);
+    void ReportFileError(const data::FileResult &error);
+    QString AskFileName(FileQuestion question, const QString &filter);
+    data::ChooseFile Chooser(FileQuestion question, const QString &filter);
+
+    // Connects signal of sender to handler (a member function or a functor)
+    // as a command of this window: what it throws is caught and told.
+    template <class Sender, class Signal, class Handler>
+    void ConnectCommand(Sender *sender, Signal signal, Handler handler) {
+        connect(sender, signal, this, Guarded(this, sender, handler));
+    }
+
+    // Each group of commands connects its own signals.
+    void ConnectPersonsAndRoles();
+    void ConnectObjectsAndMeasures();
+    void ConnectDropsInsertsAndReset();
+    void ConnectSearch();
+    void ShowSearchDialog(const QString &tree);
+    void ShowPersonHit(const data::Node &hit);
+
+    void CreateControls();
+    void CreateMenus();
+    void FormCreate();
+    void FormResize();
+    // Returns false when the window is to stay open.
+    bool FormClose();
+    void SetDefaultDates(int days);
+
+    data::Databases db_;
+    enum class LoadState : std::uint8_t { Loaded, Partly, NotLoaded };
+    std::array<LoadState, 3> loadState_{};  // by data::DatabaseFile
+    // Each file as it was on disk when it was loaded or last saved
+    // (nullopt: there was none).
+    std::array<std::optional<io::FileStamp>, 3> onDisk_{};
+    bool stateIsNew_ = false;  // no state file yet: nothing to restore
+    TreeModel *vtModel_ = nullptr;
+    TreeModel *vt1Model_ = nullptr;
+    TreeViewBinding *vtBinding_ = nullptr;
+    TreeViewBinding *vt1Binding_ = nullptr;
+    Dialogs dialogs_;
+    data::TreeSearchPlace personSearch_, objectSearch_;
+    data::SearchProgress searchProgress_;
+    bool searchConnected_ = false;
+    SettingsSession settings_;
+    dates::Clock clock_ = dates::SystemNow;
+    AskFile askFile_;
+    ListWindows listWindows_;
+    std::unique_ptr<generator::PermitGenerator> generator_;
+    bool ExitWithoutSaving = false;
+    int RepaintTicks = 0;
+    bool frameWatched_ = false;  // the first showing is watched
+    bool frameFitted_ = false;   // the frame was bounded by the screen
+};
