@@ -18,6 +18,7 @@
 #include "core/generator/permit_generator.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
+#include "gui/main_window/objects/objects_area.h"
 #include "gui/main_window/widget_config_window.h"
 #include "gui/qt/event_hook.h"
 #include "gui/qt/qt_text.h"
@@ -35,6 +36,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::To
     Timer1->setInterval(10);
     ConnectCommand(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     ConnectPersonsAndRoles();
+    objects_ = std::make_unique<ObjectsArea>(*this);
     ConnectObjectsAndMeasures();
     ConnectDropsInsertsAndReset();
     ConnectSearch();

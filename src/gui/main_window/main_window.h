@@ -22,7 +22,6 @@
 class QAction;
 class QKeyEvent;
 class QMouseEvent;
-class MeasuresCellDelegate;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -45,6 +44,7 @@ class TForm3;
 class TForm4;
 class TForm5;
 class InsertEditor;
+class ObjectsArea;
 
 // "Корвел": the main window, laid out like the permit's first page, with the
 // persons and objects trees on the right.
@@ -83,7 +83,6 @@ class TForm1 : public QMainWindow {
 
     // Texts that the editor's commands keep for the generator.
     std::string ManagerText;      // "#R"
-    std::string LastObjectPath;   // the object path last put into "Поручается"
     std::string FirstMemberText;  // "#S"
 
     // The person that the role commands act on (set by a click on a person
@@ -150,33 +149,7 @@ class TForm1 : public QMainWindow {
     // ---- end of persons tree editing, roles and brigade: state -------------
 
     // ---- Objects tree editing and the measures table: state ----------------
-    // The cell last selected in Obj_Table; 0 until one has been.
-    int ObjTableRow = 0;
-    int ObjTableCol = 0;
-    // Rows 1 to 74 of Obj_Table before the last edit, while "Отменить" may
-    // put them back.
-    measures::Rows UndoSnapshot = measures::EmptyRows();
-    bool UndoAvailable = false;
-    // The temporary area: a table and "Отдельные указания" of its own, shown
-    // in place of the object's in the colour $FFEECD.
-    measures::Rows TempArea = measures::EmptyRows();
-    std::string TempAreaMemo;
-    // The folder that FoldState was opened for.
-    data::Node *FoldStateNode = nullptr;
-    // The cell editor of Obj_Table.
-    MeasuresCellDelegate *ObjTableEditor = nullptr;
-
-    // Loading an objects node into the permit, also for a search hit: the
-    // temporary area is handed back first when it is shown, the object path
-    // goes into "Поручается" when cbPRS is ticked, then the node is loaded.
-    bool TempAreaShown() const;
-    void HandBackTempArea();
-    void PutObjectPath(const data::Node *node);
-    void LoadObjectNode(const data::Node *node);
-    // All three for the focused node of VT1.
-    void ShowFocusedObject();
-    // The MeasuresText of rows 1 to 74 of Obj_Table.
-    std::string MeasuresFromTable() const;
+    // Owned by ObjectsArea (objects_).
     // ---- end of objects tree editing and the measures table: state ---------
 
     // ---- Drops, typical inserts and reset: state ---------------------------
@@ -348,19 +321,6 @@ class TForm1 : public QMainWindow {
     void MenuItem25Click();  // "Очистить временную область"
     void DelNodeVT1Click();
     void AddFoldClick();  // put the shown table into the temporary area
-  public:
-    // Helpers of the objects tree's and the measures table's commands.
-    void TakeUndoSnapshot();
-    void GiveUpUndo();
-    void PasteTable();  // from column 1 of the remembered row
-    void DoClipbrdPaste();
-    void CopyCells(bool cut);
-    void InsertTableRows(int top, int count);
-    void DeleteTableRows(int top, int count);
-    void ShowTempAreaColour();
-    void AddObjectNode(const data::TObjectNodeData &record);
-
-  public slots:
     // ---- end of objects tree editing and the measures table: handlers ------
 
     // ---- Drops, typical inserts and reset: handlers ------------------------
@@ -468,6 +428,7 @@ class TForm1 : public QMainWindow {
     AskFile askFile_;
     ListWindows listWindows_;
     std::unique_ptr<generator::PermitGenerator> generator_;
+    std::unique_ptr<ObjectsArea> objects_;
     bool ExitWithoutSaving = false;
     int RepaintTicks = 0;
     bool frameWatched_ = false;  // the first showing is watched

@@ -9,6 +9,7 @@
 #include "core/model/tree_search.h"
 #include "gui/dialogs/search_dialog.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/objects/objects_area.h"
 #include "gui/qt/combo_items.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
@@ -90,7 +91,7 @@ void TForm1::FormActivate() {
         ShowPersonHit(*hit);
     } else {
         FocusHit(ObjectsView(), *hit);
-        ShowFocusedObject();
+        objects_->ShowFocusedObject();
     }
 }
 

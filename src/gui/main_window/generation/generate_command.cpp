@@ -11,6 +11,7 @@
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/objects/objects_area.h"
 #include "gui/qt/memo_text.h"
 #include "gui/qt/qt_path.h"
 #include "gui/qt/qt_text.h"
@@ -63,7 +64,7 @@ generator::PermitEntries TForm1::PermitEntries() const {
         e.Obj_Table[row] = {Cell(*Obj_Table, 1, row), Cell(*Obj_Table, 2, row)};
     }
     e.ManagerText = ManagerText;
-    e.LastObjectPath = LastObjectPath;
+    e.LastObjectPath = objects_->LastObjectPath();
     e.FirstMemberText = FirstMemberText;
     return e;
 }
