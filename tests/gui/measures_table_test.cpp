@@ -332,7 +332,7 @@ class MeasuresTableTest : public QObject {
             QCOMPARE(w_->Row(1), cleared ? QStringLiteral("|") : QStringLiteral("A1|B1"));
             QCOMPARE(form_->Memo1->toPlainText().isEmpty(), cleared);
             QCOMPARE(TempAreaShown(*form_), cleared);
-            HandBackTempArea(*form_);
+            // "В.О." shows what the area holds, also while it is shown.
             const ShownTempArea stored = ShowTempArea(*form_);
             QCOMPARE(measures::AllEmpty(stored.rows), !table || cleared);
             QCOMPARE(stored.memo.empty(), cleared);
