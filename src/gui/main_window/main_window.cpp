@@ -18,6 +18,7 @@
 #include "core/generator/permit_generator.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
+#include "gui/main_window/files/files_area.h"
 #include "gui/main_window/objects/objects_area.h"
 #include "gui/main_window/widget_config_window.h"
 #include "gui/qt/event_hook.h"
@@ -29,6 +30,7 @@
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::TopLevelWindows) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корвел"));
+    files_ = std::make_unique<FilesArea>(*this);
     CreateControls();
     CreateMenus();
     Timer1 = new QTimer(this);
@@ -72,6 +74,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::To
     FormCreate();
 }
 
+data::Databases &TForm1::Databases() {
+    return files_->Databases();
+}
+
+void TForm1::SetFileAsker(AskFile ask) {
+    files_->SetFileAsker(std::move(ask));
+}
+
 TForm1::~TForm1() {
     // The models watch trees that die with this object, before its widgets.
     delete vtModel_;
@@ -97,9 +107,9 @@ void TForm1::FormCreate() {
         Obj_Table->SetCells(0, i, QString::number(i));
 
     VT->header()->resizeSection(1, 32);
-    LoadDatabases();
+    files_->LoadDatabases();
     settings_.SettingsApplied = false;
-    RestoreState();
+    files_->RestoreState();
     Undo->setEnabled(false);
     generator_ = std::make_unique<generator::PermitGenerator>();
 
@@ -195,9 +205,10 @@ bool TForm1::FormClose() {
         const TreeViewBinding::Look persons = vtBinding_->TakeLook();
         const TreeViewBinding::Look objects = vt1Binding_->TakeLook();
         QStringList errors;
-        if (const std::optional<QString> failure = FailureOf([&] { errors = SaveAtShutdown(); }))
+        if (const std::optional<QString> failure =
+                FailureOf([&] { errors = files_->SaveAtShutdown(); }))
             errors << QStringLiteral("Сохранение прервано: %1.").arg(*failure);
-        if (!MayCloseAfter(errors)) {
+        if (!files_->MayCloseAfter(errors)) {
             vtBinding_->RestoreLook(persons);
             vt1Binding_->RestoreLook(objects);
             return false;

@@ -45,6 +45,7 @@ class TForm4;
 class TForm5;
 class InsertEditor;
 class ObjectsArea;
+class FilesArea;
 
 // "Корвел": the main window, laid out like the permit's first page, with the
 // persons and objects trees on the right.
@@ -66,7 +67,7 @@ class TForm1 : public QMainWindow {
 
     SettingsSession &Session() { return settings_; }
 
-    data::Databases &Databases() { return db_; }
+    data::Databases &Databases();
     TreeViewBinding &PersonsView() { return *vtBinding_; }
     TreeViewBinding &ObjectsView() { return *vt1Binding_; }
 
@@ -74,7 +75,7 @@ class TForm1 : public QMainWindow {
     enum class FileQuestion { Open, Save };
     using AskFile = std::function<QString(FileQuestion, const QString &filter)>;
     // Tests answer the file dialogs themselves.
-    void SetFileAsker(AskFile ask) { askFile_ = std::move(ask); }
+    void SetFileAsker(AskFile ask);
 
     // The desktop's top-level windows for the open-document check; tests
     // hand in their own list.
@@ -349,42 +350,6 @@ class TForm1 : public QMainWindow {
     void changeEvent(QEvent *event) override;
 
   private:
-    // Databases at start-up and shutdown.
-    bool BaseFolderExists() const;
-    void LoadDatabases();
-    // At start-up a missing file is a new, empty database; a reload (the
-    // menu's and the hidden buttons') leaves the tree as it is when the file
-    // does not open.
-    void LoadDatabaseAtStartUp(data::DatabaseFile file);
-    void LoadAtStartUp(data::DatabaseFile file);
-    void ReloadDatabase(data::DatabaseFile file);
-    static bool IsOpenFailure(const data::FileError &error, data::DatabaseFile file);
-    // Tells the user when a tree view left deep branches of the file
-    // collapsed (since ForgetDepthLimit).
-    void ForgetDepthLimit();
-    void ReportDepthLimit(const std::filesystem::path &file);
-    // Remembers how a load went and tells the user when it failed.
-    void NoteLoad(data::DatabaseFile file, const data::FileResult &error);
-    void RestoreState();
-    void StoreState();
-    // Whether a file may be written: asks first (and keeps the old file
-    // aside) when it failed to load; a failure to keep it goes to errors.
-    bool MayOverwrite(data::DatabaseFile file, QStringList &errors);
-    // Whether a file may be replaced: asks first when it changed on disk
-    // since it was loaded or last saved; "Нет" goes to errors.
-    bool MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors);
-    QStringList SaveDatabase(data::DatabaseFile file);
-    // Deselects and collapses both trees and saves the objects, then the persons.
-    QStringList SaveBothDatabases();
-    // Saves the state file, the objects and the persons; the failures.
-    QStringList SaveAtShutdown();
-    // After failed saves at close: whether the user closes anyway.
-    bool MayCloseAfter(const QStringList &errors);
-    void ReportSaveErrors(const QStringList &errors);
-    void ReportFileError(const data::FileResult &error);
-    QString AskFileName(FileQuestion question, const QString &filter);
-    data::ChooseFile Chooser(FileQuestion question, const QString &filter);
-
     // Connects signal of sender to handler (a member function or a functor)
     // as a command of this window: what it throws is caught and told.
     template <class Sender, class Signal, class Handler>
@@ -408,13 +373,8 @@ class TForm1 : public QMainWindow {
     bool FormClose();
     void SetDefaultDates(int days);
 
-    data::Databases db_;
-    enum class LoadState : std::uint8_t { Loaded, Partly, NotLoaded };
-    std::array<LoadState, 3> loadState_{};  // by data::DatabaseFile
-    // Each file as it was on disk when it was loaded or last saved
-    // (nullopt: there was none).
-    std::array<std::optional<io::FileStamp>, 3> onDisk_{};
-    bool stateIsNew_ = false;  // no state file yet: nothing to restore
+    // The databases and their files; made before the trees' views.
+    std::unique_ptr<FilesArea> files_;
     TreeModel *vtModel_ = nullptr;
     TreeModel *vt1Model_ = nullptr;
     TreeViewBinding *vtBinding_ = nullptr;
@@ -425,7 +385,6 @@ class TForm1 : public QMainWindow {
     bool searchConnected_ = false;
     SettingsSession settings_;
     dates::Clock clock_ = dates::SystemNow;
-    AskFile askFile_;
     ListWindows listWindows_;
     std::unique_ptr<generator::PermitGenerator> generator_;
     std::unique_ptr<ObjectsArea> objects_;

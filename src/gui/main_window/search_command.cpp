@@ -81,7 +81,7 @@ void TForm1::FormActivate() {
         searchProgress_.SearchChanged = true;
         dialog->SearchChanged = false;
     }
-    data::Tree &tree = persons ? db_.VT : db_.VT1;
+    data::Tree &tree = persons ? Databases().VT : Databases().VT1;
     const data::Node *hit =
         data::SearchNext(tree, persons ? personSearch_ : objectSearch_, searchProgress_,
                          ToCp1251(dialog->Edit1->text()), dialog->CheckBox1->isChecked());

@@ -80,7 +80,7 @@ void TForm1::Button1Click() {
         input.Live = settings_.Saved;
     }
     input.Entries = PermitEntries();
-    for (const data::Node *node = db_.VT.First(); node != nullptr; node = data::Tree::Next(*node)) {
+    for (const data::Node *node = Databases().VT.First(); node != nullptr; node = data::Tree::Next(*node)) {
         if (node->HasRecord())
             input.Persons.push_back({node->Person().Name, node->Person().Info1});
     }
