@@ -15,19 +15,18 @@
 
 #include "core/format/config_file.h"
 #include "core/format/dates.h"
-#include "core/generator/permit_generator.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/files/files_area.h"
+#include "gui/main_window/generation/generation_area.h"
 #include "gui/main_window/objects/objects_area.h"
 #include "gui/main_window/widget_config_window.h"
 #include "gui/qt/event_hook.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
-#include "platform/top_level_windows.h"
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::TopLevelWindows) {
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корвел"));
     files_ = std::make_unique<FilesArea>(*this);
@@ -82,6 +81,10 @@ void TForm1::SetFileAsker(AskFile ask) {
     files_->SetFileAsker(std::move(ask));
 }
 
+void TForm1::SetWindowLister(ListWindows list) {
+    generation_->SetWindowLister(std::move(list));
+}
+
 TForm1::~TForm1() {
     // The models watch trees that die with this object, before its widgets.
     delete vtModel_;
@@ -111,7 +114,7 @@ void TForm1::FormCreate() {
     settings_.SettingsApplied = false;
     files_->RestoreState();
     Undo->setEnabled(false);
-    generator_ = std::make_unique<generator::PermitGenerator>();
+    generation_ = std::make_unique<GenerationArea>(*this);
 
     WidgetConfigWindow window(*this);
     ReadConfig(settings_.Saved, window);

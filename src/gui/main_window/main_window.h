@@ -16,6 +16,7 @@
 #include "core/model/measures_rows.h"
 #include "core/model/tree_search.h"
 #include "gui/dialogs/settings_session.h"
+#include "gui/main_window/search_area.h"
 #include "gui/qt/command_guard.h"
 #include "platform/window_info.h"
 
@@ -34,9 +35,6 @@ class QToolButton;
 class QTreeView;
 class StringGrid;
 class TreeModel;
-namespace generator {
-class PermitGenerator;
-}
 class TreeViewBinding;
 class TAb;
 class TForm2;
@@ -46,6 +44,7 @@ class TForm5;
 class InsertEditor;
 class ObjectsArea;
 class FilesArea;
+class GenerationArea;
 
 // "Корвел": the main window, laid out like the permit's first page, with the
 // persons and objects trees on the right.
@@ -80,7 +79,7 @@ class TForm1 : public QMainWindow {
     // The desktop's top-level windows for the open-document check; tests
     // hand in their own list.
     using ListWindows = std::function<std::vector<platform::WindowInfo>()>;
-    void SetWindowLister(ListWindows list) { listWindows_ = std::move(list); }
+    void SetWindowLister(ListWindows list);
 
     // Texts that the editor's commands keep for the generator.
     std::string ManagerText;      // "#R"
@@ -380,13 +379,12 @@ class TForm1 : public QMainWindow {
     TreeViewBinding *vtBinding_ = nullptr;
     TreeViewBinding *vt1Binding_ = nullptr;
     Dialogs dialogs_;
-    data::TreeSearchPlace personSearch_, objectSearch_;
-    data::SearchProgress searchProgress_;
+    SearchArea search_;
     bool searchConnected_ = false;
     SettingsSession settings_;
     dates::Clock clock_ = dates::SystemNow;
-    ListWindows listWindows_;
-    std::unique_ptr<generator::PermitGenerator> generator_;
+    // Made once the databases are loaded, with the generator's template.
+    std::unique_ptr<GenerationArea> generation_;
     std::unique_ptr<ObjectsArea> objects_;
     bool ExitWithoutSaving = false;
     int RepaintTicks = 0;

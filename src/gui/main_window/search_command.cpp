@@ -77,14 +77,12 @@ void TForm1::FormActivate() {
     if (!persons && where != kInObjects)
         return;  // the request stays pending
     dialog->SearchRequested = false;
-    if (dialog->SearchChanged) {
-        searchProgress_.SearchChanged = true;
-        dialog->SearchChanged = false;
-    }
-    data::Tree &tree = persons ? Databases().VT : Databases().VT1;
+    const bool changed = dialog->SearchChanged;
+    dialog->SearchChanged = false;
     const data::Node *hit =
-        data::SearchNext(tree, persons ? personSearch_ : objectSearch_, searchProgress_,
-                         ToCp1251(dialog->Edit1->text()), dialog->CheckBox1->isChecked());
+        search_.Next(persons ? SearchArea::In::Persons : SearchArea::In::Objects,
+                     persons ? Databases().VT : Databases().VT1, ToCp1251(dialog->Edit1->text()),
+                     dialog->CheckBox1->isChecked(), changed);
     if (hit == nullptr)
         return;
     if (persons) {

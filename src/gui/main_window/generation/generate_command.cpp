@@ -10,6 +10,7 @@
 #include "gui/dialogs/question.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
+#include "gui/main_window/generation/generation_area.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/objects/objects_area.h"
 #include "gui/qt/memo_text.h"
@@ -69,18 +70,25 @@ generator::PermitEntries TForm1::PermitEntries() const {
     return e;
 }
 
-void TForm1::Button1Click() {
-    if (generator_ == nullptr)
-        return;
+GenerationArea::GenerationArea(TForm1 &form)
+    : form_(form),
+      generator_(std::make_unique<generator::PermitGenerator>()),
+      listWindows_(platform::TopLevelWindows) {}
+
+GenerationArea::~GenerationArea() = default;
+
+void GenerationArea::Generate(TForm2 *settingsDialog) {
+    SettingsSession &settings = form_.Session();
     generator::RunInput input;
-    if (dialogs_.Form2 != nullptr) {
-        settings_.ApplySettingsToDialog(*dialogs_.Form2);
-        input.Live = settings_.Live(*dialogs_.Form2);
+    if (settingsDialog != nullptr) {
+        settings.ApplySettingsToDialog(*settingsDialog);
+        input.Live = settings.Live(*settingsDialog);
     } else {
-        input.Live = settings_.Saved;
+        input.Live = settings.Saved;
     }
-    input.Entries = PermitEntries();
-    for (const data::Node *node = Databases().VT.First(); node != nullptr; node = data::Tree::Next(*node)) {
+    input.Entries = form_.PermitEntries();
+    for (const data::Node *node = form_.Databases().VT.First(); node != nullptr;
+         node = data::Tree::Next(*node)) {
         if (node->HasRecord())
             input.Persons.push_back({node->Person().Name, node->Person().Info1});
     }
@@ -94,23 +102,28 @@ void TForm1::Button1Click() {
 
     generator::RunCallbacks callbacks;
     callbacks.ShowMessage = [this](std::string_view caption, std::string_view text) {
-        QMessageBox::warning(this, DialogText(caption), DialogText(text), QMessageBox::Ok);
+        QMessageBox::warning(&form_, DialogText(caption), DialogText(text), QMessageBox::Ok);
     };
     callbacks.AskYesCancel = [this](std::string_view caption, std::string_view text) {
-        return AskYesOrCancel(this, DialogText(caption), DialogText(text));
+        return AskYesOrCancel(&form_, DialogText(caption), DialogText(text));
     };
     callbacks.ShellOpen = [](const std::filesystem::path &document) {
         platform::ShellOpenFile(document);
     };
 
     const generator::RunResult result = generator_->Run(input, callbacks);
-    RUC->setEditText(FromCp1251(result.RUC));
-    DOP->setEditText(FromCp1251(result.DOP));
-    FirstMemberText = result.FirstMemberText;
+    form_.RUC->setEditText(FromCp1251(result.RUC));
+    form_.DOP->setEditText(FromCp1251(result.DOP));
+    form_.FirstMemberText = result.FirstMemberText;
     if (result.Outcome == generator::RunOutcome::WriteFailed) {
         QString text = QStringLiteral("Наряд не записан.\n") + FromCp1251(result.Error);
         if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
             text += QStringLiteral("\n\n") + gone;
-        QMessageBox::warning(this, QStringLiteral("Внимание!"), text);
+        QMessageBox::warning(&form_, QStringLiteral("Внимание!"), text);
     }
+}
+
+void TForm1::Button1Click() {
+    if (generation_ != nullptr)
+        generation_->Generate(dialogs_.Form2);
 }
