@@ -9,10 +9,12 @@
 #include <QTimer>
 #include <algorithm>
 
-// Answers every message box that comes up with the given button (or its
-// first one) and remembers its caption, text and default button (NoButton
-// when it has none). Given several answers, it
-// gives them in turn and then keeps giving the last.
+// Answers every real message box that comes up (it polls for the active
+// modal box) with the given button (or its first one) and remembers its
+// caption, text and default button (NoButton when it has none). Given
+// several answers, it gives them in turn and then keeps giving the last.
+// For the tests of what the real box does; the others answer the program's
+// boxes through MessageAnswers, without showing them.
 class MessageCatcher : public QObject {
   public:
     QStringList texts;
