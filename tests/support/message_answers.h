@@ -1,31 +1,23 @@
 #pragma once
 
-#include <QList>
-#include <QMessageBox>
-#include <QStringList>
 #include <QTest>
-#include <algorithm>
 #include <bit>
-#include <utility>
 
 #include "gui/qt/message_box.h"
+#include "message_log.h"
 
 // Answers the program's message boxes in their place while it lives (no
 // box is shown) and keeps what each one asked: its caption, text and
-// default button. Given several answers, it gives them in turn
-// and then keeps giving the last. A message (a box with one button) takes
-// its one button whatever the answer; an answer that a question does not
-// offer fails the test.
-class MessageAnswers {
+// default button. Given several answers, it gives them in turn and then
+// keeps giving the last. A message (a box with one button) takes its one
+// button whatever the answer; an answer that a question does not offer
+// fails the test.
+class MessageAnswers : public MessageLog {
   public:
-    QStringList texts;
-    QStringList captions;
-    QList<QMessageBox::StandardButton> defaults;
-
     explicit MessageAnswers(QMessageBox::StandardButton answer = QMessageBox::Ok)
         : MessageAnswers(QList<QMessageBox::StandardButton>{answer}) {}
     explicit MessageAnswers(QList<QMessageBox::StandardButton> answers)
-        : answers_(std::move(answers)) {
+        : MessageLog(std::move(answers)) {
         SetMessageAsker([this](QWidget *, const MessageBoxContent &box) { return Answer(box); });
     }
     ~MessageAnswers() { SetMessageAsker({}); }
@@ -34,12 +26,7 @@ class MessageAnswers {
 
   private:
     QMessageBox::StandardButton Answer(const MessageBoxContent &box) {
-        const QMessageBox::StandardButton answer =
-            answers_.at(std::min<qsizetype>(texts.size(), answers_.size() - 1));
-        texts << box.text;
-        captions << box.caption;
-        defaults << box.defaultButton;
-        // A message has one button, the only answer it takes.
+        const QMessageBox::StandardButton answer = Note(box.caption, box.text, box.defaultButton);
         const auto offered = static_cast<unsigned>(box.buttons.toInt());
         if (std::has_single_bit(offered))
             return static_cast<QMessageBox::StandardButton>(offered);
@@ -51,6 +38,4 @@ class MessageAnswers {
         }
         return answer;
     }
-
-    QList<QMessageBox::StandardButton> answers_;
 };
