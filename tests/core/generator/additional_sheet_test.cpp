@@ -262,6 +262,7 @@ TEST(AdditionalSheet, RegistersContinueWithTheMembersAfterPageTwo) {
               {97, ""}})},
     };
     for (Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Pieces expected = c.registers;
         expected.push_back("}}");
         EXPECT_EQ(support::From(Sheet(c.input), "#73"), expected) << c.name;
