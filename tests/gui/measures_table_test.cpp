@@ -11,7 +11,7 @@
 
 #include "gui/grids/measures_cell_editor.h"
 #include "gui/grids/measures_grid.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "objects_window.h"
 #include "temp_area_steps.h"
 
@@ -318,7 +318,7 @@ class MeasuresTableTest : public QObject {
                          QStringLiteral("заметка"));
             w_->FillNumbered();
             form_->Memo1->setPlainText(QStringLiteral("указания объекта"));
-            MessageCatcher catcher(static_cast<QMessageBox::StandardButton>(answer));
+            MessageAnswers catcher(static_cast<QMessageBox::StandardButton>(answer));
             if (auto *action = qobject_cast<QAction *>(command))
                 action->trigger();
             else
@@ -364,7 +364,7 @@ class MeasuresTableTest : public QObject {
         QCOMPARE(taken.memo, W("указание"));
         w_->SetRow(1, QStringLiteral("e"), QStringLiteral("f"));
         {
-            MessageCatcher none(QMessageBox::Yes);
+            MessageAnswers none(QMessageBox::Yes);
             form_->AddFold->click();  // already shown: nothing
             QVERIFY(none.texts.isEmpty());
         }
@@ -375,7 +375,7 @@ class MeasuresTableTest : public QObject {
         QVERIFY(!TempAreaShown(*form_));
         QCOMPARE(stored().rows[0], (data::MeasuresRow{"e", "f"}));
         for (QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
-            MessageCatcher catcher(answer);
+            MessageAnswers catcher(answer);
             form_->AddFold->click();
             QCOMPARE(catcher.texts, QStringList{QStringLiteral(
                                         "Временная область не пуста.\n\rВы действительно хотите "

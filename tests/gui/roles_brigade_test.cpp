@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "persons_fixture.h"
 
 namespace {
@@ -92,7 +92,7 @@ class RolesBrigadeTest : public QObject {
         QFETCH(QString, firstEntry);
         SelectPerson(name_, "III", QStringLiteral("мастер Иванов И.И."));
         form().ManagerText = "before";
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         form().findChild<QAction *>(action)->trigger();
         QCOMPARE(catcher.texts, QStringList{});
         QCOMPARE(Combo(combo)->currentText(), name_);
@@ -148,7 +148,7 @@ class RolesBrigadeTest : public QObject {
             f_->SetMember(1, name_, "II");
         SelectPerson(name_, "III", QStringLiteral("мастер Иванов И.И."));
 
-        MessageCatcher catcher(Answers(cancelAt));
+        MessageAnswers catcher(Answers(cancelAt));
         form().findChild<QAction *>(action)->trigger();
         QCOMPARE(catcher.texts, questions);
         for (const QString &caption : catcher.captions)
@@ -166,7 +166,7 @@ class RolesBrigadeTest : public QObject {
         nab->addItems({"", "A1", "A2", "A3", "A4", name_, "A6", "A7"});
         nab->setCurrentIndex(5);  // the name, chosen from the list
         SelectPerson(name_, "IV", {});
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         form().mNab->trigger();
         QCOMPARE(catcher.texts, QStringList{Assigned("наблюдающим")});
         QCOMPARE(PersonsFixture::Items(*nab),
@@ -226,7 +226,7 @@ class RolesBrigadeTest : public QObject {
         SelectPerson(name_, "IV", QStringLiteral("мастер Иванов И.И."));
         form().FirstMemberText = "before";
 
-        MessageCatcher catcher(Answers(cancelAt));
+        MessageAnswers catcher(Answers(cancelAt));
         form().mBrg->trigger();
         QCOMPARE(catcher.texts, questions);
         QCOMPARE(Q(form().FirstMemberText),
@@ -294,12 +294,12 @@ class RolesBrigadeTest : public QObject {
         form().NameEL->setText(name_);
         form().GR->setCurrentText("IV");
         {
-            MessageCatcher catcher(QMessageBox::Cancel);
+            MessageAnswers catcher(QMessageBox::Cancel);
             form().Button3->click();
             QCOMPARE(catcher.texts, QStringList{kInBrigadeShort});
         }
         QCOMPARE(f_->Members(), QStringList{name_ + "|I|note"});
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         form().Button3->click();
         QCOMPARE(f_->Members(), (QStringList{name_ + "|IV|note", name_ + "|IV|"}));
     }
@@ -386,7 +386,7 @@ class RolesBrigadeTest : public QObject {
         list->addItem(name_);
         SelectPerson("other", "V", "other text");
         form().ManagerText = "before";
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         Choose(list, 1);
         QTRY_COMPARE(list->currentText(), name_);
         QTRY_COMPARE(Combo(group)->currentText(), QStringLiteral("II"));
@@ -406,7 +406,7 @@ class RolesBrigadeTest : public QObject {
         f_->AddPerson(name_, "II", QStringLiteral("мастер"));
         QComboBox *dop = Combo("DOP");
         dop->setEditText(name_);
-        MessageCatcher catcher(QMessageBox::Cancel);
+        MessageAnswers catcher(QMessageBox::Cancel);
         dop->showPopup();
         QTRY_VERIFY(dop->view()->isVisible());
         dop->hidePopup();
@@ -437,7 +437,7 @@ class RolesBrigadeTest : public QObject {
         list->setEditText(shown);
         Combo("GRN")->setEditText("II");
         SelectPerson("other", "V", "other text");
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         list->showPopup();
         QTRY_VERIFY(list->view()->isVisible());
         list->hidePopup();

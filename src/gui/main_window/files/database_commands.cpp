@@ -2,11 +2,11 @@
 // buttons: saving, partial saves, merging, reloading, import and export.
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <filesystem>
 
 #include "core/format/html_export.h"
 #include "core/format/legacy_import.h"
+#include "gui/dialogs/question.h"
 #include "gui/main_window/files/files_area.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/qt_path.h"
@@ -31,8 +31,7 @@ data::ChooseFile FilesArea::Chooser(FileQuestion question, const QString &filter
 
 void FilesArea::ReportFileError(const data::FileResult &error) {
     if (error) {
-        QMessageBox::warning(&form_, QStringLiteral("Внимание!"),
-                             QString::fromStdString(error->Text()));
+        ShowWarning(&form_, QStringLiteral("Внимание!"), QString::fromStdString(error->Text()));
     }
 }
 
@@ -72,8 +71,7 @@ void FilesArea::Import() {
     const data::ImportResult result = data::ImportFile(db_, PathFromQt(name));
     ReportFileError(result.error);
     if (!result.notice.empty()) {
-        QMessageBox::information(&form_, QStringLiteral("Импорт"),
-                                 QString::fromStdString(result.notice));
+        ShowInformation(&form_, QStringLiteral("Импорт"), QString::fromStdString(result.notice));
     }
 }
 

@@ -102,7 +102,7 @@ void FilesArea::LoadDatabases() {
     if (!BaseFolderExists()) {
         for (data::DatabaseFile file : kLoadOrder)
             data::TreeOf(db_, file).Clear();
-        QMessageBox::warning(
+        ShowWarning(
             &form_, QStringLiteral("Внимание!"),
             QStringLiteral("В текущей папке \"%1\" нет папки base.\n"
                            "Базы данных не загружены и не будут сохранены, пока эта папка не "
@@ -120,10 +120,9 @@ void FilesArea::LoadDatabaseAtStartUp(data::DatabaseFile file) {
         // close asks before it replaces the file.
         data::TreeOf(db_, file).Clear();
         loadState_[static_cast<std::size_t>(file)] = LoadState::NotLoaded;
-        QMessageBox::warning(
+        ShowWarning(
             &form_, QStringLiteral("Внимание!"),
-            QStringLiteral("Файл \"%1\" не загружен: %2.").arg(DisplayName(file), *failure),
-            QMessageBox::Ok, QMessageBox::Ok);
+            QStringLiteral("Файл \"%1\" не загружен: %2.").arg(DisplayName(file), *failure));
     }
 }
 
@@ -154,7 +153,7 @@ void FilesArea::Reload(data::DatabaseFile file) {
     const data::FileResult error = data::LoadDatabaseFile(db_, file);
     if (error && IsOpenFailure(*error, file)) {
         // The tree keeps every node and change: a later save loses nothing.
-        QMessageBox::warning(
+        ShowWarning(
             &form_, QStringLiteral("Внимание!"),
             QStringLiteral("Файл не загружен, база осталась как была.\n") + Message(*error));
         return;
@@ -178,7 +177,7 @@ void FilesArea::ReportDepthLimit(const std::filesystem::path &file) {
         reached = binding->TakeDepthLimitReached() || reached;
     if (!reached)
         return;
-    QMessageBox::warning(
+    ShowWarning(
         &form_, QStringLiteral("Внимание!"),
         QStringLiteral("В файле \"%1\" ветви дерева вложены глубже %2 уровней.\n"
                        "Глубже этого ветви показаны свёрнутыми и не раскрываются; в базе они "
@@ -199,7 +198,7 @@ void FilesArea::NoteLoad(data::DatabaseFile file, const data::FileResult &error)
     state = partly ? LoadState::Partly : LoadState::NotLoaded;
     const bool replaceable = Replaceable(
         io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes).failure);
-    QMessageBox::warning(
+    ShowWarning(
         &form_, QStringLiteral("Внимание!"),
         (partly ? QStringLiteral("Файл не загружен полностью.\n")
                 : QStringLiteral("Файл не загружен.\n")) +
@@ -375,5 +374,5 @@ bool FilesArea::MayCloseAfter(const QStringList &errors) {
 void FilesArea::ReportSaveErrors(const QStringList &errors) {
     if (errors.isEmpty())
         return;
-    QMessageBox::warning(&form_, QStringLiteral("Внимание!"), FailedSavesText(errors));
+    ShowWarning(&form_, QStringLiteral("Внимание!"), FailedSavesText(errors));
 }

@@ -2,7 +2,6 @@
 // questions, shows what it hands back and opens the written document.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <filesystem>
 
@@ -102,7 +101,7 @@ void GenerationArea::Generate(TForm2 *settingsDialog) {
 
     generator::RunCallbacks callbacks;
     callbacks.ShowMessage = [this](std::string_view caption, std::string_view text) {
-        QMessageBox::warning(&form_, DialogText(caption), DialogText(text), QMessageBox::Ok);
+        ShowWarning(&form_, DialogText(caption), DialogText(text));
     };
     callbacks.AskYesCancel = [this](std::string_view caption, std::string_view text) {
         return AskYesOrCancel(&form_, DialogText(caption), DialogText(text));
@@ -119,7 +118,7 @@ void GenerationArea::Generate(TForm2 *settingsDialog) {
         QString text = QStringLiteral("Наряд не записан.\n") + FromCp1251(result.Error);
         if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
             text += QStringLiteral("\n\n") + gone;
-        QMessageBox::warning(&form_, QStringLiteral("Внимание!"), text);
+        ShowWarning(&form_, QStringLiteral("Внимание!"), text);
     }
 }
 
