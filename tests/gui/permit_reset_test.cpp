@@ -198,7 +198,7 @@ class PermitResetTest : public QObject {
         QCOMPARE(f.Obj_Table->Cells(2, 1), QStringLiteral("Отключить QF1"));
         QVERIFY(!f.Undo->isEnabled());
         const ShownTempArea kept = ShowTempArea(f);
-        QCOMPARE(kept.rows[3].installation, "temp");
+        QCOMPARE(kept.rows[3].Installation, "temp");
         QCOMPARE(kept.memo, "memo");
     }
 

@@ -136,7 +136,7 @@ const std::map<QString, Question> &Questions() {
         {"the generation warning",
          {"Обнаружены следующие ошибки:",
           [](TForm1 &f) {
-              f.SetWindowLister([] { return std::vector<platform::WindowInfo>{}; });
+              f.SetWindowLister([] { return std::vector<data::TopLevelWindow>{}; });
               f.Button1Click();
           },
           QMessageBox::Cancel}},

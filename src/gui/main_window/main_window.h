@@ -14,11 +14,11 @@
 #include "core/io/file_stamp.h"
 #include "core/model/brigade_record.h"
 #include "core/model/measures_rows.h"
+#include "core/model/top_level_window.h"
 #include "core/model/tree_search.h"
 #include "gui/dialogs/settings_session.h"
 #include "gui/main_window/search_area.h"
 #include "gui/qt/command_guard.h"
-#include "platform/window_info.h"
 
 class QAction;
 class QKeyEvent;
@@ -78,7 +78,7 @@ class TForm1 : public QMainWindow {
 
     // The desktop's top-level windows for the open-document check; tests
     // hand in their own list.
-    using ListWindows = std::function<std::vector<platform::WindowInfo>()>;
+    using ListWindows = std::function<std::vector<data::TopLevelWindow>()>;
     void SetWindowLister(ListWindows list);
 
     // Texts that the editor's commands keep for the generator.
@@ -99,7 +99,7 @@ class TForm1 : public QMainWindow {
     struct TBrigadeBackup {
         data::BrigadeRoles Roles;
         std::string PersonText;
-        data::MemberTable Members;
+        data::BrigadeTable Members;
     };
     TBrigadeBackup BrigadeBackup;
     bool BrigadeBackupTaken = false;
@@ -126,8 +126,8 @@ class TForm1 : public QMainWindow {
     // it when the answer is Yes; the free row, or 0 after a Cancel.
     int ScanBrigadeFor(const std::string &name, const QString &question,
                        const std::function<void(int row)> &onYes);
-    data::MemberTable BrigadeMembers() const;
-    void ShowBrigadeMembers(const data::MemberTable &members);
+    data::BrigadeTable BrigadeMembers() const;
+    void ShowBrigadeMembers(const data::BrigadeTable &members);
     void SetMemberCells(int row, const std::string &name, const std::string &group);
     data::BrigadeRoles RoleTexts() const;
     void ShowRoleTexts(const data::BrigadeRoles &roles);

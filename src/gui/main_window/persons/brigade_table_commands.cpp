@@ -10,17 +10,17 @@
 #include "gui/main_window/main_window.h"
 #include "gui/qt/qt_text.h"
 
-data::MemberTable TForm1::BrigadeMembers() const {
-    data::MemberTable members;
-    for (int r = 1; r <= data::kBrigadeMemberRows; ++r) {
+data::BrigadeTable TForm1::BrigadeMembers() const {
+    data::BrigadeTable members;
+    for (int r = 1; r <= data::kBrigadeRows; ++r) {
         members[r] = {ToCp1251(Brg_Table->Cells(1, r)), ToCp1251(Brg_Table->Cells(2, r)),
                       ToCp1251(Brg_Table->Cells(3, r))};
     }
     return members;
 }
 
-void TForm1::ShowBrigadeMembers(const data::MemberTable &members) {
-    for (int r = 1; r <= data::kBrigadeMemberRows; ++r) {
+void TForm1::ShowBrigadeMembers(const data::BrigadeTable &members) {
+    for (int r = 1; r <= data::kBrigadeRows; ++r) {
         Brg_Table->SetCells(1, r, FromCp1251(members[r].Name));
         Brg_Table->SetCells(2, r, FromCp1251(members[r].Group));
         Brg_Table->SetCells(3, r, FromCp1251(members[r].Info));
@@ -64,7 +64,7 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::Button2Click() {
-    data::MemberTable members = BrigadeMembers();
+    data::BrigadeTable members = BrigadeMembers();
     editor::RemoveMember(members, BrgTableRow);
     ShowBrigadeMembers(members);
 }
