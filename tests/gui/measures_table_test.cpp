@@ -13,6 +13,7 @@
 #include "gui/grids/measures_grid.h"
 #include "message_answers.h"
 #include "objects_window.h"
+#include "temp_area_steps.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ class MeasuresTableTest : public QObject {
     TForm1 *form_ = nullptr;
     StringGrid *grid_ = nullptr;
 
-    QLineEdit *Editor() { return form_->ObjTableEditor->OpenEditor(); }
+    MeasuresCellDelegate &CellEditor() {
+        return *qobject_cast<MeasuresCellDelegate *>(grid_->itemDelegate());
+    }
+    QLineEdit *Editor() { return CellEditor().OpenEditor(); }
     void SelectBlock(int top, int bottom, int left = 1, int right = 2) {
         grid_->setRangeSelected(
             QTableWidgetSelectionRange(top - 1, left - 1, bottom - 1, right - 1), true);
@@ -69,17 +73,17 @@ class MeasuresTableTest : public QObject {
         Editor()->setSelection(10, 3);
         form_->MenuItem28->trigger();
         QCOMPARE(Clipboard(), QStringLiteral("QF1"));
-        QVERIFY(!form_->UndoAvailable);
+        QVERIFY(!form_->Undo->isEnabled());
 
         form_->MenuItem27->trigger();
         QCOMPARE(grid_->Cells(1, 2), QStringLiteral("Отключить "));
-        QVERIFY(form_->UndoAvailable);
+        QVERIFY(form_->Undo->isEnabled());
         form_->UndoClick();
         QCOMPARE(grid_->Cells(1, 2), QStringLiteral("Отключить QF1"));
 
         // Without an open editor the current cell's editor opens, its whole
         // text selected.
-        form_->ObjTableEditor->CloseEditor();
+        CellEditor().CloseEditor();
         QTRY_VERIFY(Editor() == nullptr);
         form_->MenuItem28->trigger();
         QVERIFY(Editor() != nullptr);
@@ -132,13 +136,12 @@ class MeasuresTableTest : public QObject {
         QFETCH(int, rowCount);
         w_->FillNumbered();
         w_->ClickCell(col, row);
-        QCOMPARE(form_->ObjTableCol, col);
-        QCOMPARE(form_->ObjTableRow, row);
+        QCOMPARE(measures::CurrentCell(*grid_), (std::pair{col, row}));
         SetClipboard(clipboard);
         form_->MenuItem29->trigger();
         QCOMPARE(grid_->RowCount(), rowCount);
         CompareRows(*w_, rows);
-        QVERIFY(form_->UndoAvailable);
+        QVERIFY(form_->Undo->isEnabled());
         // The rows beyond 74 are not measures: undo leaves them.
         form_->UndoClick();
         CompareRows(*w_, {"72=A72|B72", "5=A5|B5"});
@@ -151,7 +154,7 @@ class MeasuresTableTest : public QObject {
         SetClipboard(QStringLiteral("один\r\nдва"));
         form_->FindBox->click();
         CompareRows(*w_, {"3=один|B3", "4=два|B4", "5=A5|B5"});
-        QVERIFY(!form_->UndoAvailable);
+        QVERIFY(!form_->Undo->isEnabled());
     }
 
     void textWithoutATabGoesToTheCellEditor() {
@@ -163,7 +166,7 @@ class MeasuresTableTest : public QObject {
         form_->MenuItem29->trigger();
         // Several lines without a TAB go into the current cell, on one line.
         CompareRows(*w_, {"3=A3x y|B3", "4=A4|B4"});
-        QVERIFY(form_->UndoAvailable);
+        QVERIFY(form_->Undo->isEnabled());
         form_->UndoClick();
         CompareRows(*w_, {"3=A3|B3"});
 
@@ -184,7 +187,6 @@ class MeasuresTableTest : public QObject {
         form_->Undo->trigger();
         CompareRows(*w_, {"1=Не требуется|Не требуется", "2=|"});
         QVERIFY(!form_->Undo->isEnabled());
-        QVERIFY(!form_->UndoAvailable);
         form_->UndoClick();  // nothing left to undo
         CompareRows(*w_, {"1=Не требуется|Не требуется", "2=|"});
     }
@@ -239,7 +241,7 @@ class MeasuresTableTest : public QObject {
         else
             form_->findChild<QPushButton *>(command)->click();
         CompareRows(*w_, rows);
-        QCOMPARE(form_->UndoAvailable, undo);
+        QCOMPARE(form_->Undo->isEnabled(), undo);
         QCOMPARE(grid_->Cells(1, 0), QStringLiteral("Наименование электроустановок"));
         QCOMPARE(grid_->Cells(0, 1), QStringLiteral("1"));
     }
@@ -312,10 +314,8 @@ class MeasuresTableTest : public QObject {
         QFETCH(bool, cleared);
         for (QObject *command : {static_cast<QObject *>(form_->MenuItem25),
                                  static_cast<QObject *>(form_->DelNodeVT1)}) {
-            form_->TempArea = measures::EmptyRows();
-            if (table)
-                form_->TempArea[73].Measures = W("мера");
-            form_->TempAreaMemo = W("заметка");
+            FillTempArea(*form_, 74, QString(), table ? QStringLiteral("мера") : QString(),
+                         QStringLiteral("заметка"));
             w_->FillNumbered();
             form_->Memo1->setPlainText(QStringLiteral("указания объекта"));
             MessageAnswers catcher(static_cast<QMessageBox::StandardButton>(answer));
@@ -329,37 +329,51 @@ class MeasuresTableTest : public QObject {
                          QStringLiteral("Вы действительно хотите\n\rочистить временную область?"));
                 QCOMPARE(catcher.captions[0], QStringLiteral("Корвел"));
             }
-            QCOMPARE(measures::AllEmpty(form_->TempArea), !table || cleared);
-            QCOMPARE(form_->TempAreaMemo.empty(), cleared);
             QCOMPARE(w_->Row(1), cleared ? QStringLiteral("|") : QStringLiteral("A1|B1"));
             QCOMPARE(form_->Memo1->toPlainText().isEmpty(), cleared);
-            QCOMPARE(form_->TempAreaShown(), cleared);
-            if (cleared) {
-                QCOMPARE(measures::BaseColour(*grid_), measures::kTempAreaColour);
-                form_->HandBackTempArea();
-            }
+            QCOMPARE(TempAreaShown(*form_), cleared);
+            // "В.О." shows what the area holds, also while it is shown.
+            const ShownTempArea stored = ShowTempArea(*form_);
+            QCOMPARE(measures::AllEmpty(stored.rows), !table || cleared);
+            QCOMPARE(stored.memo.empty(), cleared);
+            HandBackTempArea(*form_);
         }
     }
 
     void theShownTableGoesIntoTheTemporaryArea() {
         data::Node &folder = w_->Add(nullptr, "папка", data::nkFolder);
         data::Node &object = w_->Add(nullptr, "объект", data::nkObject, "&a@b", "указание");
+        // The temporary area as "В.О." shows it; a click on the object then
+        // hands it back and shows the object again.
+        const auto stored = [&] {
+            const ShownTempArea area = ShowTempArea(*form_);
+            w_->Click(object);
+            return area;
+        };
         w_->Click(folder);
         w_->SetRow(1, QStringLiteral("с"), QStringLiteral("d"));
         form_->AddFold->click();  // a folder: nothing
-        QVERIFY(measures::AllEmpty(form_->TempArea));
+        QVERIFY(!TempAreaShown(*form_));
+        QVERIFY(measures::AllEmpty(stored().rows));
 
-        w_->Click(object);
         form_->AddFold->click();
-        QCOMPARE(form_->TempArea[0], (data::MeasuresRow{"a", "b"}));
-        QCOMPARE(form_->TempAreaMemo, W("указание"));
-        QVERIFY(form_->TempAreaShown());
+        QVERIFY(TempAreaShown(*form_));
+        // "В.О." while the area is shown shows what it holds.
+        const ShownTempArea taken = ShowTempArea(*form_);
+        QCOMPARE(taken.rows[0], (data::MeasuresRow{"a", "b"}));
+        QCOMPARE(taken.memo, W("указание"));
         w_->SetRow(1, QStringLiteral("e"), QStringLiteral("f"));
-        form_->AddFold->click();  // already shown: nothing
-        QCOMPARE(form_->TempArea[0], (data::MeasuresRow{"a", "b"}));
+        {
+            MessageAnswers none(QMessageBox::Yes);
+            form_->AddFold->click();  // already shown: nothing
+            QVERIFY(none.texts.isEmpty());
+        }
+        QVERIFY(TempAreaShown(*form_));
+        QCOMPARE(w_->Row(1), QStringLiteral("e|f"));
 
         w_->Click(object);  // hands back e, f
-        QCOMPARE(form_->TempArea[0], (data::MeasuresRow{"e", "f"}));
+        QVERIFY(!TempAreaShown(*form_));
+        QCOMPARE(stored().rows[0], (data::MeasuresRow{"e", "f"}));
         for (QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
             MessageAnswers catcher(answer);
             form_->AddFold->click();
@@ -367,23 +381,24 @@ class MeasuresTableTest : public QObject {
                                         "Временная область не пуста.\n\rВы действительно хотите "
                                         "заменить её содержимое?")});
             QCOMPARE(catcher.captions, QStringList{QStringLiteral("Корвел")});
+            QCOMPARE(TempAreaShown(*form_), answer == QMessageBox::Yes);
+            if (answer == QMessageBox::Yes)
+                w_->Click(object);
             const data::MeasuresRow expected = answer == QMessageBox::Yes
                                                    ? data::MeasuresRow{"a", "b"}
                                                    : data::MeasuresRow{"e", "f"};
-            QCOMPARE(form_->TempArea[0], expected);
-            QCOMPARE(form_->TempAreaShown(), answer == QMessageBox::Yes);
+            QCOMPARE(stored().rows[0], expected);
         }
     }
 
     void showingTheTemporaryAreaGivesUpUndo() {
-        form_->TempArea[2] = {W("черновик"), ""};
-        form_->TempAreaMemo = W("а\r\nб");
+        FillTempArea(*form_, 3, QStringLiteral("черновик"), QString(), QStringLiteral("а\nб"));
         w_->FillNumbered();
         form_->Button12->click();
         QVERIFY(form_->Undo->isEnabled());
         form_->Temp->click();
         QVERIFY(!form_->Undo->isEnabled());
-        QVERIFY(!form_->UndoAvailable);
+        QVERIFY(!form_->Undo->isEnabled());
         CompareRows(*w_, {"1=|", "3=черновик|", "74=|"});
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("а\nб"));
         QCOMPARE(measures::BaseColour(*form_->Memo1), measures::kTempAreaColour);
@@ -423,7 +438,7 @@ class MeasuresTableTest : public QObject {
         w_->ClickCell(1, 6);
         QCOMPARE(measures::ModeOf(*grid_), measures::GridMode::Edit);
         QVERIFY(!measures::SelectedBlock(*grid_).has_value());
-        QCOMPARE(form_->ObjTableRow, 6);
+        QCOMPARE(measures::CurrentCell(*grid_), (std::pair{1, 6}));
         QTRY_VERIFY(Editor() != nullptr);
     }
 

@@ -10,6 +10,7 @@
 #include "gui/qt/qt_text.h"
 #include "message_answers.h"
 #include "objects_window.h"
+#include "temp_area_steps.h"
 
 class ObjectsTreeTest : public QObject {
     Q_OBJECT
@@ -225,15 +226,19 @@ class ObjectsTreeTest : public QObject {
         data::Node &a = w_->Add(nullptr, "A", data::nkFolder);
         data::Node &b = w_->Add(&a, "B", data::nkPathFolder);
         data::Node &c = w_->Add(&b, "C", data::nkObject, "&m@n", "указание");
+        // The path that the generator has from an earlier click.
+        data::Node &earlier = w_->Add(nullptr, "прежнее", data::nkObject);
+        form_->cbPRS->setChecked(true);
+        w_->Click(earlier);
+        QCOMPARE(form_->PermitEntries().LastObjectPath, W("прежнее"));
         form_->cbPRS->setChecked(ticked);
         form_->Assignment->setText(QStringLiteral("прежнее"));
-        form_->LastObjectPath = W("прежнее");
         w_->FillNumbered();
         form_->Memo1->setPlainText(QStringLiteral("старое"));
 
         w_->Click(clicked == "A" ? a : clicked == "B" ? b : c);
         QCOMPARE(form_->Assignment->text(), assignment);
-        QCOMPARE(form_->LastObjectPath, ToCp1251(assignment));
+        QCOMPARE(form_->PermitEntries().LastObjectPath, ToCp1251(assignment));
         QCOMPARE(form_->Assignment->cursorPosition(), assignment.size());
         QVERIFY(!form_->Assignment->hasSelectedText());
         QCOMPARE(form_->Box->text(), box);
@@ -283,8 +288,11 @@ class ObjectsTreeTest : public QObject {
         QFETCH(bool, shown);
         QFETCH(int, after);
         data::Node &node = w_->Add(nullptr, "узел", kind);
-        form_->FoldStateNode = &node;
+        w_->Click(node, Qt::RightButton);
+        // The menu opens on folders only.
+        QTRY_COMPARE(form_->FoldState->isVisible(), kind != data::nkObject);
         (shown ? form_->Vis : form_->NVis)->trigger();
+        form_->FoldState->close();
         QCOMPARE(node.Object().Kind, after);
     }
 
@@ -318,12 +326,10 @@ class ObjectsTreeTest : public QObject {
     void aPressOnTheTreeGivesUpUndoAndTheTablesBlock() {
         data::Node &object = w_->Add(nullptr, "объект", data::nkObject);
         form_->Button12->click();
-        QVERIFY(form_->UndoAvailable);
         QVERIFY(form_->Undo->isEnabled());
         measures::SetMode(*form_->Obj_Table, measures::GridMode::Range);
         form_->Obj_Table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 2, 1), true);
         QTest::mousePress(form_->VT1->viewport(), Qt::RightButton, {}, w_->Point(object));
-        QVERIFY(!form_->UndoAvailable);
         QVERIFY(!form_->Undo->isEnabled());
         QCOMPARE(measures::ModeOf(*form_->Obj_Table), measures::GridMode::Edit);
         QVERIFY(form_->Obj_Table->selectedRanges().isEmpty());
@@ -332,16 +338,21 @@ class ObjectsTreeTest : public QObject {
 
     void aClickHandsTheShownTemporaryAreaBack() {
         data::Node &object = w_->Add(nullptr, "объект", data::nkObject, "&a@b", "из объекта");
+        const auto type = [&] {
+            w_->SetRow(2, QStringLiteral("набросок"), QStringLiteral("мера"));
+            form_->Memo1->setPlainText(QStringLiteral("1\n2"));
+        };
         form_->TempClick();
-        QVERIFY(form_->TempAreaShown());
-        w_->SetRow(2, QStringLiteral("набросок"), QStringLiteral("мера"));
-        form_->Memo1->setPlainText(QStringLiteral("1\n2"));
-        QVERIFY(measures::AllEmpty(form_->TempArea));  // not before the click
+        QVERIFY(TempAreaShown(*form_));
+        type();
+        // Not stored before the click: "В.О." shows the area as it is stored.
+        const ShownTempArea before = ShowTempArea(*form_);
+        QVERIFY(measures::AllEmpty(before.rows));
+        QVERIFY(before.memo.empty());
+        type();
 
         w_->Click(object);
-        QCOMPARE(form_->TempArea[1], (data::MeasuresRow{W("набросок"), W("мера")}));
-        QCOMPARE(form_->TempAreaMemo, std::string("1\r\n2"));
-        QVERIFY(!form_->TempAreaShown());
+        QVERIFY(!TempAreaShown(*form_));
         QCOMPARE(measures::BaseColour(*form_->Obj_Table), measures::WindowColour());
         QCOMPARE(w_->Row(1), QStringLiteral("a|b"));
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("из объекта"));

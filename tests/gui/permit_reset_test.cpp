@@ -12,6 +12,7 @@
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
 #include "message_answers.h"
+#include "temp_area_steps.h"
 #include "working_folder.h"
 
 namespace {
@@ -180,26 +181,25 @@ class PermitResetTest : public QObject {
     // table that "Не требуется" replaced can still be put back.
     void theUndoAndTheTemporaryAreaStay() {
         TForm1 &f = *form_;
+        FillTempArea(f, 4, QStringLiteral("temp"), QString(), QStringLiteral("memo"));
         f.Obj_Table->SetCells(1, 1, QStringLiteral("ТП-10"));
         f.Obj_Table->SetCells(2, 1, QStringLiteral("Отключить QF1"));
-        f.TempArea[3].Installation = "temp";
-        f.TempAreaMemo = "memo";
         QTest::mouseClick(f.Button12, Qt::LeftButton);  // "Не требуется"
-        QVERIFY(f.UndoAvailable);
+        QVERIFY(f.Undo->isEnabled());
         {
             MessageAnswers yes(QMessageBox::Yes);
             f.MenuItem40->trigger();
             QCOMPARE(yes.texts.size(), 1);
         }
         QCOMPARE(f.Obj_Table->Cells(1, 1), QString());
-        QVERIFY(f.UndoAvailable);
         QVERIFY(f.Undo->isEnabled());
-        QCOMPARE(f.TempArea[3].Installation, "temp");
-        QCOMPARE(f.TempAreaMemo, "memo");
         f.Undo->trigger();
         QCOMPARE(f.Obj_Table->Cells(1, 1), QStringLiteral("ТП-10"));
         QCOMPARE(f.Obj_Table->Cells(2, 1), QStringLiteral("Отключить QF1"));
         QVERIFY(!f.Undo->isEnabled());
+        const ShownTempArea kept = ShowTempArea(f);
+        QCOMPARE(kept.rows[3].Installation, "temp");
+        QCOMPARE(kept.memo, "memo");
     }
 
     void aShortMeasuresTableIsEmptiedAsFarAsItGoes() {

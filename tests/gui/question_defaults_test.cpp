@@ -16,6 +16,7 @@
 #include "gui/main_window/main_window.h"
 #include "gui/trees/tree_view_binding.h"
 #include "message_catcher.h"
+#include "temp_area_steps.h"
 #include "working_folder.h"
 
 namespace {
@@ -96,14 +97,14 @@ const std::map<QString, Question> &Questions() {
         {"clear the temporary area",
          {"Вы действительно хотите\n\rочистить временную область?",
           [](TForm1 &f) {
-              f.TempArea[0].Installation = "A";
+              FillTempArea(f, 1, QStringLiteral("A"), QString(), QString());
               f.MenuItem25Click();
           },
           QMessageBox::Cancel}},
         {"replace the temporary area",
          {"Временная область не пуста.",
           [](TForm1 &f) {
-              f.TempArea[0].Installation = "A";
+              FillTempArea(f, 1, QStringLiteral("A"), QString(), QString());
               FocusedObject(f, data::nkObject);
               f.AddFoldClick();
           },

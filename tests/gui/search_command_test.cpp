@@ -183,7 +183,7 @@ class SearchCommandTest : public QObject {
         QCOMPARE(form_->Obj_Table->Cells(1, 1), QStringLiteral("Ввод"));
         QCOMPARE(form_->Obj_Table->Cells(2, 1), QStringLiteral("Отключить QF5"));
         QCOMPARE(form_->Assignment->text(), QStringLiteral("ПС Южная; Ячейка 5"));
-        QCOMPARE(form_->LastObjectPath, W("ПС Южная; Ячейка 5"));
+        QCOMPARE(form_->PermitEntries().LastObjectPath, W("ПС Южная; Ячейка 5"));
         QCOMPARE(form_->Box->text(), QStringLiteral("Ячейка 5"));
     }
 };

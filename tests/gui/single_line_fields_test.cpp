@@ -12,11 +12,13 @@
 #include <functional>
 #include <map>
 
+#include "core/model/tree.h"
 #include "gui/dialogs/insert_editor.h"
 #include "gui/dialogs/search_dialog.h"
 #include "gui/grids/measures_grid.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
+#include "gui/trees/tree_view_binding.h"
 #include "working_folder.h"
 
 namespace {
@@ -146,7 +148,10 @@ class SingleLineFieldsTest : public QObject {
         QVERIFY(edit != nullptr);
         PasteByKeys(*edit, QStringLiteral("Л1\r\nЛ2"));
         QTRY_COMPARE(w.form.Obj_Table->Cells(1, 1), QStringLiteral("Л1 Л2"));
-        QCOMPARE(w.form.MeasuresFromTable(), std::string("&\xCB\x31 \xCB\x32@"));
+        w.form.SpeedButton6Click();  // a new object from the shown table
+        const data::Node *object = w.form.ObjectsView().FocusedNode();
+        QVERIFY(object != nullptr);
+        QCOMPARE(object->Object().Measures, std::string("&\xCB\x31 \xCB\x32@"));
     }
 };
 

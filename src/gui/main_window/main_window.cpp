@@ -14,20 +14,22 @@
 
 #include "core/format/config_file.h"
 #include "core/format/dates.h"
-#include "core/generator/permit_generator.h"
 #include "gui/dialogs/question.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
+#include "gui/main_window/files/files_area.h"
+#include "gui/main_window/generation/generation_area.h"
+#include "gui/main_window/objects/objects_area.h"
 #include "gui/main_window/widget_config_window.h"
 #include "gui/qt/event_hook.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
-#include "platform/top_level_windows.h"
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::TopLevelWindows) {
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корвел"));
+    files_ = std::make_unique<FilesArea>(*this);
     CreateControls();
     CreateMenus();
     Timer1 = new QTimer(this);
@@ -35,6 +37,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::To
     Timer1->setInterval(10);
     ConnectCommand(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
     ConnectPersonsAndRoles();
+    objects_ = std::make_unique<ObjectsArea>(*this);
     ConnectObjectsAndMeasures();
     ConnectDropsInsertsAndReset();
     ConnectSearch();
@@ -70,6 +73,18 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::To
     FormCreate();
 }
 
+data::Databases &TForm1::Databases() {
+    return files_->Databases();
+}
+
+void TForm1::SetFileAsker(AskFile ask) {
+    files_->SetFileAsker(std::move(ask));
+}
+
+void TForm1::SetWindowLister(ListWindows list) {
+    generation_->SetWindowLister(std::move(list));
+}
+
 TForm1::~TForm1() {
     // The models watch trees that die with this object, before its widgets.
     delete vtModel_;
@@ -95,11 +110,11 @@ void TForm1::FormCreate() {
         Obj_Table->SetCells(0, i, QString::number(i));
 
     VT->header()->resizeSection(1, 32);
-    LoadDatabases();
+    files_->LoadDatabases();
     settings_.SettingsApplied = false;
-    RestoreState();
+    files_->RestoreState();
     Undo->setEnabled(false);
-    generator_ = std::make_unique<generator::PermitGenerator>();
+    generation_ = std::make_unique<GenerationArea>(*this);
 
     WidgetConfigWindow window(*this);
     ReadConfig(settings_.Saved, window);
@@ -193,9 +208,10 @@ bool TForm1::FormClose() {
         const TreeViewBinding::Look persons = vtBinding_->TakeLook();
         const TreeViewBinding::Look objects = vt1Binding_->TakeLook();
         QStringList errors;
-        if (const std::optional<QString> failure = FailureOf([&] { errors = SaveAtShutdown(); }))
+        if (const std::optional<QString> failure =
+                FailureOf([&] { errors = files_->SaveAtShutdown(); }))
             errors << QStringLiteral("Сохранение прервано: %1.").arg(*failure);
-        if (!MayCloseAfter(errors)) {
+        if (!files_->MayCloseAfter(errors)) {
             vtBinding_->RestoreLook(persons);
             vt1Binding_->RestoreLook(objects);
             return false;

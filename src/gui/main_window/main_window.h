@@ -17,12 +17,12 @@
 #include "core/model/top_level_window.h"
 #include "core/model/tree_search.h"
 #include "gui/dialogs/settings_session.h"
+#include "gui/main_window/search_area.h"
 #include "gui/qt/command_guard.h"
 
 class QAction;
 class QKeyEvent;
 class QMouseEvent;
-class MeasuresCellDelegate;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -35,9 +35,6 @@ class QToolButton;
 class QTreeView;
 class StringGrid;
 class TreeModel;
-namespace generator {
-class PermitGenerator;
-}
 class TreeViewBinding;
 class TAb;
 class TForm2;
@@ -45,6 +42,9 @@ class TForm3;
 class TForm4;
 class TForm5;
 class InsertEditor;
+class ObjectsArea;
+class FilesArea;
+class GenerationArea;
 
 // "Корвел": the main window, laid out like the permit's first page, with the
 // persons and objects trees on the right.
@@ -66,7 +66,7 @@ class TForm1 : public QMainWindow {
 
     SettingsSession &Session() { return settings_; }
 
-    data::Databases &Databases() { return db_; }
+    data::Databases &Databases();
     TreeViewBinding &PersonsView() { return *vtBinding_; }
     TreeViewBinding &ObjectsView() { return *vt1Binding_; }
 
@@ -74,16 +74,15 @@ class TForm1 : public QMainWindow {
     enum class FileQuestion { Open, Save };
     using AskFile = std::function<QString(FileQuestion, const QString &filter)>;
     // Tests answer the file dialogs themselves.
-    void SetFileAsker(AskFile ask) { askFile_ = std::move(ask); }
+    void SetFileAsker(AskFile ask);
 
     // The desktop's top-level windows for the open-document check; tests
     // hand in their own list.
     using ListWindows = std::function<std::vector<data::TopLevelWindow>()>;
-    void SetWindowLister(ListWindows list) { listWindows_ = std::move(list); }
+    void SetWindowLister(ListWindows list);
 
     // Texts that the editor's commands keep for the generator.
     std::string ManagerText;      // "#R"
-    std::string LastObjectPath;   // the object path last put into "Поручается"
     std::string FirstMemberText;  // "#S"
 
     // The person that the role commands act on (set by a click on a person
@@ -150,33 +149,7 @@ class TForm1 : public QMainWindow {
     // ---- end of persons tree editing, roles and brigade: state -------------
 
     // ---- Objects tree editing and the measures table: state ----------------
-    // The cell last selected in Obj_Table; 0 until one has been.
-    int ObjTableRow = 0;
-    int ObjTableCol = 0;
-    // Rows 1 to 74 of Obj_Table before the last edit, while "Отменить" may
-    // put them back.
-    measures::Rows UndoSnapshot = measures::EmptyRows();
-    bool UndoAvailable = false;
-    // The temporary area: a table and "Отдельные указания" of its own, shown
-    // in place of the object's in the colour $FFEECD.
-    measures::Rows TempArea = measures::EmptyRows();
-    std::string TempAreaMemo;
-    // The folder that FoldState was opened for.
-    data::Node *FoldStateNode = nullptr;
-    // The cell editor of Obj_Table.
-    MeasuresCellDelegate *ObjTableEditor = nullptr;
-
-    // Loading an objects node into the permit, also for a search hit: the
-    // temporary area is handed back first when it is shown, the object path
-    // goes into "Поручается" when cbPRS is ticked, then the node is loaded.
-    bool TempAreaShown() const;
-    void HandBackTempArea();
-    void PutObjectPath(const data::Node *node);
-    void LoadObjectNode(const data::Node *node);
-    // All three for the focused node of VT1.
-    void ShowFocusedObject();
-    // The MeasuresText of rows 1 to 74 of Obj_Table.
-    std::string MeasuresFromTable() const;
+    // Owned by ObjectsArea (objects_).
     // ---- end of objects tree editing and the measures table: state ---------
 
     // ---- Drops, typical inserts and reset: state ---------------------------
@@ -348,19 +321,6 @@ class TForm1 : public QMainWindow {
     void MenuItem25Click();  // "Очистить временную область"
     void DelNodeVT1Click();
     void AddFoldClick();  // put the shown table into the temporary area
-  public:
-    // Helpers of the objects tree's and the measures table's commands.
-    void TakeUndoSnapshot();
-    void GiveUpUndo();
-    void PasteTable();  // from column 1 of the remembered row
-    void DoClipbrdPaste();
-    void CopyCells(bool cut);
-    void InsertTableRows(int top, int count);
-    void DeleteTableRows(int top, int count);
-    void ShowTempAreaColour();
-    void AddObjectNode(const data::TObjectNodeData &record);
-
-  public slots:
     // ---- end of objects tree editing and the measures table: handlers ------
 
     // ---- Drops, typical inserts and reset: handlers ------------------------
@@ -389,42 +349,6 @@ class TForm1 : public QMainWindow {
     void changeEvent(QEvent *event) override;
 
   private:
-    // Databases at start-up and shutdown.
-    bool BaseFolderExists() const;
-    void LoadDatabases();
-    // At start-up a missing file is a new, empty database; a reload (the
-    // menu's and the hidden buttons') leaves the tree as it is when the file
-    // does not open.
-    void LoadDatabaseAtStartUp(data::DatabaseFile file);
-    void LoadAtStartUp(data::DatabaseFile file);
-    void ReloadDatabase(data::DatabaseFile file);
-    static bool IsOpenFailure(const data::FileError &error, data::DatabaseFile file);
-    // Tells the user when a tree view left deep branches of the file
-    // collapsed (since ForgetDepthLimit).
-    void ForgetDepthLimit();
-    void ReportDepthLimit(const std::filesystem::path &file);
-    // Remembers how a load went and tells the user when it failed.
-    void NoteLoad(data::DatabaseFile file, const data::FileResult &error);
-    void RestoreState();
-    void StoreState();
-    // Whether a file may be written: asks first (and keeps the old file
-    // aside) when it failed to load; a failure to keep it goes to errors.
-    bool MayOverwrite(data::DatabaseFile file, QStringList &errors);
-    // Whether a file may be replaced: asks first when it changed on disk
-    // since it was loaded or last saved; "Нет" goes to errors.
-    bool MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors);
-    QStringList SaveDatabase(data::DatabaseFile file);
-    // Deselects and collapses both trees and saves the objects, then the persons.
-    QStringList SaveBothDatabases();
-    // Saves the state file, the objects and the persons; the failures.
-    QStringList SaveAtShutdown();
-    // After failed saves at close: whether the user closes anyway.
-    bool MayCloseAfter(const QStringList &errors);
-    void ReportSaveErrors(const QStringList &errors);
-    void ReportFileError(const data::FileResult &error);
-    QString AskFileName(FileQuestion question, const QString &filter);
-    data::ChooseFile Chooser(FileQuestion question, const QString &filter);
-
     // Connects signal of sender to handler (a member function or a functor)
     // as a command of this window: what it throws is caught and told.
     template <class Sender, class Signal, class Handler>
@@ -448,26 +372,20 @@ class TForm1 : public QMainWindow {
     bool FormClose();
     void SetDefaultDates(int days);
 
-    data::Databases db_;
-    enum class LoadState : std::uint8_t { Loaded, Partly, NotLoaded };
-    std::array<LoadState, 3> loadState_{};  // by data::DatabaseFile
-    // Each file as it was on disk when it was loaded or last saved
-    // (nullopt: there was none).
-    std::array<std::optional<io::FileStamp>, 3> onDisk_{};
-    bool stateIsNew_ = false;  // no state file yet: nothing to restore
+    // The databases and their files; made before the trees' views.
+    std::unique_ptr<FilesArea> files_;
     TreeModel *vtModel_ = nullptr;
     TreeModel *vt1Model_ = nullptr;
     TreeViewBinding *vtBinding_ = nullptr;
     TreeViewBinding *vt1Binding_ = nullptr;
     Dialogs dialogs_;
-    data::TreeSearchPlace personSearch_, objectSearch_;
-    data::SearchProgress searchProgress_;
+    SearchArea search_;
     bool searchConnected_ = false;
     SettingsSession settings_;
     dates::Clock clock_ = dates::SystemNow;
-    AskFile askFile_;
-    ListWindows listWindows_;
-    std::unique_ptr<generator::PermitGenerator> generator_;
+    // Made once the databases are loaded, with the generator's template.
+    std::unique_ptr<GenerationArea> generation_;
+    std::unique_ptr<ObjectsArea> objects_;
     bool ExitWithoutSaving = false;
     int RepaintTicks = 0;
     bool frameWatched_ = false;  // the first showing is watched

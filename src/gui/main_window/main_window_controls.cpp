@@ -230,12 +230,12 @@ void TForm1::CreateControls() {
     CeepChange = MakeToolButton(form, "CeepChange", icons::SaveChanges(),
                                 QStringLiteral("Сохранить\nизменения"));
 
-    vtModel_ = new TreeModel(db_.VT, this);
+    vtModel_ = new TreeModel(Databases().VT, this);
     vtBinding_ = new TreeViewBinding(*VT, *vtModel_);
 
     // Objects tree and its buttons.
     VT1 = MakeTree(form, "VT1");
-    vt1Model_ = new TreeModel(db_.VT1, this);
+    vt1Model_ = new TreeModel(Databases().VT1, this);
     vt1Binding_ = new TreeViewBinding(*VT1, *vt1Model_);
     // Its one column is as wide as the tree shows: no sideways scrolling.
     VT1->header()->setStretchLastSection(true);

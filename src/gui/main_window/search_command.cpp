@@ -9,6 +9,7 @@
 #include "core/model/tree_search.h"
 #include "gui/dialogs/search_dialog.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/objects/objects_area.h"
 #include "gui/qt/combo_items.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
@@ -76,21 +77,19 @@ void TForm1::FormActivate() {
     if (!persons && where != kInObjects)
         return;  // the request stays pending
     dialog->SearchRequested = false;
-    if (dialog->SearchChanged) {
-        searchProgress_.SearchChanged = true;
-        dialog->SearchChanged = false;
-    }
-    data::Tree &tree = persons ? db_.VT : db_.VT1;
+    const bool changed = dialog->SearchChanged;
+    dialog->SearchChanged = false;
     const data::Node *hit =
-        data::SearchNext(tree, persons ? personSearch_ : objectSearch_, searchProgress_,
-                         ToCp1251(dialog->Edit1->text()), dialog->CheckBox1->isChecked());
+        search_.Next(persons ? SearchArea::In::Persons : SearchArea::In::Objects,
+                     persons ? Databases().VT : Databases().VT1, ToCp1251(dialog->Edit1->text()),
+                     dialog->CheckBox1->isChecked(), changed);
     if (hit == nullptr)
         return;
     if (persons) {
         ShowPersonHit(*hit);
     } else {
         FocusHit(ObjectsView(), *hit);
-        ShowFocusedObject();
+        objects_->ShowFocusedObject();
     }
 }
 

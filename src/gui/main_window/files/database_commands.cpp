@@ -7,19 +7,20 @@
 #include "core/format/html_export.h"
 #include "core/format/legacy_import.h"
 #include "gui/dialogs/question.h"
+#include "gui/main_window/files/files_area.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/qt_path.h"
 
-QString TForm1::AskFileName(FileQuestion question, const QString &filter) {
+QString FilesArea::AskFileName(FileQuestion question, const QString &filter) {
     if (askFile_)
         return askFile_(question, filter);
     const QString folder = QDir::currentPath();
     return question == FileQuestion::Save
-               ? QFileDialog::getSaveFileName(this, QString(), folder, filter)
-               : QFileDialog::getOpenFileName(this, QString(), folder, filter);
+               ? QFileDialog::getSaveFileName(&form_, QString(), folder, filter)
+               : QFileDialog::getOpenFileName(&form_, QString(), folder, filter);
 }
 
-data::ChooseFile TForm1::Chooser(FileQuestion question, const QString &filter) {
+data::ChooseFile FilesArea::Chooser(FileQuestion question, const QString &filter) {
     return [this, question, filter]() -> std::optional<std::filesystem::path> {
         const QString name = AskFileName(question, filter);
         if (name.isEmpty())
@@ -28,27 +29,27 @@ data::ChooseFile TForm1::Chooser(FileQuestion question, const QString &filter) {
     };
 }
 
-void TForm1::ReportFileError(const data::FileResult &error) {
+void FilesArea::ReportFileError(const data::FileResult &error) {
     if (error) {
-        ShowWarning(this, QStringLiteral("Внимание!"), QString::fromStdString(error->Text()));
+        ShowWarning(&form_, QStringLiteral("Внимание!"), QString::fromStdString(error->Text()));
     }
 }
 
-void TForm1::MenuItem47Click() {
+void FilesArea::SaveBoth() {
     ReportSaveErrors(SaveBothDatabases());
 }
 
-void TForm1::MenuItem17Click() {
+void FilesArea::SaveSelectedPersons() {
     ReportFileError(data::SaveSelectedPersons(
         db_, Chooser(FileQuestion::Save, QStringLiteral("Ответственные лица (bdl) (*.bdl)"))));
 }
 
-void TForm1::MenuItem16Click() {
+void FilesArea::SaveSelectedObjects() {
     ReportFileError(data::SaveSelectedObjects(
         db_, Chooser(FileQuestion::Save, QStringLiteral("Объекты (bde) (*.bde)"))));
 }
 
-void TForm1::MenuItem5Click() {
+void FilesArea::Merge() {
     const QString name =
         AskFileName(FileQuestion::Open, QStringLiteral("БД объектов (*.bde);;БД отв.лиц (*.bdl)"));
     if (name.isEmpty())
@@ -58,23 +59,11 @@ void TForm1::MenuItem5Click() {
     ReportDepthLimit(PathFromQt(name));
 }
 
-void TForm1::MenuItem13Click() {
-    ReloadDatabase(data::DatabaseFile::Persons);
+void FilesArea::Save(data::DatabaseFile file) {
+    ReportSaveErrors(SaveDatabase(file));
 }
 
-void TForm1::MenuItem14Click() {
-    ReloadDatabase(data::DatabaseFile::Objects);
-}
-
-void TForm1::SaveVTClick() {
-    ReportSaveErrors(SaveDatabase(data::DatabaseFile::Persons));
-}
-
-void TForm1::SaveBoxClick() {
-    ReportSaveErrors(SaveDatabase(data::DatabaseFile::Objects));
-}
-
-void TForm1::ImportClick() {
+void FilesArea::Import() {
     const QString name =
         AskFileName(FileQuestion::Open, QStringLiteral("БД программы Korvel (*.svg)"));
     if (name.isEmpty())
@@ -82,13 +71,45 @@ void TForm1::ImportClick() {
     const data::ImportResult result = data::ImportFile(db_, PathFromQt(name));
     ReportFileError(result.error);
     if (!result.notice.empty()) {
-        ShowInformation(this, QStringLiteral("Импорт"), QString::fromStdString(result.notice));
+        ShowInformation(&form_, QStringLiteral("Импорт"), QString::fromStdString(result.notice));
     }
 }
 
-void TForm1::MenuItem7Click() {
+void FilesArea::ExportHtml() {
     const QString name =
         AskFileName(FileQuestion::Save, QStringLiteral("Персонажи и объекты (html) (*.html)"));
     if (!name.isEmpty())
         ReportFileError(data::ExportHtml(db_.VT, db_.VT1, PathFromQt(name)));
+}
+
+// The window's slots.
+void TForm1::MenuItem47Click() {
+    files_->SaveBoth();
+}
+void TForm1::MenuItem17Click() {
+    files_->SaveSelectedPersons();
+}
+void TForm1::MenuItem16Click() {
+    files_->SaveSelectedObjects();
+}
+void TForm1::MenuItem5Click() {
+    files_->Merge();
+}
+void TForm1::MenuItem13Click() {
+    files_->Reload(data::DatabaseFile::Persons);
+}
+void TForm1::MenuItem14Click() {
+    files_->Reload(data::DatabaseFile::Objects);
+}
+void TForm1::SaveVTClick() {
+    files_->Save(data::DatabaseFile::Persons);
+}
+void TForm1::SaveBoxClick() {
+    files_->Save(data::DatabaseFile::Objects);
+}
+void TForm1::ImportClick() {
+    files_->Import();
+}
+void TForm1::MenuItem7Click() {
+    files_->ExportHtml();
 }

@@ -12,6 +12,7 @@
 #include "core/io/files.h"
 #include "core/text/lines.h"
 #include "gui/dialogs/question.h"
+#include "gui/main_window/files/files_area.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/combo_items.h"
 #include "gui/qt/qt_path.h"
@@ -84,17 +85,17 @@ QString FailedSavesText(const QStringList &errors) {
 
 }  // namespace
 
-bool TForm1::BaseFolderExists() const {
+bool FilesArea::BaseFolderExists() const {
     std::error_code ec;
     return std::filesystem::is_directory("base", ec);
 }
 
-void TForm1::LoadDatabases() {
+void FilesArea::LoadDatabases() {
     if (!BaseFolderExists()) {
         for (data::DatabaseFile file : kLoadOrder)
             data::TreeOf(db_, file).Clear();
         ShowWarning(
-            this, QStringLiteral("Внимание!"),
+            &form_, QStringLiteral("Внимание!"),
             QStringLiteral("В текущей папке \"%1\" нет папки base.\n"
                            "Базы данных не загружены и не будут сохранены, пока эта папка не "
                            "будет создана.")
@@ -105,19 +106,19 @@ void TForm1::LoadDatabases() {
         LoadDatabaseAtStartUp(file);
 }
 
-void TForm1::LoadDatabaseAtStartUp(data::DatabaseFile file) {
+void FilesArea::LoadDatabaseAtStartUp(data::DatabaseFile file) {
     if (const std::optional<QString> failure = FailureOf([&] { LoadAtStartUp(file); })) {
         // The tree starts empty and the file counts as not loaded: the
         // close asks before it replaces the file.
         data::TreeOf(db_, file).Clear();
         loadState_[static_cast<std::size_t>(file)] = LoadState::NotLoaded;
         ShowWarning(
-            this, QStringLiteral("Внимание!"),
+            &form_, QStringLiteral("Внимание!"),
             QStringLiteral("Файл \"%1\" не загружен: %2.").arg(DisplayName(file), *failure));
     }
 }
 
-void TForm1::LoadAtStartUp(data::DatabaseFile file) {
+void FilesArea::LoadAtStartUp(data::DatabaseFile file) {
     // Taken before the file is read: a save by another program in between
     // shows as a change.
     onDisk_[static_cast<std::size_t>(file)] = io::StampOf(data::PathOf(file));
@@ -138,14 +139,14 @@ void TForm1::LoadAtStartUp(data::DatabaseFile file) {
     NoteLoad(file, data::LoadDatabaseFile(db_, file));
 }
 
-void TForm1::ReloadDatabase(data::DatabaseFile file) {
+void FilesArea::Reload(data::DatabaseFile file) {
     ForgetDepthLimit();
     const std::optional<io::FileStamp> stamp = io::StampOf(data::PathOf(file));
     const data::FileResult error = data::LoadDatabaseFile(db_, file);
     if (error && IsOpenFailure(*error, file)) {
         // The tree keeps every node and change: a later save loses nothing.
         ShowWarning(
-            this, QStringLiteral("Внимание!"),
+            &form_, QStringLiteral("Внимание!"),
             QStringLiteral("Файл не загружен, база осталась как была.\n") + Message(*error));
         return;
     }
@@ -153,25 +154,23 @@ void TForm1::ReloadDatabase(data::DatabaseFile file) {
     NoteLoad(file, error);
 }
 
-bool TForm1::IsOpenFailure(const data::FileError &error, data::DatabaseFile file) {
+bool FilesArea::IsOpenFailure(const data::FileError &error, data::DatabaseFile file) {
     return error.message == data::WithFileName(data::kUnableToOpenFile, data::PathOf(file));
 }
 
-void TForm1::ForgetDepthLimit() {
-    for (TreeViewBinding *binding : {vtBinding_, vt1Binding_}) {
-        if (binding != nullptr)
-            binding->TakeDepthLimitReached();
-    }
+void FilesArea::ForgetDepthLimit() {
+    for (TreeViewBinding *binding : {&form_.PersonsView(), &form_.ObjectsView()})
+        binding->TakeDepthLimitReached();
 }
 
-void TForm1::ReportDepthLimit(const std::filesystem::path &file) {
+void FilesArea::ReportDepthLimit(const std::filesystem::path &file) {
     bool reached = false;
-    for (TreeViewBinding *binding : {vtBinding_, vt1Binding_})
-        reached = (binding != nullptr && binding->TakeDepthLimitReached()) || reached;
+    for (TreeViewBinding *binding : {&form_.PersonsView(), &form_.ObjectsView()})
+        reached = binding->TakeDepthLimitReached() || reached;
     if (!reached)
         return;
     ShowWarning(
-        this, QStringLiteral("Внимание!"),
+        &form_, QStringLiteral("Внимание!"),
         QStringLiteral("В файле \"%1\" ветви дерева вложены глубже %2 уровней.\n"
                        "Глубже этого ветви показаны свёрнутыми и не раскрываются; в базе они "
                        "остаются и сохраняются полностью.")
@@ -179,7 +178,7 @@ void TForm1::ReportDepthLimit(const std::filesystem::path &file) {
             .arg(TreeViewBinding::kMaxExpandedLevel));
 }
 
-void TForm1::NoteLoad(data::DatabaseFile file, const data::FileResult &error) {
+void FilesArea::NoteLoad(data::DatabaseFile file, const data::FileResult &error) {
     ReportDepthLimit(data::PathOf(file));
     LoadState &state = loadState_[static_cast<std::size_t>(file)];
     if (!error) {
@@ -192,7 +191,7 @@ void TForm1::NoteLoad(data::DatabaseFile file, const data::FileResult &error) {
     const bool replaceable = Replaceable(
         io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes).failure);
     ShowWarning(
-        this, QStringLiteral("Внимание!"),
+        &form_, QStringLiteral("Внимание!"),
         (partly ? QStringLiteral("Файл не загружен полностью.\n")
                 : QStringLiteral("Файл не загружен.\n")) +
             Message(*error) +
@@ -203,43 +202,43 @@ void TForm1::NoteLoad(data::DatabaseFile file, const data::FileResult &error) {
                                   "уберите его из папки.")));
 }
 
-void TForm1::RestoreState() {
+void FilesArea::RestoreState() {
     const data::TStateRecord *state = data::StateRecordOf(db_.VT4);
     if (state == nullptr || stateIsNew_)
         return;
-    Organisation->setText(FromCp1251(state->Organisation));
-    Dopoln->setText(FromCp1251(state->Addition));
-    Podrasdelenie->setText(FromCp1251(state->Subdivision));
-    SetComboItems(*RUC, ListItems(state->ManagerList), true);
-    SetComboItems(*DOP, ListItems(state->AdmitterList), true);
-    SetComboItems(*PRO, ListItems(state->ProducerList), false);
-    SetComboItems(*NAB, ListItems(state->ObserverList), false);
-    SetComboItems(*GIV, ListItems(state->IssuerList), false);
+    form_.Organisation->setText(FromCp1251(state->Organisation));
+    form_.Dopoln->setText(FromCp1251(state->Addition));
+    form_.Podrasdelenie->setText(FromCp1251(state->Subdivision));
+    SetComboItems(*form_.RUC, ListItems(state->ManagerList), true);
+    SetComboItems(*form_.DOP, ListItems(state->AdmitterList), true);
+    SetComboItems(*form_.PRO, ListItems(state->ProducerList), false);
+    SetComboItems(*form_.NAB, ListItems(state->ObserverList), false);
+    SetComboItems(*form_.GIV, ListItems(state->IssuerList), false);
     for (std::size_t k = 0; k < 7; ++k) {
-        wrk[k]->setText(FromCp1251(state->WorkInserts[k]));
-        our[k]->setText(FromCp1251(state->InstructionInserts[k]));
+        form_.wrk[k]->setText(FromCp1251(state->WorkInserts[k]));
+        form_.our[k]->setText(FromCp1251(state->InstructionInserts[k]));
     }
 }
 
-void TForm1::StoreState() {
+void FilesArea::StoreState() {
     data::TStateRecord *state = data::StateRecordOf(db_.VT4);
     if (state == nullptr)
         return;
-    state->Organisation = ToCp1251(Organisation->text());
-    state->Addition = ToCp1251(Dopoln->text());
-    state->Subdivision = ToCp1251(Podrasdelenie->text());
-    state->ManagerList = ListText(*RUC);
-    state->AdmitterList = ListText(*DOP);
-    state->ProducerList = ListText(*PRO);
-    state->ObserverList = ListText(*NAB);
-    state->IssuerList = ListText(*GIV);
+    state->Organisation = ToCp1251(form_.Organisation->text());
+    state->Addition = ToCp1251(form_.Dopoln->text());
+    state->Subdivision = ToCp1251(form_.Podrasdelenie->text());
+    state->ManagerList = ListText(*form_.RUC);
+    state->AdmitterList = ListText(*form_.DOP);
+    state->ProducerList = ListText(*form_.PRO);
+    state->ObserverList = ListText(*form_.NAB);
+    state->IssuerList = ListText(*form_.GIV);
     for (std::size_t k = 0; k < 7; ++k) {
-        state->WorkInserts[k] = ToCp1251(wrk[k]->text());
-        state->InstructionInserts[k] = ToCp1251(our[k]->text());
+        state->WorkInserts[k] = ToCp1251(form_.wrk[k]->text());
+        state->InstructionInserts[k] = ToCp1251(form_.our[k]->text());
     }
 }
 
-bool TForm1::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
+bool FilesArea::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
     LoadState &state = loadState_[static_cast<std::size_t>(file)];
     if (state == LoadState::Loaded)
         return true;
@@ -260,7 +259,7 @@ bool TForm1::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
     }
     const std::filesystem::path aside = AsidePath(path);
     const auto answer = AskWarning(
-        this, QStringLiteral("Предупреждение!"),
+        &form_, QStringLiteral("Предупреждение!"),
         QStringLiteral("Файл \"%1\" %2.\n"
                        "Сохранить базу поверх него? Прежний файл будет сохранён как \"%3\".")
             .arg(DisplayName(file),
@@ -280,7 +279,7 @@ bool TForm1::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
     return true;
 }
 
-bool TForm1::MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors) {
+bool FilesArea::MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors) {
     const std::filesystem::path path = data::PathOf(file);
     const std::optional<io::FileStamp> now = io::StampOf(path);
     if (!now || now == onDisk_[static_cast<std::size_t>(file)])
@@ -295,7 +294,7 @@ bool TForm1::MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors) {
     if (read.bytes && *read.bytes == data::SaveTree(data::TreeOf(db_, file)))
         return true;
     const auto answer = AskWarning(
-        this, QStringLiteral("Предупреждение!"),
+        &form_, QStringLiteral("Предупреждение!"),
         QStringLiteral("Файл \"%1\" изменён на диске после того, как программа его загрузила "
                        "или сохранила: возможно, его сохранила другая копия программы.\n"
                        "Заменить его? То, что в нём сохранено после этого, будет потеряно.")
@@ -308,7 +307,7 @@ bool TForm1::MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors) {
     return false;
 }
 
-QStringList TForm1::SaveDatabase(data::DatabaseFile file) {
+QStringList FilesArea::SaveDatabase(data::DatabaseFile file) {
     QStringList errors;
     const std::optional<QString> failure = FailureOf([&] {
         if (!MayOverwrite(file, errors) || !MayReplaceOnDisk(file, errors))
@@ -325,7 +324,7 @@ QStringList TForm1::SaveDatabase(data::DatabaseFile file) {
     return errors;
 }
 
-QStringList TForm1::SaveAtShutdown() {
+QStringList FilesArea::SaveAtShutdown() {
     if (!BaseFolderExists()) {
         // A removed working folder is told after the list (FailedSavesText).
         if (!WorkingFolderGoneNote().isEmpty())
@@ -341,7 +340,7 @@ QStringList TForm1::SaveAtShutdown() {
     return errors;
 }
 
-QStringList TForm1::SaveBothDatabases() {
+QStringList FilesArea::SaveBothDatabases() {
     // As the core's SaveAllDatabases, but each file is tried (a failure
     // does not stop the other) and a file that failed to load is asked for.
     db_.VT1.DeselectAndCollapse();
@@ -351,11 +350,11 @@ QStringList TForm1::SaveBothDatabases() {
     return errors;
 }
 
-bool TForm1::MayCloseAfter(const QStringList &errors) {
+bool FilesArea::MayCloseAfter(const QStringList &errors) {
     if (errors.isEmpty())
         return true;
     const auto answer = AskWarning(
-        this, QStringLiteral("Внимание!"),
+        &form_, QStringLiteral("Внимание!"),
         FailedSavesText(errors) +
             QStringLiteral("\n\nЗакрыть программу без сохранения? Всё, что не сохранено, "
                            "будет потеряно.\nОтветьте \"Нет\", чтобы продолжить работу, "
@@ -364,8 +363,8 @@ bool TForm1::MayCloseAfter(const QStringList &errors) {
     return answer == QMessageBox::Yes;
 }
 
-void TForm1::ReportSaveErrors(const QStringList &errors) {
+void FilesArea::ReportSaveErrors(const QStringList &errors) {
     if (errors.isEmpty())
         return;
-    ShowWarning(this, QStringLiteral("Внимание!"), FailedSavesText(errors));
+    ShowWarning(&form_, QStringLiteral("Внимание!"), FailedSavesText(errors));
 }

@@ -9,7 +9,9 @@
 #include "gui/dialogs/question.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
+#include "gui/main_window/generation/generation_area.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/objects/objects_area.h"
 #include "gui/qt/memo_text.h"
 #include "gui/qt/qt_path.h"
 #include "gui/qt/qt_text.h"
@@ -62,23 +64,30 @@ generator::PermitEntries TForm1::PermitEntries() const {
         e.Obj_Table[row] = {Cell(*Obj_Table, 1, row), Cell(*Obj_Table, 2, row)};
     }
     e.ManagerText = ManagerText;
-    e.LastObjectPath = LastObjectPath;
+    e.LastObjectPath = objects_->LastObjectPath();
     e.FirstMemberText = FirstMemberText;
     return e;
 }
 
-void TForm1::Button1Click() {
-    if (generator_ == nullptr)
-        return;
+GenerationArea::GenerationArea(TForm1 &form)
+    : form_(form),
+      generator_(std::make_unique<generator::PermitGenerator>()),
+      listWindows_(platform::TopLevelWindows) {}
+
+GenerationArea::~GenerationArea() = default;
+
+void GenerationArea::Generate(TForm2 *settingsDialog) {
+    SettingsSession &settings = form_.Session();
     generator::RunInput input;
-    if (dialogs_.Form2 != nullptr) {
-        settings_.ApplySettingsToDialog(*dialogs_.Form2);
-        input.Live = settings_.Live(*dialogs_.Form2);
+    if (settingsDialog != nullptr) {
+        settings.ApplySettingsToDialog(*settingsDialog);
+        input.Live = settings.Live(*settingsDialog);
     } else {
-        input.Live = settings_.Saved;
+        input.Live = settings.Saved;
     }
-    input.Entries = PermitEntries();
-    for (const data::Node *node = db_.VT.First(); node != nullptr; node = data::Tree::Next(*node)) {
+    input.Entries = form_.PermitEntries();
+    for (const data::Node *node = form_.Databases().VT.First(); node != nullptr;
+         node = data::Tree::Next(*node)) {
         if (node->HasRecord())
             input.Persons.push_back({node->Person().Name, node->Person().Info1});
     }
@@ -90,23 +99,28 @@ void TForm1::Button1Click() {
 
     generator::RunCallbacks callbacks;
     callbacks.ShowMessage = [this](std::string_view caption, std::string_view text) {
-        ShowWarning(this, DialogText(caption), DialogText(text));
+        ShowWarning(&form_, DialogText(caption), DialogText(text));
     };
     callbacks.AskYesCancel = [this](std::string_view caption, std::string_view text) {
-        return AskYesOrCancel(this, DialogText(caption), DialogText(text));
+        return AskYesOrCancel(&form_, DialogText(caption), DialogText(text));
     };
     callbacks.ShellOpen = [](const std::filesystem::path &document) {
         platform::ShellOpenFile(document);
     };
 
     const generator::RunResult result = generator_->Run(input, callbacks);
-    RUC->setEditText(FromCp1251(result.RUC));
-    DOP->setEditText(FromCp1251(result.DOP));
-    FirstMemberText = result.FirstMemberText;
+    form_.RUC->setEditText(FromCp1251(result.RUC));
+    form_.DOP->setEditText(FromCp1251(result.DOP));
+    form_.FirstMemberText = result.FirstMemberText;
     if (result.Outcome == generator::RunOutcome::WriteFailed) {
         QString text = QStringLiteral("Наряд не записан.\n") + FromCp1251(result.Error);
         if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
             text += QStringLiteral("\n\n") + gone;
-        ShowWarning(this, QStringLiteral("Внимание!"), text);
+        ShowWarning(&form_, QStringLiteral("Внимание!"), text);
     }
+}
+
+void TForm1::Button1Click() {
+    if (generation_ != nullptr)
+        generation_->Generate(dialogs_.Form2);
 }

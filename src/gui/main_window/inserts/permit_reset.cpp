@@ -34,8 +34,8 @@ void TForm1::MenuItem40Click() {
     Memo1->clear();
     EmptyCells(*Brg_Table, 3, 29);
     EmptyCells(*Obj_Table, 2, 74);
-    db_.VT1.DeselectAndCollapse();
-    db_.VT.DeselectAndCollapse();
+    Databases().VT1.DeselectAndCollapse();
+    Databases().VT.DeselectAndCollapse();
 
     // The two name fields mirror each other: both end with the prompt.
     const QString prompt = QStringLiteral("Фамилия И.О.");

@@ -15,6 +15,7 @@
 #include "gui/grids/measures_grid.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/objects/objects_area.h"
 #include "gui/qt/event_hook.h"
 
 void TForm1::ConnectObjectsAndMeasures() {
@@ -61,13 +62,11 @@ void TForm1::ConnectObjectsAndMeasures() {
     ConnectCommand(AddFold, &QPushButton::clicked, &TForm1::AddFoldClick);
     ConnectCommand(DelNodeVT1, &QPushButton::clicked, &TForm1::DelNodeVT1Click);
 
-    // The measures grid: its cell editor, popup menu, modes and mouse.
-    ObjTableEditor = new MeasuresCellDelegate(Obj_Table);
-    Obj_Table->setItemDelegate(ObjTableEditor);
+    // The measures grid: its popup menu, modes and mouse.
     const auto popup = [this] { Table_pMenu->popup(QCursor::pos()); };
     Obj_Table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Obj_Table, &QWidget::customContextMenuRequested, this, popup);
-    connect(ObjTableEditor, &MeasuresCellDelegate::MenuRequested, this, popup);
+    connect(&objects_->CellEditor(), &MeasuresCellDelegate::MenuRequested, this, popup);
     ConnectCommand(Obj_Table, &QTableWidget::currentCellChanged, [this](int row, int col) {
         if (row >= 0 && col >= 0)
             Obj_TableSelectCell(row + 1, col + 1);

@@ -14,20 +14,21 @@
 #include "gui/grids/measures_grid.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/objects/objects_area.h"
 #include "gui/qt/memo_text.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
 
-std::string TForm1::MeasuresFromTable() const {
-    return data::MeasuresFromTable(measures::GridRows(*Obj_Table));
+std::string ObjectsArea::MeasuresFromTable() const {
+    return data::MeasuresFromTable(measures::GridRows(Table()));
 }
 
 // The new node goes last under the focused node (or the top level) and takes
 // the focus and the selection from it.
-void TForm1::AddObjectNode(const data::TObjectNodeData &record) {
-    data::Tree &tree = db_.VT1;
-    data::Node *focused = ObjectsView().FocusedNode();
+void ObjectsArea::AddObjectNode(const data::TObjectNodeData &record) {
+    data::Tree &tree = form_.Databases().VT1;
+    data::Node *focused = form_.ObjectsView().FocusedNode();
     data::Node &node = tree.Add(focused);
     node.Object() = record;
     tree.RecordChanged(node);
@@ -35,43 +36,43 @@ void TForm1::AddObjectNode(const data::TObjectNodeData &record) {
         focused->SetSelected(false);
     node.SetSelected(true);
     tree.StatesChanged();
-    ObjectsView().SetFocusedNode(&node);
+    form_.ObjectsView().SetFocusedNode(&node);
 }
 
-void TForm1::SpeedButton5Click() {
+void ObjectsArea::AddFolder() {
     data::TObjectNodeData folder;
-    folder.FolderName = ToCp1251(Box->text());
+    folder.FolderName = ToCp1251(form_.Box->text());
     folder.Kind = data::nkFolder;
     AddObjectNode(folder);
 }
 
-void TForm1::SpeedButton6Click() {
+void ObjectsArea::AddObject() {
     data::TObjectNodeData object;
-    object.Name = ToCp1251(Box->text());
+    object.Name = ToCp1251(form_.Box->text());
     object.Kind = data::nkObject;
     object.Measures = MeasuresFromTable();
-    object.Instructions = MemoText(*Memo1);
+    object.Instructions = MemoText(*form_.Memo1);
     AddObjectNode(object);
 }
 
-void TForm1::SpeedButton2Click() {
-    data::Node *node = ObjectsView().FocusedNode();
+void ObjectsArea::SaveIntoFocusedNode() {
+    data::Node *node = form_.ObjectsView().FocusedNode();
     if (node == nullptr)
         return;
     data::TObjectNodeData &record = node->Object();
     if (record.Kind == data::nkObject) {
-        record.Name = ToCp1251(Box->text());
+        record.Name = ToCp1251(form_.Box->text());
         record.Measures = MeasuresFromTable();
-        record.Instructions = MemoText(*Memo1);
+        record.Instructions = MemoText(*form_.Memo1);
         record.FolderName.clear();
     } else if (data::IsObjectFolderKind(record.Kind)) {
-        record.FolderName = ToCp1251(Box->text());
+        record.FolderName = ToCp1251(form_.Box->text());
     }
-    db_.VT1.RecordChanged(*node);
+    form_.Databases().VT1.RecordChanged(*node);
 }
 
-void TForm1::SpeedButton7Click() {
-    data::Node *node = ObjectsView().FocusedNode();
+void ObjectsArea::DeleteFocusedNode() {
+    data::Node *node = form_.ObjectsView().FocusedNode();
     if (node == nullptr)
         return;
     const data::TObjectNodeData &record = node->Object();
@@ -80,10 +81,10 @@ void TForm1::SpeedButton7Click() {
         (object ? QStringLiteral("Вы действительно хотите\n\rудалить элемент \n\r")
                 : QStringLiteral("Вы действительно хотите\n\rудалить папку \n\r")) +
         '"' + FromCp1251(object ? record.Name : record.FolderName) + QStringLiteral("\"?");
-    if (!AskYesOrCancel(this, QStringLiteral("Warning"), question)) {
+    if (!AskYesOrCancel(&form_, QStringLiteral("Warning"), question)) {
         return;
     }
-    db_.VT1.Delete(*node);
+    form_.Databases().VT1.Delete(*node);
 }
 
 namespace {
@@ -105,64 +106,86 @@ void SetPathShown(data::Tree &tree, data::Node *node, bool shown) {
 
 }  // namespace
 
-void TForm1::VisClick() {
-    SetPathShown(db_.VT1, FoldStateNode, true);
+void ObjectsArea::ShowInPath(bool shown) {
+    SetPathShown(form_.Databases().VT1, foldStateNode_, shown);
 }
 
-void TForm1::NVisClick() {
-    SetPathShown(db_.VT1, FoldStateNode, false);
-}
-
-void TForm1::VT1MouseDown(QMouseEvent *) {
+void ObjectsArea::TreePressed() {
     GiveUpUndo();
-    measures::GridClean(*Obj_Table);
+    measures::GridClean(Table());
 }
 
-void TForm1::VT1MouseUp(QMouseEvent *event) {
-    if (event->button() == Qt::RightButton) {
-        data::Node *hot = vt1Model_->NodeOf(VT1->indexAt(event->position().toPoint()));
+void ObjectsArea::TreeReleased(const QMouseEvent &event) {
+    if (event.button() == Qt::RightButton) {
+        data::Node *hot =
+            form_.ObjectsView().Model().NodeOf(form_.VT1->indexAt(event.position().toPoint()));
         if (hot != nullptr && data::IsObjectFolderKind(hot->Object().Kind)) {
-            FoldStateNode = hot;
-            FoldState->popup(event->globalPosition().toPoint());
+            foldStateNode_ = hot;
+            form_.FoldState->popup(event.globalPosition().toPoint());
         }
     }
     ShowFocusedObject();
 }
 
-void TForm1::VT1KeyUp(QKeyEvent *) {
-    ShowFocusedObject();
-}
-
-void TForm1::ShowFocusedObject() {
+void ObjectsArea::ShowFocusedObject() {
     HandBackTempArea();
-    const data::Node *node = ObjectsView().FocusedNode();
+    const data::Node *node = form_.ObjectsView().FocusedNode();
     PutObjectPath(node);
     LoadObjectNode(node);
 }
 
-void TForm1::PutObjectPath(const data::Node *node) {
-    if (!cbPRS->isChecked())
+void ObjectsArea::PutObjectPath(const data::Node *node) {
+    if (!form_.cbPRS->isChecked())
         return;
     const std::string path = data::BuildObjectPath(node);
-    Assignment->setText(FromCp1251(path));
-    Assignment->deselect();
-    Assignment->end(false);
-    LastObjectPath = path;
+    form_.Assignment->setText(FromCp1251(path));
+    form_.Assignment->deselect();
+    form_.Assignment->end(false);
+    lastObjectPath_ = path;
 }
 
-void TForm1::LoadObjectNode(const data::Node *node) {
+void ObjectsArea::LoadObjectNode(const data::Node *node) {
     measures::Rows rows = measures::EmptyRows();
     std::string instructions;
     if (node != nullptr) {
         const data::TObjectNodeData &record = node->Object();
         if (data::IsObjectFolderKind(record.Kind)) {
-            Box->setText(FromCp1251(record.FolderName));
+            form_.Box->setText(FromCp1251(record.FolderName));
         } else if (record.Kind == data::nkObject) {
-            Box->setText(FromCp1251(record.Name));
+            form_.Box->setText(FromCp1251(record.Name));
             data::ShowMeasuresText(record.Measures, rows);
             instructions = record.Instructions;
         }
     }
-    measures::SetGridRows(*Obj_Table, rows);
-    SetMemoText(*Memo1, instructions);
+    measures::SetGridRows(Table(), rows);
+    SetMemoText(*form_.Memo1, instructions);
+}
+
+// The window's slots.
+void TForm1::SpeedButton5Click() {
+    objects_->AddFolder();
+}
+void TForm1::SpeedButton6Click() {
+    objects_->AddObject();
+}
+void TForm1::SpeedButton7Click() {
+    objects_->DeleteFocusedNode();
+}
+void TForm1::SpeedButton2Click() {
+    objects_->SaveIntoFocusedNode();
+}
+void TForm1::VisClick() {
+    objects_->ShowInPath(true);
+}
+void TForm1::NVisClick() {
+    objects_->ShowInPath(false);
+}
+void TForm1::VT1MouseDown(QMouseEvent *) {
+    objects_->TreePressed();
+}
+void TForm1::VT1MouseUp(QMouseEvent *event) {
+    objects_->TreeReleased(*event);
+}
+void TForm1::VT1KeyUp(QKeyEvent *) {
+    objects_->ShowFocusedObject();
 }

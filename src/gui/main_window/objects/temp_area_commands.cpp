@@ -7,6 +7,7 @@
 #include "gui/grids/measures_grid.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/objects/objects_area.h"
 #include "gui/qt/memo_text.h"
 #include "gui/trees/tree_view_binding.h"
 
@@ -18,59 +19,69 @@ bool AskYes(QWidget *parent, const QString &question) {
 
 }  // namespace
 
-bool TForm1::TempAreaShown() const {
-    return measures::BaseColour(*Memo1) != measures::WindowColour();
+bool ObjectsArea::TempAreaShown() const {
+    return measures::BaseColour(*form_.Memo1) != measures::WindowColour();
 }
 
-void TForm1::ShowTempAreaColour() {
-    measures::SetBaseColour(*Memo1, measures::kTempAreaColour);
-    measures::SetBaseColour(*Obj_Table, measures::kTempAreaColour);
+void ObjectsArea::ShowTempAreaColour() {
+    measures::SetBaseColour(*form_.Memo1, measures::kTempAreaColour);
+    measures::SetBaseColour(Table(), measures::kTempAreaColour);
 }
 
-void TForm1::HandBackTempArea() {
+void ObjectsArea::HandBackTempArea() {
     if (!TempAreaShown())
         return;
-    TempArea = measures::GridRows(*Obj_Table);
-    TempAreaMemo = MemoText(*Memo1);
-    measures::SetBaseColour(*Memo1, measures::WindowColour());
-    measures::SetBaseColour(*Obj_Table, measures::WindowColour());
+    tempArea_ = measures::GridRows(Table());
+    tempAreaMemo_ = MemoText(*form_.Memo1);
+    measures::SetBaseColour(*form_.Memo1, measures::WindowColour());
+    measures::SetBaseColour(Table(), measures::WindowColour());
 }
 
-void TForm1::TempClick() {
+void ObjectsArea::ShowTempArea() {
     GiveUpUndo();
     ShowTempAreaColour();
-    measures::SetGridRows(*Obj_Table, TempArea);
-    SetMemoText(*Memo1, TempAreaMemo);
+    measures::SetGridRows(Table(), tempArea_);
+    SetMemoText(*form_.Memo1, tempAreaMemo_);
 }
 
-void TForm1::MenuItem25Click() {
-    if (measures::AllEmpty(TempArea))
+void ObjectsArea::ClearTempArea() {
+    if (measures::AllEmpty(tempArea_))
         return;
-    if (!AskYes(this, QStringLiteral("Вы действительно хотите\n\rочистить временную область?")))
+    if (!AskYes(&form_, QStringLiteral("Вы действительно хотите\n\rочистить временную область?")))
         return;
-    TempArea = measures::EmptyRows();
-    measures::SetGridRows(*Obj_Table, TempArea);
-    TempAreaMemo.clear();
-    Memo1->clear();
+    tempArea_ = measures::EmptyRows();
+    measures::SetGridRows(Table(), tempArea_);
+    tempAreaMemo_.clear();
+    form_.Memo1->clear();
     ShowTempAreaColour();
 }
 
-void TForm1::DelNodeVT1Click() {
-    MenuItem25Click();
-}
-
-void TForm1::AddFoldClick() {
-    const data::Node *node = ObjectsView().FocusedNode();
+void ObjectsArea::TakeIntoTempArea() {
+    const data::Node *node = form_.ObjectsView().FocusedNode();
     if (node == nullptr || node->Object().Kind != data::nkObject ||
-        measures::BaseColour(*Memo1) == measures::kTempAreaColour) {
+        measures::BaseColour(*form_.Memo1) == measures::kTempAreaColour) {
         return;
     }
-    if (!measures::AllEmpty(TempArea) &&
-        !AskYes(this, QStringLiteral("Временная область не пуста.\n\rВы действительно хотите "
-                                     "заменить её содержимое?"))) {
+    if (!measures::AllEmpty(tempArea_) &&
+        !AskYes(&form_, QStringLiteral("Временная область не пуста.\n\rВы действительно хотите "
+                                       "заменить её содержимое?"))) {
         return;
     }
-    TempArea = measures::GridRows(*Obj_Table);
-    TempAreaMemo = MemoText(*Memo1);
+    tempArea_ = measures::GridRows(Table());
+    tempAreaMemo_ = MemoText(*form_.Memo1);
     ShowTempAreaColour();
+}
+
+// The window's slots.
+void TForm1::TempClick() {
+    objects_->ShowTempArea();
+}
+void TForm1::MenuItem25Click() {
+    objects_->ClearTempArea();
+}
+void TForm1::DelNodeVT1Click() {
+    objects_->ClearTempArea();
+}
+void TForm1::AddFoldClick() {
+    objects_->TakeIntoTempArea();
 }

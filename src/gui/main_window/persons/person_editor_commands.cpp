@@ -45,7 +45,7 @@ bool TForm1::EditorNameUsable() const {
 
 void TForm1::AddPersonsNode(const std::function<void(data::TPersonNodeData &)> &fill,
                             bool focusTheNewNode) {
-    data::Tree &tree = db_.VT;
+    data::Tree &tree = Databases().VT;
     data::Node *focused = vtBinding_->FocusedNode();
     data::Node &node = tree.Add(focused);
     fill(node.Person());
@@ -126,7 +126,7 @@ void TForm1::CeepChangeClick() {
                 *lines[k] = ToCp1251(CBE[k]->text());
         }
     }
-    db_.VT.RecordChanged(*node);
+    Databases().VT.RecordChanged(*node);
 }
 
 void TForm1::SpeedButton4Click() {
@@ -143,6 +143,6 @@ void TForm1::SpeedButton4Click() {
         question += QStringLiteral("удалить персонажа \n\r%1?").arg(FromCp1251(r.Name));
     }
     if (AskYesOrCancel(this, QStringLiteral("Warning"), question)) {
-        db_.VT.Delete(*node);
+        Databases().VT.Delete(*node);
     }
 }

@@ -132,7 +132,7 @@ void TForm1::WatchCloseUp(QComboBox &combo, void (TForm1::*closeUp)()) {
 
 void TForm1::RoleLookUp(Role role) {
     const std::string shown = ToCp1251(RoleControlsOf(role).Combo->currentText());
-    const data::Node *hit = data::FindPersonByName(db_.VT, shown);
+    const data::Node *hit = data::FindPersonByName(Databases().VT, shown);
     if (hit == nullptr)
         return;
     SelectedPersonName = hit->Person().Name;
