@@ -201,17 +201,17 @@ bool TForm1::FormClose() {
             return false;
         }
     }
-    std::string error;
+    QString error;
     if (const std::optional<QString> failure = FailureOf([&] {
             const WidgetConfigWindow window(*this);
-            error = WriteConfig(settings_.Saved, window);
+            if (const io::Status written = WriteConfig(settings_.Saved, window); !written.Ok())
+                error = FromUtf8(written.Error().Text());
         })) {
-        error = failure->toStdString();
+        error = *failure;
     }
-    if (!error.empty()) {
-        QMessageBox::warning(
-            this, QStringLiteral("Внимание!"),
-            QStringLiteral("Настройки не сохранены.\n") + QString::fromStdString(error));
+    if (!error.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Внимание!"),
+                             QStringLiteral("Настройки не сохранены.\n") + error);
     }
     return true;
 }

@@ -398,13 +398,13 @@ class TForm1 : public QMainWindow {
     void LoadDatabaseAtStartUp(data::DatabaseFile file);
     void LoadAtStartUp(data::DatabaseFile file);
     void ReloadDatabase(data::DatabaseFile file);
-    static bool IsOpenFailure(const data::FileError &error, data::DatabaseFile file);
+    static bool IsOpenFailure(const io::Failure &error, data::DatabaseFile file);
     // Tells the user when a tree view left deep branches of the file
     // collapsed (since ForgetDepthLimit).
     void ForgetDepthLimit();
     void ReportDepthLimit(const std::filesystem::path &file);
     // Remembers how a load went and tells the user when it failed.
-    void NoteLoad(data::DatabaseFile file, const data::FileResult &error);
+    void NoteLoad(data::DatabaseFile file, const io::Status &loaded);
     void RestoreState();
     void StoreState();
     // Whether a file may be written: asks first (and keeps the old file
@@ -421,7 +421,7 @@ class TForm1 : public QMainWindow {
     // After failed saves at close: whether the user closes anyway.
     bool MayCloseAfter(const QStringList &errors);
     void ReportSaveErrors(const QStringList &errors);
-    void ReportFileError(const data::FileResult &error);
+    void ReportFileError(const io::Status &done);
     QString AskFileName(FileQuestion question, const QString &filter);
     data::ChooseFile Chooser(FileQuestion question, const QString &filter);
 

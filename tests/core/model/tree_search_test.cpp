@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/format/tree_file.h"
+#include "result_text.h"
 #include "test_text.h"
 
 namespace {
@@ -125,7 +126,7 @@ TEST_F(TreeSearch, AReloadedTreeHasNoneOfTheOldHits) {
     progress.SearchChanged = true;
     Next("иванов");
     Next("иванов");
-    ASSERT_EQ(data::LoadTree(tree, data::SaveTree(tree)), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadTree(tree, data::SaveTree(tree))), std::nullopt);
     // The walk starts at the first node, past the index last shown.
     const data::Node *hit = Next("иванов");
     ASSERT_NE(hit, nullptr);

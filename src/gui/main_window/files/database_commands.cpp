@@ -9,6 +9,7 @@
 #include "core/format/legacy_import.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/qt_path.h"
+#include "gui/qt/qt_text.h"
 
 QString TForm1::AskFileName(FileQuestion question, const QString &filter) {
     if (askFile_)
@@ -28,11 +29,9 @@ data::ChooseFile TForm1::Chooser(FileQuestion question, const QString &filter) {
     };
 }
 
-void TForm1::ReportFileError(const data::FileResult &error) {
-    if (error) {
-        QMessageBox::warning(this, QStringLiteral("Внимание!"),
-                             QString::fromStdString(error->Text()));
-    }
+void TForm1::ReportFileError(const io::Status &done) {
+    if (!done.Ok())
+        QMessageBox::warning(this, QStringLiteral("Внимание!"), FromUtf8(done.Error().Text()));
 }
 
 void TForm1::MenuItem47Click() {
@@ -80,12 +79,13 @@ void TForm1::ImportClick() {
         AskFileName(FileQuestion::Open, QStringLiteral("БД программы Korvel (*.svg)"));
     if (name.isEmpty())
         return;
-    const data::ImportResult result = data::ImportFile(db_, PathFromQt(name));
-    ReportFileError(result.error);
-    if (!result.notice.empty()) {
-        QMessageBox::information(this, QStringLiteral("Импорт"),
-                                 QString::fromStdString(result.notice));
+    const io::Result<data::Imported> imported = data::ImportFile(db_, PathFromQt(name));
+    if (!imported.Ok()) {
+        ReportFileError(imported.Error());
+        return;
     }
+    if (!imported->notice.Empty())
+        QMessageBox::information(this, QStringLiteral("Импорт"), FromUtf8(imported->notice));
 }
 
 void TForm1::MenuItem7Click() {

@@ -107,7 +107,7 @@ void TForm1::Button1Click() {
     DOP->setEditText(FromCp1251(result.DOP));
     FirstMemberText = result.FirstMemberText;
     if (result.Outcome == generator::RunOutcome::WriteFailed) {
-        QString text = QStringLiteral("Наряд не записан.\n") + FromCp1251(result.Error);
+        QString text = QStringLiteral("Наряд не записан.\n") + FromUtf8(result.Error.Text());
         if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
             text += QStringLiteral("\n\n") + gone;
         QMessageBox::warning(this, QStringLiteral("Внимание!"), text);
