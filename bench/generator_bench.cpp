@@ -46,7 +46,7 @@ void BM_PermitRun29Members74RowsDashMode(benchmark::State &state) {
     std::size_t bytes = 0;
     callbacks.WriteFile = [&bytes](const std::filesystem::path &, std::string_view document) {
         bytes = document.size();
-        return std::string();
+        return io::Status();
     };
     for (auto _ : state)
         benchmark::DoNotOptimize(permits.Run(input, callbacks));

@@ -28,8 +28,8 @@ void BM_StartUp(benchmark::State &state) {
         db.VT1.Clear();
         bench::FillPersons(db.VT, persons / 100, 100);
         bench::FillObjects(db.VT1, persons / 200, 100, 12);
-        if (data::SaveDatabaseFile(db, data::DatabaseFile::Persons) ||
-            data::SaveDatabaseFile(db, data::DatabaseFile::Objects)) {
+        if (!data::SaveDatabaseFile(db, data::DatabaseFile::Persons).Ok() ||
+            !data::SaveDatabaseFile(db, data::DatabaseFile::Objects).Ok()) {
             state.SkipWithError("cannot write the databases");
         }
     }

@@ -60,7 +60,7 @@ void WriteFixture() {
     state.Spare25 = "keep";
     for (auto file :
          {data::DatabaseFile::Persons, data::DatabaseFile::Objects, data::DatabaseFile::State}) {
-        QVERIFY(!data::SaveDatabaseFile(db, file));
+        QVERIFY(data::SaveDatabaseFile(db, file).Ok());
     }
 }
 
@@ -117,10 +117,10 @@ class StartupShutdownTest : public QObject {
             form.close();
         }
         data::Databases db;
-        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::State));
+        QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::State).Ok());
         QCOMPARE(FromCp1251(data::StateRecordOf(db.VT4)->Organisation), QStringLiteral("Новая"));
         QCOMPARE(data::StateRecordOf(db.VT4)->SpareNumber, 77);
-        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::Persons).Ok());
         QVERIFY(!db.VT.First()->Expanded());
     }
 
@@ -136,7 +136,7 @@ class StartupShutdownTest : public QObject {
         }
         QCOMPARE(Bytes("base/name.db"), state);
         data::Databases db;
-        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::Persons).Ok());
         QCOMPARE(db.VT.Count(), 2u);
         QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
     }
@@ -194,7 +194,7 @@ class StartupShutdownTest : public QObject {
         if (agree) {
             QCOMPARE(Bytes("base/ol.bdl.bak"), broken);
             data::Databases db;
-            QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+            QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::Persons).Ok());
         } else {
             QCOMPARE(Bytes("base/ol.bdl"), broken);
             QVERIFY(!QFile::exists(QStringLiteral("base/ol.bdl.bak")));
@@ -216,10 +216,10 @@ class StartupShutdownTest : public QObject {
         QVERIFY(catcher.texts[0].contains(QStringLiteral("elt.bde")));
         QVERIFY(catcher.texts[0].contains(QStringLiteral("Закрыть программу без сохранения?")));
         data::Databases db;
-        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::State));
+        QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::State).Ok());
         QCOMPARE(FromCp1251(data::StateRecordOf(db.VT4)->Organisation),
                  QStringLiteral("Сохранится"));
-        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::Persons).Ok());
         QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
     }
 
@@ -360,7 +360,7 @@ class StartupShutdownTest : public QObject {
         QCOMPARE(catcher.texts.size(), 1);
         // The persons were saved collapsed and deselected.
         data::Databases saved;
-        QVERIFY(!data::LoadDatabaseFile(saved, data::DatabaseFile::Persons));
+        QVERIFY(data::LoadDatabaseFile(saved, data::DatabaseFile::Persons).Ok());
         QVERIFY(!saved.VT.First()->Expanded());
         QVERIFY(!saved.VT.First()->FirstChild()->Selected());
 
@@ -399,9 +399,9 @@ class StartupShutdownTest : public QObject {
         QVERIFY(form.close());
         QCOMPARE(catcher.texts.size(), 1);
         data::Databases db;
-        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Objects));
+        QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::Objects).Ok());
         QCOMPARE(db.VT1.Count(), 1u);
-        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::State));
+        QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::State).Ok());
         QCOMPARE(FromCp1251(data::StateRecordOf(db.VT4)->Organisation),
                  QStringLiteral("Введено после сохранения"));
         QVERIFY(QFile::exists(QStringLiteral("config.cfg")));

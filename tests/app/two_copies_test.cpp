@@ -19,7 +19,7 @@ namespace {
 
 std::string OrganisationOnDisk() {
     data::Databases db;
-    if (data::LoadDatabaseFile(db, data::DatabaseFile::State))
+    if (!data::LoadDatabaseFile(db, data::DatabaseFile::State).Ok())
         return "<not loaded>";
     const data::TStateRecord *state = data::StateRecordOf(db.VT4);
     return state != nullptr ? state->Organisation : "<no state>";
@@ -27,7 +27,7 @@ std::string OrganisationOnDisk() {
 
 std::vector<std::string> PersonsOnDisk() {
     data::Databases db;
-    if (data::LoadDatabaseFile(db, data::DatabaseFile::Persons))
+    if (!data::LoadDatabaseFile(db, data::DatabaseFile::Persons).Ok())
         return {"<not loaded>"};
     std::vector<std::string> names;
     for (const data::Node *node = db.VT.First(); node != nullptr; node = data::Tree::Next(*node))

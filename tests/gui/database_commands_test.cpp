@@ -98,7 +98,7 @@ class DatabaseCommandsTest : public QObject {
         QVERIFY(!view->isExpanded(folder));
         QVERIFY(!view->selectionModel()->isSelected(folder));
         data::Databases db;
-        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::Persons).Ok());
         QCOMPARE(db.VT.Count(), 3u);
         QVERIFY(!db.VT.First()->Expanded());
         QVERIFY(QFile::exists(QStringLiteral("base/elt.bde")));
@@ -159,8 +159,9 @@ class DatabaseCommandsTest : public QObject {
         if (!removeBase) {
             form_->findChild<QPushButton *>(persons ? "SaveVT" : "SaveBox")->click();
             data::Databases db;
-            QVERIFY(!data::LoadDatabaseFile(
-                db, persons ? data::DatabaseFile::Persons : data::DatabaseFile::Objects));
+            QVERIFY(data::LoadDatabaseFile(
+                        db, persons ? data::DatabaseFile::Persons : data::DatabaseFile::Objects)
+                        .Ok());
             QCOMPARE((persons ? db.VT : db.VT1).Count(), nodes);
         }
         QCOMPARE(catcher.texts.size(), 1);

@@ -33,7 +33,7 @@ void WriteChain(const std::filesystem::path &file) {
         node.SetExpanded(i + 1 < kDepth);
         parent = &node;
     }
-    QVERIFY(!data::SaveTreeFile(tree, file));
+    QVERIFY(data::SaveTreeFile(tree, file).Ok());
 }
 
 // The deepest level the view shows expanded (0 for a top-level row).
@@ -111,7 +111,7 @@ class DeepTreeTest : public QObject {
         QCOMPARE(DeepestExpandedLevel(*form.VT), TreeViewBinding::kMaxExpandedLevel);
         QVERIFY(form.close());
         data::Databases db;
-        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::Persons));
+        QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::Persons).Ok());
         QCOMPARE(db.VT.Count(), static_cast<std::size_t>(kDepth));
         QCOMPARE(catcher.texts.size(), 2);
     }

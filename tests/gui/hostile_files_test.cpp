@@ -41,7 +41,7 @@ void WriteDatabases() {
     data::StateRecordOf(db.VT4)->Organisation = "Svet";
     for (auto file :
          {data::DatabaseFile::Persons, data::DatabaseFile::Objects, data::DatabaseFile::State}) {
-        QVERIFY(!data::SaveDatabaseFile(db, file));
+        QVERIFY(data::SaveDatabaseFile(db, file).Ok());
     }
 }
 
@@ -283,7 +283,7 @@ class HostileFilesTest : public QObject {
         }
         QCOMPARE(catcher.texts.size(), 1);
         data::Databases db;
-        QVERIFY(!data::LoadDatabaseFile(db, data::DatabaseFile::State));
+        QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::State).Ok());
         QCOMPARE(data::StateRecordOf(db.VT4)->Organisation,
                  std::string("\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xF1\xFF"));
     }

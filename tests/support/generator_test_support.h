@@ -106,7 +106,7 @@ inline generator::RunCallbacks CallbacksFor(Answers &answers) {
     };
     callbacks.WriteFile = [&answers](const std::filesystem::path &, std::string_view bytes) {
         answers.Written = bytes;
-        return std::string();
+        return io::Status();
     };
     return callbacks;
 }

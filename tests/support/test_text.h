@@ -9,6 +9,7 @@
 
 #include "core/io/files.h"
 #include "core/text/cp1251.h"
+#include "result_text.h"
 
 namespace data_test {
 
@@ -21,7 +22,7 @@ inline std::filesystem::path Fixture(std::string_view name) {
 }
 
 inline std::string ReadFixture(std::string_view name) {
-    return io::ReadWholeFile(Fixture(name)).bytes.value_or(std::string());
+    return support::BytesOf(io::ReadWholeFile(Fixture(name))).value_or(std::string());
 }
 
 // A fresh folder under the system's temporary folder, removed at the end;

@@ -88,7 +88,7 @@ inline std::string CheckTreeDrop(const std::uint8_t *data, std::size_t size) {
     // The tree with the dropped nodes saves and loads back as it was.
     const std::string saved = data::SaveTree(tree);
     data::Tree loaded(tree.Kind());
-    if (data::LoadTree(loaded, saved) || data::SaveTree(loaded) != saved)
+    if (!data::LoadTree(loaded, saved).Ok() || data::SaveTree(loaded) != saved)
         return "the tree does not load back as it was saved";
     return {};
 }

@@ -114,15 +114,15 @@ inline std::string CheckTreeFile(const std::uint8_t *data, std::size_t size) {
     };
 
     const std::unique_ptr<data::Tree> tree = makeTree(kind);
-    const std::optional<std::string> error = data::LoadTree(*tree, bytes);
-    if (error && !IsStreamMessage(*error))
-        return "unknown message: " + *error;
+    const io::Status loaded = data::LoadTree(*tree, bytes);
+    if (!loaded.Ok() && !IsStreamMessage(loaded.Error().message.Bytes()))
+        return "unknown message: " + loaded.Error().message.Bytes();
 
     // Whatever was read saves, and loads back to the same nodes and bytes.
     const std::string saved = data::SaveTree(*tree);
     const std::unique_ptr<data::Tree> again = makeTree(kind);
-    if (std::optional<std::string> reload = data::LoadTree(*again, saved))
-        return "saved tree does not load: " + *reload;
+    if (const io::Status reload = data::LoadTree(*again, saved); !reload.Ok())
+        return "saved tree does not load: " + reload.Error().message.Bytes();
     if (again->Count() != tree->Count())
         return "node count changed";
     if (std::string diff = CompareNodes(tree->First(), again->First(), tree->Count(),

@@ -100,7 +100,7 @@ std::string StoppingCaption(const std::vector<TopLevelWindow> &walk) {
     callbacks.ShowMessage = [&](std::string_view, std::string_view text) { message = text; };
     callbacks.WriteFile = [&](const std::filesystem::path &, std::string_view) {
         written = true;
-        return std::string();
+        return io::Status();
     };
     generator::PermitGenerator generator;
     const generator::RunResult result = generator.Run(input, callbacks);

@@ -93,11 +93,10 @@ std::string FormatConfig(const Settings &s, const ConfigWindow &window) {
 }
 
 void ReadConfig(Settings &settings, ConfigWindow &window) {
-    const io::ReadResult file = io::ReadWholeFile(kConfigFileName);
-    if (file.bytes)
-        ParseConfig(*file.bytes, settings, window);
+    if (const io::Result<std::string> file = io::ReadWholeFile(kConfigFileName); file.Ok())
+        ParseConfig(*file, settings, window);
 }
 
-std::string WriteConfig(const Settings &settings, const ConfigWindow &window) {
+io::Status WriteConfig(const Settings &settings, const ConfigWindow &window) {
     return io::WriteFileAtomically(kConfigFileName, FormatConfig(settings, window));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/io/result.h"
 #include "core/model/settings.h"
 
 // The main window as config.cfg sees it: its maximised state and its size,
@@ -40,6 +41,5 @@ std::string FormatConfig(const Settings &settings, const ConfigWindow &window);
 // leaves everything as it is, silently.
 void ReadConfig(Settings &settings, ConfigWindow &window);
 
-// Writes config.cfg into the current directory. Returns the reason on
-// failure (naming the file), empty on success.
-std::string WriteConfig(const Settings &settings, const ConfigWindow &window);
+// Writes config.cfg into the current directory; a failure names the file.
+io::Status WriteConfig(const Settings &settings, const ConfigWindow &window);

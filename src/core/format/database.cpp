@@ -31,10 +31,10 @@ void CopySelection(Tree &source, Tree &work) {
     work.DeselectAndCollapse();
 }
 
-FileResult SaveWork(Tree &work, const ChooseFile &choose, const char *extension) {
+io::Status SaveWork(Tree &work, const ChooseFile &choose, const char *extension) {
     const std::optional<std::filesystem::path> chosen = choose();
     if (!chosen)
-        return std::nullopt;
+        return {};
     std::filesystem::path file = *chosen;
     file += extension;
     return SaveTreeFile(work, file);
@@ -78,42 +78,42 @@ Tree &TreeOf(Databases &databases, DatabaseFile file) {
     return databases.VT4;
 }
 
-FileResult LoadDatabaseFile(Databases &databases, DatabaseFile file) {
+io::Status LoadDatabaseFile(Databases &databases, DatabaseFile file) {
     return LoadTreeFile(TreeOf(databases, file), PathOf(file));
 }
 
-FileResult SaveDatabaseFile(Databases &databases, DatabaseFile file) {
+io::Status SaveDatabaseFile(Databases &databases, DatabaseFile file) {
     return SaveTreeFile(TreeOf(databases, file), PathOf(file));
 }
 
-FileResult SaveAllDatabases(Databases &databases) {
+io::Status SaveAllDatabases(Databases &databases) {
     databases.VT1.DeselectAndCollapse();
     databases.VT.DeselectAndCollapse();
-    if (FileResult error = SaveDatabaseFile(databases, DatabaseFile::Objects))
-        return error;
+    if (io::Status done = SaveDatabaseFile(databases, DatabaseFile::Objects); !done.Ok())
+        return done;
     return SaveDatabaseFile(databases, DatabaseFile::Persons);
 }
 
-FileResult SaveSelectedPersons(Databases &databases, const ChooseFile &choose) {
+io::Status SaveSelectedPersons(Databases &databases, const ChooseFile &choose) {
     CopySelection(databases.VT, databases.VT3);
     return SaveWork(databases.VT3, choose, ".bdl");
 }
 
-FileResult SaveSelectedObjects(Databases &databases, const ChooseFile &choose) {
+io::Status SaveSelectedObjects(Databases &databases, const ChooseFile &choose) {
     CopySelection(databases.VT1, databases.VT2);
     // The working objects tree writes its records only during this save.
     databases.VT2.SetSavesRecords(true);
-    FileResult result = SaveWork(databases.VT2, choose, ".bde");
+    io::Status result = SaveWork(databases.VT2, choose, ".bde");
     databases.VT2.SetSavesRecords(false);
     return result;
 }
 
-FileResult MergeDatabase(Databases &databases, const std::filesystem::path &chosen) {
+io::Status MergeDatabase(Databases &databases, const std::filesystem::path &chosen) {
     const std::string name = io::DisplayPath(chosen);
     if (name.ends_with("bde")) {
         Tree &work = databases.VT2;
-        if (FileResult error = LoadTreeFile(work, chosen))
-            return error;
+        if (io::Status done = LoadTreeFile(work, chosen); !done.Ok())
+            return done;
         Node &folder = databases.VT1.Add();
         folder.Object().FolderName = kMergeObjectsFolder;
         databases.VT1.RecordChanged(folder);
@@ -131,8 +131,8 @@ FileResult MergeDatabase(Databases &databases, const std::filesystem::path &chos
         work.Clear();
     } else if (name.ends_with("bdl")) {
         Tree &work = databases.VT3;
-        if (FileResult error = LoadTreeFile(work, chosen))
-            return error;
+        if (io::Status done = LoadTreeFile(work, chosen); !done.Ok())
+            return done;
         work.SelectAll(true);
         Node &folder = databases.VT.Add();
         folder.Person().FolderName = kMergePersonsFolder;
@@ -140,7 +140,7 @@ FileResult MergeDatabase(Databases &databases, const std::filesystem::path &chos
         CopyUnderFolder(work, databases.VT, folder);
         work.Clear();
     }
-    return std::nullopt;
+    return {};
 }
 
 TStateRecord *StateRecordOf(Tree &vt4) {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/io/file_error.h"
+#include "core/io/result.h"
 #include "core/model/tree.h"
 
 namespace data {
@@ -36,12 +36,12 @@ Tree &TreeOf(Databases &databases, DatabaseFile file);
 
 // Loading replaces the tree's nodes (a reload throws away every change);
 // saving writes the tree as it is, without deselecting or collapsing.
-FileResult LoadDatabaseFile(Databases &databases, DatabaseFile file);
-FileResult SaveDatabaseFile(Databases &databases, DatabaseFile file);
+io::Status LoadDatabaseFile(Databases &databases, DatabaseFile file);
+io::Status SaveDatabaseFile(Databases &databases, DatabaseFile file);
 
 // Deselects and collapses VT1 and VT, then saves VT1 and VT (not the state
 // file); the first failure ends the command.
-FileResult SaveAllDatabases(Databases &databases);
+io::Status SaveAllDatabases(Databases &databases);
 
 // Asks for a file name (nullopt: cancelled).
 using ChooseFile = std::function<std::optional<std::filesystem::path>()>;
@@ -49,15 +49,15 @@ using ChooseFile = std::function<std::optional<std::filesystem::path>()>;
 // Copies the selected persons (each with its subtree, none twice) into VT3,
 // deselects VT, asks for a name and saves VT3 to it + ".bdl". The selection
 // is gone also when the question is cancelled.
-FileResult SaveSelectedPersons(Databases &databases, const ChooseFile &choose);
+io::Status SaveSelectedPersons(Databases &databases, const ChooseFile &choose);
 // The same for objects: VT1 into VT2, ".bde".
-FileResult SaveSelectedObjects(Databases &databases, const ChooseFile &choose);
+io::Status SaveSelectedObjects(Databases &databases, const ChooseFile &choose);
 
 // Merges a chosen file ending in "bde" into VT1 under a new last folder
 // "Merge Object", or one ending in "bdl" into VT under "Merge Man" (the
 // endings compared case-sensitively); any other name does nothing. A file
 // that fails to load adds no folder.
-FileResult MergeDatabase(Databases &databases, const std::filesystem::path &chosen);
+io::Status MergeDatabase(Databases &databases, const std::filesystem::path &chosen);
 
 // The record of VT4's second node in depth-first order, which holds the
 // window's state; nullptr when the tree has fewer than two nodes.

@@ -121,14 +121,13 @@ std::string HtmlExport(const Tree &persons, const Tree &objects) {
            std::string(kHtmlTail);
 }
 
-FileResult ExportHtml(const Tree &persons, const Tree &objects,
+io::Status ExportHtml(const Tree &persons, const Tree &objects,
                       const std::filesystem::path &chosen) {
     std::filesystem::path file = chosen;
     file += ".html";
-    const std::string error = io::WriteFileAtomically(file, HtmlExport(persons, objects));
-    if (error.empty())
-        return std::nullopt;
-    return MakeFileError(WithFileName(kUnableToCreateFile, file), file, error);
+    if (io::Status saved = io::WriteFileAtomically(file, HtmlExport(persons, objects)); !saved.Ok())
+        return io::FailureOf(WithFileName(kUnableToCreateFile, file), file, saved.Error().Text());
+    return {};
 }
 
 }  // namespace data

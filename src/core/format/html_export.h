@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/io/file_error.h"
+#include "core/io/result.h"
 #include "core/model/tree.h"
 
 namespace data {
@@ -18,7 +18,7 @@ std::string HtmlExport(const Tree &persons, const Tree &objects);
 std::string TreeToHtml(const Tree &tree);
 
 // Writes the document to the chosen name + ".html".
-FileResult ExportHtml(const Tree &persons, const Tree &objects,
+io::Status ExportHtml(const Tree &persons, const Tree &objects,
                       const std::filesystem::path &chosen);
 
 }  // namespace data

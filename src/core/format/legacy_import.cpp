@@ -39,10 +39,10 @@ const ListPrefixes &Prefixes() {
     return prefixes;
 }
 
-std::string SkippedNotice(std::size_t skipped) {
-    return "В файле больше " + std::to_string(kMaxImportedObjects) +
-           " объектов: импортированы первые " + std::to_string(kMaxImportedObjects) +
-           ", остальные " + std::to_string(skipped) + " пропущены.";
+text::Utf8Text SkippedNotice(std::size_t skipped) {
+    return text::Utf8Text("В файле больше " + std::to_string(kMaxImportedObjects) +
+                          " объектов: импортированы первые " + std::to_string(kMaxImportedObjects) +
+                          ", остальные " + std::to_string(skipped) + " пропущены.");
 }
 
 }  // namespace
@@ -141,24 +141,22 @@ void ImportPersons(Tree &persons, Node &root, std::string_view file) {
     }
 }
 
-ImportResult ImportFile(Databases &databases, const std::filesystem::path &chosen) {
+io::Result<Imported> ImportFile(Databases &databases, const std::filesystem::path &chosen) {
     const std::string name = io::DisplayPath(chosen);
     const bool objects = name.ends_with("Element.svg");
     if (!objects && !name.ends_with("Persons.svg"))
-        return {};
+        return Imported{};
     Node &root = objects ? AddObjectsImportRoot(databases.VT1) : AddPersonsImportRoot(databases.VT);
-    const io::ReadResult read = io::ReadWholeFile(chosen, kMaxDatabaseFileBytes);
-    ImportResult result;
-    if (!read.bytes) {
-        result.error = MakeFileError(read.error, chosen);
-        return result;
-    }
+    const io::Result<std::string> read = io::ReadWholeFile(chosen, kMaxDatabaseFileBytes);
+    if (!read.Ok())
+        return read.Error();
+    Imported result;
     if (objects) {
-        result.skipped = ImportObjects(databases.VT1, root, *read.bytes);
+        result.skipped = ImportObjects(databases.VT1, root, *read);
         if (result.skipped > 0)
             result.notice = SkippedNotice(result.skipped);
     } else {
-        ImportPersons(databases.VT, root, *read.bytes);
+        ImportPersons(databases.VT, root, *read);
     }
     return result;
 }

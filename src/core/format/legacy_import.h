@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "core/format/database.h"
-#include "core/io/file_error.h"
+#include "core/io/result.h"
+#include "core/text/utf8_text.h"
 
 namespace data {
 
@@ -18,16 +19,16 @@ namespace data {
 inline constexpr std::size_t kMaxImportedObjects = 1000;
 inline constexpr std::size_t kImportedPersons = 150;
 
-struct ImportResult {
-    FileResult error;         // the file could not be read
+// What an import did.
+struct Imported {
     std::size_t skipped = 0;  // object records left out past the limit
-    std::string notice;       // what to tell the user about them (UTF-8), or empty
+    text::Utf8Text notice;    // what to tell the user about them, or empty
 };
 
 // Adds the file's contents to VT1 or VT under a new folder, by the end of
 // the chosen name (case-sensitive); any other name does nothing. When the
 // file cannot be read the new folder stays, empty.
-ImportResult ImportFile(Databases &databases, const std::filesystem::path &chosen);
+io::Result<Imported> ImportFile(Databases &databases, const std::filesystem::path &chosen);
 
 // The same from the file's bytes: objects under a new last folder
 // "Object 1.0.0.1" grouped by their key in order of first occurrence;

@@ -230,11 +230,11 @@ Node *ReadNodes(ByteReader &in, Tree &tree, std::size_t bodySize, std::uint64_t 
 
 // The nodes are read aside and replace the tree's at the end, also those
 // read before a fault of the stream.
-std::optional<std::string> LoadTree(Tree &tree, ByteReader &in) {
+io::Status LoadTree(Tree &tree, ByteReader &in) {
     tree.RenewArena();
     std::vector<std::unique_ptr<Node>> read;
     std::size_t made = 0;
-    std::optional<std::string> error;
+    io::Status loaded;
     try {
         if (in.Size() < kSignatureBytes)
             Fail(kNotEnoughData);
@@ -261,20 +261,21 @@ std::optional<std::string> LoadTree(Tree &tree, ByteReader &in) {
             },
             made);
     } catch (const StreamError &fault) {
-        error = fault.what();
+        // The stream format's messages are plain ASCII, UTF-8 as they stand.
+        loaded = io::Failure{text::Utf8Text(fault.what()), {}, {}};
     }
     Tree::Reset reset(tree);
     tree.Clear();
     tree.AppendRead(read, made);
-    return error;
+    return loaded;
 }
 
-std::string WithFileName(std::string_view message, const std::filesystem::path &file) {
+text::Utf8Text WithFileName(std::string_view message, const std::filesystem::path &file) {
     std::string text(message);
     const std::size_t at = text.find("%s");
     if (at != std::string::npos)
         text.replace(at, 2, io::DisplayPath(file));
-    return text;
+    return text::Utf8Text(std::move(text));
 }
 
 void WriteNodeBlock(const Tree &tree, const Node &top, std::string &out) {
@@ -325,30 +326,30 @@ std::string SaveTree(const Tree &tree) {
     return out;
 }
 
-std::optional<std::string> LoadTree(Tree &tree, std::string_view bytes) {
+io::Status LoadTree(Tree &tree, std::string_view bytes) {
     ByteReader in(bytes);
     return LoadTree(tree, in);
 }
 
-FileResult SaveTreeFile(const Tree &tree, const std::filesystem::path &file) {
-    const std::string error = io::WriteFileAtomically(file, SaveTree(tree));
-    if (error.empty())
-        return std::nullopt;
-    return MakeFileError(WithFileName(kUnableToCreateFile, file), file, error);
+io::Status SaveTreeFile(const Tree &tree, const std::filesystem::path &file) {
+    if (io::Status saved = io::WriteFileAtomically(file, SaveTree(tree)); !saved.Ok())
+        return io::FailureOf(WithFileName(kUnableToCreateFile, file), file, saved.Error().Text());
+    return {};
 }
 
-FileResult LoadTreeFile(Tree &tree, const std::filesystem::path &file) {
+io::Status LoadTreeFile(Tree &tree, const std::filesystem::path &file) {
     io::InputFile input;
-    if (!input.Open(file, kMaxDatabaseFileBytes))
-        return MakeFileError(WithFileName(kUnableToOpenFile, file), file, input.Check().error);
+    if (io::Status opened = input.Open(file, kMaxDatabaseFileBytes); !opened.Ok())
+        return io::FailureOf(WithFileName(kUnableToOpenFile, file), file, opened.Error().Text());
     try {
         ByteReader in(input);
-        if (std::optional<std::string> error = LoadTree(tree, in))
-            return MakeFileError(std::move(*error), file);
+        if (io::Status loaded = LoadTree(tree, in); !loaded.Ok())
+            return io::FailureOf(loaded.Error().message, file);
     } catch (const io::ReadError &error) {
-        return MakeFileError(WithFileName(kUnableToOpenFile, file), file, error.what());
+        return io::FailureOf(WithFileName(kUnableToOpenFile, file), file,
+                             text::Utf8Text(error.what()));
     }
-    return std::nullopt;
+    return {};
 }
 
 Node *CopyTo(const Tree &sourceTree, const Node &source, Tree &targetTree, Node &target,

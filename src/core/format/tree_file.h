@@ -6,12 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/format/stream_values.h"
-#include "core/io/file_error.h"
+#include "core/io/result.h"
 #include "core/model/tree.h"
 
 namespace data {
@@ -38,24 +37,24 @@ inline constexpr std::string_view kStreamReadError = "Stream read error";
 inline constexpr std::uint64_t kMaxDatabaseFileBytes = std::uint64_t{256} << 20;
 
 // A message with %s replaced by the file's name.
-std::string WithFileName(std::string_view message, const std::filesystem::path &file);
+text::Utf8Text WithFileName(std::string_view message, const std::filesystem::path &file);
 
 // The whole tree as a file's bytes.
 std::string SaveTree(const Tree &tree);
-// Replaces the tree's nodes by those in the bytes. On failure returns the
-// message; the tree keeps the nodes read so far.
-std::optional<std::string> LoadTree(Tree &tree, std::string_view bytes);
+// Replaces the tree's nodes by those in the bytes. On failure the tree keeps
+// the nodes read so far.
+io::Status LoadTree(Tree &tree, std::string_view bytes);
 // The same from a stream. When the stream cannot be read (io::ReadError,
 // which goes on to the caller) the tree stays as it was.
-std::optional<std::string> LoadTree(Tree &tree, ByteReader &in);
+io::Status LoadTree(Tree &tree, ByteReader &in);
 
 // Writes the whole tree to a temporary file beside the target and renames it
 // over the target, so a failed save leaves the previous file intact.
-FileResult SaveTreeFile(const Tree &tree, const std::filesystem::path &file);
+io::Status SaveTreeFile(const Tree &tree, const std::filesystem::path &file);
 // A file that cannot be read (also one that is no regular file or is larger
 // than kMaxDatabaseFileBytes) leaves the tree as it was; a wrong file leaves the
 // nodes read before the fault.
-FileResult LoadTreeFile(Tree &tree, const std::filesystem::path &file);
+io::Status LoadTreeFile(Tree &tree, const std::filesystem::path &file);
 
 // Appends one node block (with the node's subtree).
 void WriteNodeBlock(const Tree &tree, const Node &node, std::string &out);

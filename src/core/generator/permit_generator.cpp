@@ -168,12 +168,12 @@ RunResult PermitGenerator::Run(const RunInput &input, const RunCallbacks &callba
     result.Brg_Table = FromWorkingBrigade(run.Brigade);
 
     result.DocumentPath = DocumentPath(input.CurrentDirectory);
-    const std::string error =
+    const io::Status written =
         callbacks.WriteFile ? callbacks.WriteFile(result.DocumentPath, state_.DocumentText)
                             : io::WriteFileAtomically(result.DocumentPath, state_.DocumentText);
-    if (!error.empty()) {
+    if (!written.Ok()) {
         result.Outcome = RunOutcome::WriteFailed;
-        result.Error = text::Utf8ToCp1251(error);
+        result.Error = written.Error();
         return result;  // DocumentText keeps the document until the next run
     }
     if (callbacks.ShellOpen)

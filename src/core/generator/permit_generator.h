@@ -17,7 +17,8 @@
 //   4. whatever the outcome, shows RunResult::RUC and DOP, keeps
 //      FirstMemberText and puts Brg_Table back into the grid; on WriteFailed
 //      it reports Error.
-// Every text in and out is Windows-1251.
+// Every text in and out is Windows-1251, but for Error, which is the
+// failure of the write as io words it.
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "core/generator/generator_state.h"
 #include "core/generator/permit_entries.h"
 #include "core/generator/template_parts.h"
+#include "core/io/result.h"
 #include "core/model/settings.h"
 
 namespace generator {
@@ -47,10 +49,10 @@ struct RunCallbacks {
     std::function<bool(std::string_view caption, std::string_view text)> AskYesCancel;
     // Opens the written document with the desktop's application for RTF.
     std::function<void(const std::filesystem::path &document)> ShellOpen;
-    // Writes the finished document in one piece and returns the reason of a
-    // failure, naming the file (UTF-8), or nothing. Empty:
-    // io::WriteFileAtomically. The bytes are valid during the call only.
-    std::function<std::string(const std::filesystem::path &, std::string_view)> WriteFile;
+    // Writes the finished document in one piece; a failure names the file.
+    // Empty: io::WriteFileAtomically. The bytes are valid during the call
+    // only.
+    std::function<io::Status(const std::filesystem::path &, std::string_view)> WriteFile;
 };
 
 enum class RunOutcome {
@@ -66,7 +68,7 @@ struct RunResult {
     std::string FirstMemberText;  // "#S", rebuilt by a run that gets past the validation
     BrigadeTable Brg_Table;       // the brigade exactly as the user left it
     std::filesystem::path DocumentPath;
-    std::string Error;  // WriteFailed: why, naming the file
+    io::Failure Error;  // WriteFailed: why, naming the file
 };
 
 class PermitGenerator {

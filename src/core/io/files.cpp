@@ -89,13 +89,17 @@ std::string ReasonOf(const std::error_code &error) {
 
 namespace {
 
-std::string Failure(const char *what, const std::filesystem::path &path, int errorNumber) {
-    return std::string(what) + " \"" + DisplayPath(path) + "\": " + ReasonOf(errorNumber) + ".";
+// A failure naming the file, with the system's reason.
+Failure Failed(const char *what, const std::filesystem::path &path, int errorNumber,
+               const char *after = "") {
+    return FailureOf(text::Utf8Text(std::string(what) + " \"" + DisplayPath(path) +
+                                    "\": " + ReasonOf(errorNumber) + "." + after),
+                     path);
 }
 
 }  // namespace
 
-std::string WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes) {
+Status WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes) {
     using platform::ReplaceStep;
     const platform::ReplaceResult result = platform::ReplaceFile(path, bytes);
     switch (result.step) {
@@ -103,36 +107,37 @@ std::string WriteFileAtomically(const std::filesystem::path &path, std::string_v
             return {};
         case ReplaceStep::ReadOnly:
             if (result.error == EACCES || result.error == EPERM) {
-                return "Не удалось записать файл \"" + DisplayPath(path) +
-                       "\": файл защищён от записи.";
+                return FailureOf(text::Utf8Text("Не удалось записать файл \"" + DisplayPath(path) +
+                                                "\": файл защищён от записи."),
+                                 path);
             }
-            return Failure("Не удалось записать файл", path, result.error);
+            return Failed("Не удалось записать файл", path, result.error);
         case ReplaceStep::NotAFile:
         case ReplaceStep::Create:
-            return Failure("Не удалось создать файл", path, result.error);
+            return Failed("Не удалось создать файл", path, result.error);
         case ReplaceStep::Restore:
-            return Failure("Не удалось записать файл", path, result.error) +
-                   " Прежнее содержимое вернуть не удалось: файл может быть испорчен.";
+            return Failed("Не удалось записать файл", path, result.error,
+                          " Прежнее содержимое вернуть не удалось: файл может быть испорчен.");
         case ReplaceStep::Write:
         case ReplaceStep::Replace:
             break;
     }
-    return Failure("Не удалось записать файл", path, result.error);
+    return Failed("Не удалось записать файл", path, result.error);
 }
 
-std::string CopyToNewFile(const std::filesystem::path &from, const std::filesystem::path &to,
-                          std::uint64_t maxBytes) {
-    const ReadResult read = ReadWholeFile(from, maxBytes);
-    if (!read.bytes)
-        return read.error;
-    const platform::ReplaceResult result = platform::WriteNewFile(to, *read.bytes);
+Status CopyToNewFile(const std::filesystem::path &from, const std::filesystem::path &to,
+                     std::uint64_t maxBytes) {
+    const Result<std::string> read = ReadWholeFile(from, maxBytes);
+    if (!read.Ok())
+        return read.Error();
+    const platform::ReplaceResult result = platform::WriteNewFile(to, *read);
     switch (result.step) {
         case platform::ReplaceStep::None:
             return {};
         case platform::ReplaceStep::Create:
-            return Failure("Не удалось создать файл", to, result.error);
+            return Failed("Не удалось создать файл", to, result.error);
         default:
-            return Failure("Не удалось записать файл", to, result.error);
+            return Failed("Не удалось записать файл", to, result.error);
     }
 }
 

@@ -1,49 +1,30 @@
 #pragma once
 
 // Whole-file reading and safe whole-file writing. A failure comes back as a
-// Russian message that names the file; an empty message means success.
+// Russian message that names the file.
 
 #include <cstdint>
 #include <filesystem>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "core/io/result.h"
 
 namespace io {
 
 inline constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>::max();
 
-// Why a file was not read.
-enum class ReadFailure : std::uint8_t {
-    None,
-    Missing,   // no file of that name
-    Folder,    // a folder stands there
-    NotAFile,  // a FIFO, a device or a socket
-    TooLarge,  // larger than the bound
-    Other,     // the system's error
-};
-
-struct ReadCheck {
-    ReadFailure failure = ReadFailure::None;
-    std::string error;  // why, naming the file; empty when the file may be read
-};
-
-struct ReadResult {
-    std::optional<std::string> bytes;  // empty when the file could not be read
-    std::string error;                 // why, naming the file
-    ReadFailure failure = ReadFailure::None;
-};
-
 // Reads a whole regular file (a symbolic link leads to its target). The file
 // is opened without blocking and checked before anything is read: a folder,
 // a FIFO, a device or a socket is refused at once, and so is a file of more
 // than maxBytes.
-ReadResult ReadWholeFile(const std::filesystem::path &path, std::uint64_t maxBytes = kNoSizeLimit);
+Result<std::string> ReadWholeFile(const std::filesystem::path &path,
+                                  std::uint64_t maxBytes = kNoSizeLimit);
 
 // What ReadWholeFile would refuse the file for, found without opening it.
-ReadCheck CheckBeforeReading(const std::filesystem::path &path, std::uint64_t maxBytes);
+Status CheckBeforeReading(const std::filesystem::path &path, std::uint64_t maxBytes);
 
 // Writes to a new temporary file beside the target, flushes it and renames
 // it over the target, so a failed write leaves the previous file as it was.
@@ -53,15 +34,13 @@ ReadCheck CheckBeforeReading(const std::filesystem::path &path, std::uint64_t ma
 // that a killed save left behind before this process started are removed.
 // The file keeps its mode (and, where the system lets us, its owner); a
 // symbolic link stays a link and its target is written; a file that is
-// protected from writing is not replaced. Returns an empty text on success,
-// else the reason naming the file.
-std::string WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes);
+// protected from writing is not replaced.
+Status WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes);
 
 // Copies a regular file of at most maxBytes to a new file `to`, which must
-// not exist yet; flushed to the disk. Empty on success, else the reason
-// naming the file; a failed copy leaves no new file.
-std::string CopyToNewFile(const std::filesystem::path &from, const std::filesystem::path &to,
-                          std::uint64_t maxBytes);
+// not exist yet; flushed to the disk. A failed copy leaves no new file.
+Status CopyToNewFile(const std::filesystem::path &from, const std::filesystem::path &to,
+                     std::uint64_t maxBytes);
 
 // A path as the user should read it in a message: valid UTF-8, bytes that
 // are no text shown as U+FFFD.

@@ -39,10 +39,8 @@ class InputFile final : public ByteSource {
     ~InputFile() override;
 
     // Opens a regular file of at most maxBytes for reading, checked as
-    // ReadWholeFile checks it; false when it may not be read, with the
-    // reason in Check().
-    bool Open(const std::filesystem::path &path, std::uint64_t maxBytes = kNoSizeLimit);
-    const ReadCheck &Check() const { return check_; }
+    // ReadWholeFile checks it.
+    Status Open(const std::filesystem::path &path, std::uint64_t maxBytes = kNoSizeLimit);
 
     // The file's size when it was opened.
     std::uint64_t Size() const override { return size_; }
@@ -55,7 +53,6 @@ class InputFile final : public ByteSource {
     int fd_ = -1;
     std::filesystem::path path_;
     std::uint64_t size_ = 0;
-    ReadCheck check_;
 };
 
 }  // namespace io

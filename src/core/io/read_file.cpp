@@ -36,12 +36,13 @@ std::string Refused(const std::filesystem::path &path, const std::string &reason
     return "Не удалось открыть файл \"" + DisplayPath(path) + "\": " + reason + ".";
 }
 
-ReadCheck Failed(ReadFailure failure, const std::filesystem::path &path,
-                 const std::string &reason) {
-    return {failure, Refused(path, reason)};
+Failure Failed(ReadFailure failure, const std::filesystem::path &path, const std::string &reason) {
+    Failure refused = FailureOf(text::Utf8Text(Refused(path, reason)), path);
+    refused.read = failure;
+    return refused;
 }
 
-ReadCheck TooLarge(const std::filesystem::path &path, std::uint64_t size, std::uint64_t maxBytes) {
+Failure TooLarge(const std::filesystem::path &path, std::uint64_t size, std::uint64_t maxBytes) {
     return Failed(ReadFailure::TooLarge, path,
                   "файл слишком велик (" + Grouped(size) + " байт, а можно не больше " +
                       Grouped(maxBytes) + " байт)");
@@ -71,7 +72,7 @@ const char *KindOf(DWORD fileType) {
     return fileType == FILE_TYPE_PIPE ? "это канал" : "это устройство";
 }
 
-ReadCheck CheckFolder(const std::filesystem::path &path) {
+Status CheckFolder(const std::filesystem::path &path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return Failed(ReadFailure::Folder, path, ReasonOf(EISDIR));
@@ -79,9 +80,9 @@ ReadCheck CheckFolder(const std::filesystem::path &path) {
 }
 
 // Opens path and checks it; size is set for a regular file.
-ReadCheck Open(const std::filesystem::path &path, std::uint64_t maxBytes, OpenFile &file,
-               std::uint64_t &size) {
-    if (ReadCheck folder = CheckFolder(path); folder.failure != ReadFailure::None)
+Status Open(const std::filesystem::path &path, std::uint64_t maxBytes, OpenFile &file,
+            std::uint64_t &size) {
+    if (Status folder = CheckFolder(path); !folder.Ok())
         return folder;
     file.fd = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (file.fd < 0) {
@@ -113,8 +114,8 @@ std::string NotARegularFile(mode_t mode) {
 }
 
 // The checks of a file's status, the same before and after opening it.
-ReadCheck CheckStatus(const std::filesystem::path &path, const struct stat &status,
-                      std::uint64_t maxBytes) {
+Status CheckStatus(const std::filesystem::path &path, const struct stat &status,
+                   std::uint64_t maxBytes) {
     if (S_ISDIR(status.st_mode))
         return Failed(ReadFailure::Folder, path, ReasonOf(EISDIR));
     if (!S_ISREG(status.st_mode))
@@ -127,13 +128,13 @@ ReadCheck CheckStatus(const std::filesystem::path &path, const struct stat &stat
 
 // The failure of an open or stat call: a name that leads nowhere, or the
 // system's reason.
-ReadCheck FailedCall(const std::filesystem::path &path, int error) {
+Status FailedCall(const std::filesystem::path &path, int error) {
     return Failed(error == ENOENT ? ReadFailure::Missing : ReadFailure::Other, path,
                   ReasonOf(error));
 }
 
-ReadCheck Open(const std::filesystem::path &path, std::uint64_t maxBytes, OpenFile &file,
-               std::uint64_t &size) {
+Status Open(const std::filesystem::path &path, std::uint64_t maxBytes, OpenFile &file,
+            std::uint64_t &size) {
     // O_NONBLOCK: a FIFO opens at once and no device waits for a carrier;
     // O_NOCTTY: a terminal never becomes the program's.
     file.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -148,7 +149,7 @@ ReadCheck Open(const std::filesystem::path &path, std::uint64_t maxBytes, OpenFi
     struct stat status {};
     if (::fstat(file.fd, &status) != 0)
         return FailedCall(path, errno);
-    if (ReadCheck check = CheckStatus(path, status, maxBytes); check.failure != ReadFailure::None)
+    if (Status check = CheckStatus(path, status, maxBytes); !check.Ok())
         return check;
     const int flags = ::fcntl(file.fd, F_GETFL);
     if (flags >= 0)
@@ -161,7 +162,7 @@ ReadCheck Open(const std::filesystem::path &path, std::uint64_t maxBytes, OpenFi
 
 }  // namespace
 
-ReadCheck CheckBeforeReading(const std::filesystem::path &path, std::uint64_t maxBytes) {
+Status CheckBeforeReading(const std::filesystem::path &path, std::uint64_t maxBytes) {
 #ifdef _WIN32
     // Opening blocks on nothing here, and the checks are those of a read.
     OpenFile file;
@@ -180,14 +181,13 @@ InputFile::~InputFile() {
     file.fd = fd_;
 }
 
-bool InputFile::Open(const std::filesystem::path &path, std::uint64_t maxBytes) {
+Status InputFile::Open(const std::filesystem::path &path, std::uint64_t maxBytes) {
     path_ = path;
     OpenFile file;
-    check_ = io::Open(path, maxBytes, file, size_);
-    if (check_.failure != ReadFailure::None)
-        return false;
-    fd_ = std::exchange(file.fd, -1);
-    return true;
+    Status check = io::Open(path, maxBytes, file, size_);
+    if (check.Ok())
+        fd_ = std::exchange(file.fd, -1);
+    return check;
 }
 
 void InputFile::FailReading(int error) const {
@@ -207,33 +207,27 @@ void InputFile::Skip(std::uint64_t count) {
         FailReading(errno);
 }
 
-ReadResult ReadWholeFile(const std::filesystem::path &path, std::uint64_t maxBytes) {
-    ReadResult result;
+Result<std::string> ReadWholeFile(const std::filesystem::path &path, std::uint64_t maxBytes) {
     OpenFile file;
     std::uint64_t size = 0;
-    ReadCheck check = Open(path, maxBytes, file, size);
-    if (check.failure != ReadFailure::None) {
-        result.failure = check.failure;
-        result.error = std::move(check.error);
-        return result;
-    }
+    if (Status check = Open(path, maxBytes, file, size); !check.Ok())
+        return check.Error();
     std::string bytes;
     try {
         bytes.resize(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc &) {
-        result.failure = ReadFailure::Other;
-        result.error = Refused(path, ReasonOf(ENOMEM));
-        return result;
+        return Failed(ReadFailure::Other, path, ReasonOf(ENOMEM));
     }
     if (!platform::ReadInto(file.fd, bytes)) {
         const int error = errno;
-        result.failure = ReadFailure::Other;
-        result.error =
-            "Не удалось прочитать файл \"" + DisplayPath(path) + "\": " + ReasonOf(error) + ".";
-        return result;
+        Failure failure =
+            FailureOf(text::Utf8Text("Не удалось прочитать файл \"" + DisplayPath(path) +
+                                     "\": " + ReasonOf(error) + "."),
+                      path);
+        failure.read = ReadFailure::Other;
+        return failure;
     }
-    result.bytes = std::move(bytes);
-    return result;
+    return bytes;
 }
 
 }  // namespace io

@@ -217,16 +217,17 @@ bool TForm1::FormClose() {
             return false;
         }
     }
-    std::string error;
+    QString error;
     if (const std::optional<QString> failure = FailureOf([&] {
             const WidgetConfigWindow window(*this);
-            error = WriteConfig(settings_.Saved, window);
+            if (const io::Status written = WriteConfig(settings_.Saved, window); !written.Ok())
+                error = FromUtf8(written.Error().Text());
         })) {
-        error = failure->toStdString();
+        error = *failure;
     }
-    if (!error.empty()) {
+    if (!error.isEmpty()) {
         ShowWarning(this, QStringLiteral("Внимание!"),
-                    QStringLiteral("Настройки не сохранены.\n") + QString::fromStdString(error));
+                    QStringLiteral("Настройки не сохранены.\n") + error);
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/text/cp1251.h"
+#include "core/text/utf8_text.h"
 
 inline std::string ToCp1251(const QString &text) {
     std::string out;
@@ -14,6 +15,11 @@ inline std::string ToCp1251(const QString &text) {
     text::AppendCp1251(reinterpret_cast<const char16_t *>(text.utf16()),
                        static_cast<std::size_t>(text.size()), out);
     return out;
+}
+
+// A message or a name for the user, which the core hands over in UTF-8.
+inline QString FromUtf8(const text::Utf8Text &text) {
+    return QString::fromStdString(text.Bytes());
 }
 
 inline QString FromCp1251(std::string_view text) {

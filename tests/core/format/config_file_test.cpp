@@ -9,6 +9,7 @@
 #include "core/io/files.h"
 #include "core/text/cp1251.h"
 #include "fake_config_window.h"
+#include "result_text.h"
 
 namespace {
 
@@ -253,8 +254,8 @@ TEST_F(ConfigFileInFolder, WriteThenReadInTheCurrentFolder) {
     FakeWindow w;
     w.width = 1300;
     w.height = 1000;
-    ASSERT_EQ(WriteConfig(s, w), "");
-    EXPECT_EQ(io::ReadWholeFile("config.cfg").bytes, FormatConfig(s, w));
+    ASSERT_EQ(support::ErrorOf(WriteConfig(s, w)), std::nullopt);
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("config.cfg")), FormatConfig(s, w));
 
     Settings read;
     FakeWindow r;
@@ -266,7 +267,7 @@ TEST_F(ConfigFileInFolder, WriteThenReadInTheCurrentFolder) {
     // A second write replaces the file.
     s.GroupPrefix = text::Utf8ToCp1251(", группа ");
     w.width = 900;
-    ASSERT_EQ(WriteConfig(s, w), "");
+    ASSERT_EQ(support::ErrorOf(WriteConfig(s, w)), std::nullopt);
     ReadConfig(read, r);
     EXPECT_EQ(read, s);
     EXPECT_EQ(r.width, 900);
@@ -274,7 +275,7 @@ TEST_F(ConfigFileInFolder, WriteThenReadInTheCurrentFolder) {
 
 TEST_F(ConfigFileInFolder, WriteFailureNamesTheFileAndKeepsTheOldOne) {
     std::filesystem::create_directory("config.cfg");  // a folder where the file should go
-    const std::string error = WriteConfig(Settings{}, FakeWindow{});
+    const std::string error = support::ErrorOf(WriteConfig(Settings{}, FakeWindow{})).value_or("");
     EXPECT_NE(error.find("config.cfg"), std::string::npos) << error;
     EXPECT_TRUE(std::filesystem::is_directory("config.cfg"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),

@@ -6,6 +6,7 @@
 
 #include "case_text.h"
 #include "core/format/tree_file.h"
+#include "result_text.h"
 #include "test_text.h"
 #include "tree_builder.h"
 
@@ -33,8 +34,8 @@ data::ChooseFile Cancel() {
 
 std::string Loaded(TreeKind kind, const std::filesystem::path &file, bool withStates = false) {
     Tree tree(kind);
-    const data::FileResult error = data::LoadTreeFile(tree, file);
-    return error ? "error: " + error->message : Outline(tree, withStates);
+    const io::Status error = data::LoadTreeFile(tree, file);
+    return error.Ok() ? Outline(tree, withStates) : "error: " + error.Error().message.Bytes();
 }
 
 TEST(Databases, TreesStartWithOneEmptyNode) {
@@ -60,7 +61,7 @@ TEST(Databases, SaveAllCollapsesDeselectsAndSavesBothDatabases) {
     db.VT1.Clear();
     Build(db.VT, "A*+(B*)");
     Build(db.VT1, "O+(P*)");
-    ASSERT_EQ(data::SaveAllDatabases(db), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::SaveAllDatabases(db)), std::nullopt);
     EXPECT_EQ(Outline(db.VT, true), "A(B)");
     EXPECT_EQ(Outline(db.VT1, true), "O(P)");
     EXPECT_EQ(Loaded(TreeKind::Persons, "base/ol.bdl", true), "A(B)");
@@ -70,23 +71,23 @@ TEST(Databases, SaveAllCollapsesDeselectsAndSavesBothDatabases) {
     // The hidden buttons' saves keep selection and expansion; a reload
     // throws away what changed since.
     Build(db.VT, "C*+(D)");
-    ASSERT_EQ(data::SaveDatabaseFile(db, DatabaseFile::Persons), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::SaveDatabaseFile(db, DatabaseFile::Persons)), std::nullopt);
     EXPECT_EQ(Loaded(TreeKind::Persons, "base/ol.bdl", true), "A(B),C*+(D)");
     db.VT.Clear();
-    ASSERT_EQ(data::LoadDatabaseFile(db, DatabaseFile::Persons), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadDatabaseFile(db, DatabaseFile::Persons)), std::nullopt);
     EXPECT_EQ(Outline(db.VT, true), "A(B),C*+(D)");
 }
 
 TEST(Databases, MissingBaseFolderFailsEverySaveAndLoad) {
     ScratchFolder folder;
     Databases db;
-    const data::FileResult save = data::SaveAllDatabases(db);
-    ASSERT_TRUE(save);
-    EXPECT_EQ(save->message,
+    const io::Status save = data::SaveAllDatabases(db);
+    ASSERT_FALSE(save.Ok());
+    EXPECT_EQ(save.Error().message,
               data::WithFileName(data::kUnableToCreateFile, data::PathOf(DatabaseFile::Objects)));
-    const data::FileResult load = data::LoadDatabaseFile(db, DatabaseFile::State);
-    ASSERT_TRUE(load);
-    EXPECT_EQ(load->message,
+    const io::Status load = data::LoadDatabaseFile(db, DatabaseFile::State);
+    ASSERT_FALSE(load.Ok());
+    EXPECT_EQ(load.Error().message,
               data::WithFileName(data::kUnableToOpenFile, data::PathOf(DatabaseFile::State)));
     EXPECT_EQ(db.VT4.Count(), 1u);
     EXPECT_FALSE(std::filesystem::exists("base"));
@@ -98,18 +99,19 @@ TEST(Databases, ReadOnlyDatabaseIsNotReplaced) {
     WorkFolder folder;
     Databases db;
     Build(db.VT, "A,B");
-    ASSERT_EQ(data::SaveDatabaseFile(db, DatabaseFile::Persons), std::nullopt);
-    const std::string before = io::ReadWholeFile("base/ol.bdl").bytes.value_or("");
+    ASSERT_EQ(support::ErrorOf(data::SaveDatabaseFile(db, DatabaseFile::Persons)), std::nullopt);
+    const std::string before = support::BytesOf(io::ReadWholeFile("base/ol.bdl")).value_or("");
     std::filesystem::permissions("base/ol.bdl", std::filesystem::perms::owner_read |
                                                     std::filesystem::perms::group_read |
                                                     std::filesystem::perms::others_read);
     Build(db.VT, "C");
-    const data::FileResult error = data::SaveDatabaseFile(db, DatabaseFile::Persons);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->message,
+    const io::Status error = data::SaveDatabaseFile(db, DatabaseFile::Persons);
+    ASSERT_FALSE(error.Ok());
+    EXPECT_EQ(error.Error().message,
               data::WithFileName(data::kUnableToCreateFile, data::PathOf(DatabaseFile::Persons)));
-    EXPECT_NE(error->detail.find("защищён от записи"), std::string::npos) << error->detail;
-    EXPECT_EQ(io::ReadWholeFile("base/ol.bdl").bytes.value_or(""), before);
+    EXPECT_NE(error.Error().detail.Bytes().find("защищён от записи"), std::string::npos)
+        << error.Error().detail;
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("base/ol.bdl")).value_or(""), before);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("base"))
         ++files;
@@ -136,7 +138,8 @@ TEST(Databases, ADatabaseThatCannotBeOneIsRefusedUnread) {
         {"a file of 2 GiB with a valid head",
          [] {
              Databases small;
-             ASSERT_EQ(data::SaveDatabaseFile(small, DatabaseFile::Persons), std::nullopt);
+             ASSERT_EQ(support::ErrorOf(data::SaveDatabaseFile(small, DatabaseFile::Persons)),
+                       std::nullopt);
              std::filesystem::resize_file("base/ol.bdl", std::uintmax_t{2} << 30);
          },
          "файл слишком велик (2 147 483 648 байт, а можно не больше 268 435 456 байт)"},
@@ -149,13 +152,13 @@ TEST(Databases, ADatabaseThatCannotBeOneIsRefusedUnread) {
         Databases db;
         db.VT.Clear();
         Build(db.VT, "A,B");
-        const data::FileResult error = data::LoadDatabaseFile(db, DatabaseFile::Persons);
-        ASSERT_TRUE(error) << c.what;
-        EXPECT_EQ(error->message,
+        const io::Status error = data::LoadDatabaseFile(db, DatabaseFile::Persons);
+        ASSERT_FALSE(error.Ok()) << c.what;
+        EXPECT_EQ(error.Error().message,
                   data::WithFileName(data::kUnableToOpenFile, data::PathOf(DatabaseFile::Persons)))
             << c.what;
-        EXPECT_NE(error->detail.find(c.reason), std::string::npos)
-            << c.what << ": " << error->detail;
+        EXPECT_NE(error.Error().detail.Bytes().find(c.reason), std::string::npos)
+            << c.what << ": " << error.Error().detail;
         EXPECT_EQ(Outline(db.VT), "A,B") << c.what;
     }
 }
@@ -171,11 +174,12 @@ TEST(Databases, ARemovedWorkingFolderGivesFailuresNotExceptions) {
     ASSERT_TRUE(ec) << "the current directory is gone";
     Databases db;
     EXPECT_EQ(data::PathOf(DatabaseFile::Persons), "base/ol.bdl");
-    const data::FileResult save = data::SaveAllDatabases(db);
-    ASSERT_TRUE(save);
-    EXPECT_NE(save->detail.find("нет такого файла или папки"), std::string::npos) << save->detail;
-    const data::FileResult load = data::LoadDatabaseFile(db, DatabaseFile::Objects);
-    ASSERT_TRUE(load);
+    const io::Status save = data::SaveAllDatabases(db);
+    ASSERT_FALSE(save.Ok());
+    EXPECT_NE(save.Error().detail.Bytes().find("нет такого файла или папки"), std::string::npos)
+        << save.Error().detail;
+    const io::Status load = data::LoadDatabaseFile(db, DatabaseFile::Objects);
+    ASSERT_FALSE(load.Ok());
     EXPECT_EQ(db.VT1.Count(), 1u);
 }
 #endif
@@ -185,23 +189,23 @@ TEST(Databases, SaveSelectedPersonsWritesEachSubtreeOnce) {
     Databases db;
     Build(db.VT, "F*+(A*,B),C,D*");
     Build(db.VT3, "stale");
-    ASSERT_EQ(data::SaveSelectedPersons(db, Choose("part")), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::SaveSelectedPersons(db, Choose("part"))), std::nullopt);
     EXPECT_EQ(Loaded(TreeKind::PersonsWork, "part.bdl", true), "F(A,B),D");
     EXPECT_EQ(Outline(db.VT, true), ",F+(A,B),C,D") << "the selection is gone";
     EXPECT_EQ(Outline(db.VT3), "F(A,B),D");
 
     // The extension is appended whatever the name ends with.
     Find(db.VT, "C")->SetSelected(true);
-    ASSERT_EQ(data::SaveSelectedPersons(db, Choose("part.bdl")), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::SaveSelectedPersons(db, Choose("part.bdl"))), std::nullopt);
     EXPECT_EQ(Loaded(TreeKind::PersonsWork, "part.bdl.bdl"), "C");
 
     // Cancelled: no file, and the selection is gone all the same.
     Find(db.VT, "C")->SetSelected(true);
-    ASSERT_EQ(data::SaveSelectedPersons(db, Cancel()), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::SaveSelectedPersons(db, Cancel())), std::nullopt);
     EXPECT_EQ(db.VT.SelectedNodes().size(), 0u);
 
     // Nothing selected: a file with no node.
-    ASSERT_EQ(data::SaveSelectedPersons(db, Choose("none")), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::SaveSelectedPersons(db, Choose("none"))), std::nullopt);
     EXPECT_EQ(std::filesystem::file_size("none.bdl"), 16u);
 }
 
@@ -211,9 +215,9 @@ TEST(Databases, SaveSelectedObjectsWritesTheRecords) {
     db.VT1.Clear();
     Build(db.VT1, "A*(B),C");
     Find(db.VT1, "B")->Object().Measures = "&x@y";
-    ASSERT_EQ(data::SaveSelectedObjects(db, Choose("objects")), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::SaveSelectedObjects(db, Choose("objects"))), std::nullopt);
     Tree loaded(TreeKind::Objects);
-    ASSERT_EQ(data::LoadTreeFile(loaded, "objects.bde"), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadTreeFile(loaded, "objects.bde")), std::nullopt);
     EXPECT_EQ(Outline(loaded), "A(B)");
     EXPECT_EQ(Find(loaded, "B")->Object().Measures, "&x@y");
     EXPECT_FALSE(db.VT2.SavesRecords()) << "records are written only during the save";
@@ -226,12 +230,12 @@ TEST(Databases, MergeObjectsAddsOneFolderWithTheFileContents) {
     Find(file, "F")->Object().FolderName = "F";
     Find(file, "F")->Object().Kind = data::nkPathFolder;
     Find(file, "P2")->Object() = {"P2", "&a@b", "instr", "spare", "", data::nkObject};
-    ASSERT_EQ(data::SaveTreeFile(file, "extract.bde"), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::SaveTreeFile(file, "extract.bde")), std::nullopt);
 
     Databases db;
     db.VT1.Clear();
     Build(db.VT1, "X");
-    ASSERT_EQ(data::MergeDatabase(db, "extract.bde"), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::MergeDatabase(db, "extract.bde")), std::nullopt);
     EXPECT_EQ(Outline(db.VT1, true), "X,(O1,O2,F+(P1,P2,P3))");
     Node &merged = *db.VT1.Root().LastChild();
     EXPECT_EQ(merged.Object().FolderName, "Merge Object");
@@ -242,13 +246,14 @@ TEST(Databases, MergeObjectsAddsOneFolderWithTheFileContents) {
 
     // Upper-case ending: nothing; a missing file: no folder.
     std::filesystem::copy_file("extract.bde", "upper.BDE");
-    EXPECT_EQ(data::MergeDatabase(db, "upper.BDE"), std::nullopt);
-    EXPECT_TRUE(data::MergeDatabase(db, "missing.bde"));
+    EXPECT_EQ(support::ErrorOf(data::MergeDatabase(db, "upper.BDE")), std::nullopt);
+    EXPECT_FALSE(data::MergeDatabase(db, "missing.bde").Ok());
     EXPECT_EQ(db.VT1.Root().ChildCount(), 2u);
 
     // A file with no nodes: an empty folder.
-    ASSERT_EQ(data::SaveTreeFile(Tree(TreeKind::Objects), "empty.bde"), std::nullopt);
-    ASSERT_EQ(data::MergeDatabase(db, "empty.bde"), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::SaveTreeFile(Tree(TreeKind::Objects), "empty.bde")),
+              std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::MergeDatabase(db, "empty.bde")), std::nullopt);
     EXPECT_EQ(db.VT1.Root().ChildCount(), 3u);
     EXPECT_EQ(db.VT1.Root().LastChild()->ChildCount(), 0u);
 }
@@ -258,11 +263,11 @@ TEST(Databases, MergePersonsKeepsTheVisibleNodesSelected) {
     Tree file(TreeKind::PersonsWork);
     Build(file, "A+(B(C)),D(E)");
     Find(file, "C")->Person().Group = "V";
-    ASSERT_EQ(data::SaveTreeFile(file, "people.bdl"), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::SaveTreeFile(file, "people.bdl")), std::nullopt);
 
     Databases db;
     db.VT.Clear();
-    ASSERT_EQ(data::MergeDatabase(db, "people.bdl"), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::MergeDatabase(db, "people.bdl")), std::nullopt);
     EXPECT_EQ(Outline(db.VT, true), "(A*+(B*(C)),D*(E))");
     EXPECT_EQ(db.VT.First()->Person().FolderName, "Merge Man");
     EXPECT_EQ(Find(db.VT, "C")->Person().Group, "V");
@@ -279,9 +284,9 @@ TEST(Databases, ANewStateTreeKeepsTheStateOfAFirstRun) {
     EXPECT_EQ(*state, data::TStateRecord{});
 
     state->Organisation = "Org";
-    ASSERT_EQ(data::SaveDatabaseFile(db, DatabaseFile::State), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::SaveDatabaseFile(db, DatabaseFile::State)), std::nullopt);
     Databases next;
-    ASSERT_EQ(data::LoadDatabaseFile(next, DatabaseFile::State), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadDatabaseFile(next, DatabaseFile::State)), std::nullopt);
     EXPECT_EQ(next.VT4.Count(), 2u);
     EXPECT_EQ(data::StateRecordOf(next.VT4)->Organisation, "Org");
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "legacy_import_check.h"
+#include "result_text.h"
 #include "test_text.h"
 #include "tree_file_check.h"
 
@@ -14,7 +15,7 @@ void CheckAll(std::string_view prefix, std::string (*check)(const std::uint8_t *
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix))
             continue;
-        const std::string bytes = io::ReadWholeFile(entry.path()).bytes.value_or("");
+        const std::string bytes = support::BytesOf(io::ReadWholeFile(entry.path())).value_or("");
         EXPECT_EQ(check(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()), "")
             << name;
     }

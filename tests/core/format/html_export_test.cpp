@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "result_text.h"
 #include "test_text.h"
 #include "tree_builder.h"
 
@@ -68,11 +69,11 @@ TEST(HtmlExport, NodeTextsAreEscaped) {
 TEST(HtmlExport, FileNameGetsItsExtension) {
     ScratchFolder folder;
     Tree persons(TreeKind::Persons), objects(TreeKind::Objects);
-    ASSERT_EQ(data::ExportHtml(persons, objects, "out.html"), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::ExportHtml(persons, objects, "out.html")), std::nullopt);
     EXPECT_TRUE(std::filesystem::exists("out.html.html"));
-    const data::FileResult error = data::ExportHtml(persons, objects, "missing/out");
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->message, "Unable to create file \"missing/out.html\"");
+    const io::Status error = data::ExportHtml(persons, objects, "missing/out");
+    ASSERT_FALSE(error.Ok());
+    EXPECT_EQ(error.Error().message.Bytes(), "Unable to create file \"missing/out.html\"");
 }
 
 }  // namespace

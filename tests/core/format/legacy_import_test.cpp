@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "case_text.h"
+#include "result_text.h"
 #include "test_text.h"
 #include "tree_builder.h"
 
@@ -114,25 +115,28 @@ TEST(PersonsImport, Always150Persons) {
 
 TEST(Import, ChosenByTheEndOfTheName) {
     ScratchFolder folder;
-    ASSERT_EQ(io::WriteFileAtomically("Element.svg", ObjectRecord("o", "K")), "");
-    ASSERT_EQ(io::WriteFileAtomically("element.svg", ObjectRecord("o", "K")), "");
-    ASSERT_EQ(io::WriteFileAtomically("old Persons.svg", "P\r\nIV\r\n"), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("Element.svg", ObjectRecord("o", "K"))),
+              std::nullopt);
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("element.svg", ObjectRecord("o", "K"))),
+              std::nullopt);
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("old Persons.svg", "P\r\nIV\r\n")),
+              std::nullopt);
     data::Databases db;
 
-    EXPECT_FALSE(data::ImportFile(db, "element.svg").error);
+    EXPECT_EQ(support::ErrorOf(data::ImportFile(db, "element.svg")), std::nullopt);
     EXPECT_EQ(db.VT1.Root().ChildCount(), 1u) << "lower case is not imported";
 
-    EXPECT_FALSE(data::ImportFile(db, "Element.svg").error);
-    EXPECT_FALSE(data::ImportFile(db, "Element.svg").error);
+    EXPECT_EQ(support::ErrorOf(data::ImportFile(db, "Element.svg")), std::nullopt);
+    EXPECT_EQ(support::ErrorOf(data::ImportFile(db, "Element.svg")), std::nullopt);
     ASSERT_EQ(db.VT1.Root().ChildCount(), 3u) << "two imports, two folders";
     EXPECT_EQ(Groups(*db.VT1.Root().LastChild()), "K(o)");
 
-    EXPECT_FALSE(data::ImportFile(db, "old Persons.svg").error);
+    EXPECT_EQ(support::ErrorOf(data::ImportFile(db, "old Persons.svg")), std::nullopt);
     EXPECT_EQ(db.VT.Root().LastChild()->ChildCount(), 150u);
 
-    const data::ImportResult missing = data::ImportFile(db, "gone Element.svg");
-    ASSERT_TRUE(missing.error);
-    EXPECT_NE(missing.error->Text().find("gone Element.svg"), std::string::npos);
+    const io::Result<data::Imported> missing = data::ImportFile(db, "gone Element.svg");
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_NE(missing.Error().Text().Bytes().find("gone Element.svg"), std::string::npos);
     EXPECT_EQ(db.VT1.Root().ChildCount(), 4u) << "the import folder stays, empty";
     EXPECT_EQ(db.VT1.Root().LastChild()->ChildCount(), 0u);
 }
@@ -142,11 +146,12 @@ TEST(Import, TellsWhenObjectsWereLeftOut) {
     std::string file;
     for (int i = 0; i < 1001; ++i)
         file += ObjectRecord("o", "K");
-    ASSERT_EQ(io::WriteFileAtomically("big Element.svg", file), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("big Element.svg", file)), std::nullopt);
     data::Databases db;
-    const data::ImportResult result = data::ImportFile(db, "big Element.svg");
-    EXPECT_EQ(result.skipped, 1u);
-    EXPECT_NE(result.notice.find("1000"), std::string::npos);
+    const io::Result<data::Imported> result = data::ImportFile(db, "big Element.svg");
+    ASSERT_EQ(support::ErrorOf(result), std::nullopt);
+    EXPECT_EQ(result->skipped, 1u);
+    EXPECT_NE(result->notice.Bytes().find("1000"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "case_text.h"
+#include "result_text.h"
 #include "stream_bytes.h"
 #include "test_text.h"
 #include "tree_builder.h"
@@ -26,7 +27,7 @@ TEST(TreeFile, LeafPersonIsTheDocumented153ByteBlock) {
     EXPECT_EQ(data::SaveTree(built), fixture);
 
     Tree loaded(TreeKind::Persons);
-    ASSERT_EQ(data::LoadTree(loaded, fixture), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadTree(loaded, fixture)), std::nullopt);
     ASSERT_EQ(loaded.Count(), 1u);
     EXPECT_EQ(loaded.First()->Person(), node.Person());
     EXPECT_EQ(loaded.First()->States(), 0x81u);
@@ -39,7 +40,7 @@ TEST(TreeFile, EmptyTreeIsSignatureAndZeroCount) {
     EXPECT_EQ(bytes, File(0, ""));
     Tree loaded(TreeKind::Objects);
     Build(loaded, "X");
-    EXPECT_EQ(data::LoadTree(loaded, bytes), std::nullopt);
+    EXPECT_EQ(support::ErrorOf(data::LoadTree(loaded, bytes)), std::nullopt);
     EXPECT_TRUE(loaded.Empty());
 }
 
@@ -57,7 +58,7 @@ TEST(TreeFile, RoundTripKeepsRecordsStatesAndBytes) {
 
     const std::string bytes = data::SaveTree(tree);
     Tree loaded(TreeKind::Persons);
-    ASSERT_EQ(data::LoadTree(loaded, bytes), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadTree(loaded, bytes)), std::nullopt);
     EXPECT_EQ(Outline(loaded, true), "*+(A,B*(C)),D");
     EXPECT_EQ(loaded.First()->States(), 0x1E1u);
     EXPECT_EQ(Find(loaded, "A")->Person(), a);
@@ -97,7 +98,7 @@ TEST(TreeFile, TransientStateBitsAreClearedOnSave) {
             written = written << 8 | static_cast<std::uint8_t>(bytes[kStatesAt + i]);
         EXPECT_EQ(written, c.written) << std::hex << c.states;
         Tree loaded(TreeKind::Objects);
-        ASSERT_EQ(data::LoadTree(loaded, bytes), std::nullopt);
+        ASSERT_EQ(support::ErrorOf(data::LoadTree(loaded, bytes)), std::nullopt);
         EXPECT_EQ(loaded.First()->States(), c.written) << std::hex << c.states;
     }
 }
@@ -184,7 +185,8 @@ TEST(TreeFile, OtherTextTagsAreRead) {
         payload += WideText("");
     payload += std::string("\x03\xff\xff", 3);  // -1 sign-extended
     Tree tree(TreeKind::Persons);
-    ASSERT_EQ(data::LoadTree(tree, File(1, Block(1, Block(2, Body(0, 0x81)) + Block(4, payload)))),
+    ASSERT_EQ(support::ErrorOf(data::LoadTree(
+                  tree, File(1, Block(1, Block(2, Body(0, 0x81)) + Block(4, payload))))),
               std::nullopt);
     const data::TPersonNodeData &r = tree.First()->Person();
     EXPECT_EQ(r.Name, "Z");
@@ -197,15 +199,17 @@ TEST(TreeFile, PayloadLongerOrShorterThanTheRecord) {
     // Extra values after the record: skipped, the caption after them still read.
     std::string longer = PersonPayload("A", 4) + WideText("extra");
     Tree tree(TreeKind::Persons);
-    ASSERT_EQ(data::LoadTree(tree, File(1, Block(1, Block(2, Body(0, 0x81)) + Block(4, longer) +
-                                                        Header(3, 2) + std::string("B\0", 2)))),
+    ASSERT_EQ(support::ErrorOf(data::LoadTree(
+                  tree, File(1, Block(1, Block(2, Body(0, 0x81)) + Block(4, longer) + Header(3, 2) +
+                                             std::string("B\0", 2))))),
               std::nullopt);
     EXPECT_EQ(tree.First()->Person().Name, "B");
     EXPECT_EQ(tree.First()->Person().Kind, 4);
 
     // Only two values: the others are empty.
     const std::string shorter = WideText("A") + WideText("I1");
-    ASSERT_EQ(data::LoadTree(tree, File(1, Block(1, Block(2, Body(0, 0x81)) + Block(4, shorter)))),
+    ASSERT_EQ(support::ErrorOf(data::LoadTree(
+                  tree, File(1, Block(1, Block(2, Body(0, 0x81)) + Block(4, shorter))))),
               std::nullopt);
     EXPECT_EQ(tree.First()->Person().Info1, "I1");
     EXPECT_EQ(tree.First()->Person().Kind, 0);
@@ -213,7 +217,8 @@ TEST(TreeFile, PayloadLongerOrShorterThanTheRecord) {
 
 TEST(TreeFile, VersionOneStreamWithTwelveByteBodies) {
     Tree tree(TreeKind::Persons);
-    ASSERT_EQ(data::LoadTree(tree, ReadFixture("version1_folder.bdl")), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadTree(tree, ReadFixture("version1_folder.bdl"))),
+              std::nullopt);
     ASSERT_EQ(tree.Count(), 2u);
     const Node &folder = *tree.First();
     EXPECT_EQ(folder.Person().FolderName, Cp("Цех"));
@@ -228,7 +233,7 @@ TEST(TreeFile, SignatureUnitFourIsIgnored) {
     std::string bytes = File(1, Block(1, Block(2, Body(0, 0x81))));
     bytes[8] = 'x';
     Tree tree(TreeKind::Persons);
-    EXPECT_EQ(data::LoadTree(tree, bytes), std::nullopt);
+    EXPECT_EQ(support::ErrorOf(data::LoadTree(tree, bytes)), std::nullopt);
     EXPECT_EQ(tree.Count(), 1u);
 }
 
@@ -270,7 +275,8 @@ TEST(TreeFile, EveryLoadErrorHasItsMessage) {
         SCOPED_TRACE(support::CaseText(c));
         Tree tree(TreeKind::Persons);
         Build(tree, "old");
-        EXPECT_EQ(data::LoadTree(tree, c.bytes), std::string(c.message)) << c.name;
+        EXPECT_EQ(support::ErrorOf(data::LoadTree(tree, c.bytes)), std::string(c.message))
+            << c.name;
         EXPECT_EQ(tree.Count(), c.nodesLeft) << c.name;
         EXPECT_EQ(Find(tree, "old"), nullptr) << c.name;
     }
@@ -280,10 +286,10 @@ TEST(TreeFile, CountIsNotTrusted) {
     // A count far above the nodes present reads the nodes there are.
     Tree tree(TreeKind::Persons);
     const std::string leaf = Block(1, Block(2, Body(0, 0x81)));
-    EXPECT_EQ(data::LoadTree(tree, File(0xFFFFFFFF, leaf + leaf)), std::nullopt);
+    EXPECT_EQ(support::ErrorOf(data::LoadTree(tree, File(0xFFFFFFFF, leaf + leaf))), std::nullopt);
     EXPECT_EQ(tree.Count(), 2u);
     // A smaller count leaves the rest unread.
-    EXPECT_EQ(data::LoadTree(tree, File(1, leaf + leaf)), std::nullopt);
+    EXPECT_EQ(support::ErrorOf(data::LoadTree(tree, File(1, leaf + leaf))), std::nullopt);
     EXPECT_EQ(tree.Count(), 1u);
 }
 
@@ -294,7 +300,7 @@ TEST(TreeFile, DeepNestingLoadsAndSavesWithoutRecursion) {
         parent = &tree.Add(parent);
     const std::string bytes = data::SaveTree(tree);
     Tree loaded(TreeKind::Objects);
-    ASSERT_EQ(data::LoadTree(loaded, bytes), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadTree(loaded, bytes)), std::nullopt);
     EXPECT_EQ(loaded.Count(), 100000u);
     EXPECT_EQ(data::SaveTree(loaded), bytes);
 }
@@ -304,24 +310,25 @@ TEST(TreeFile, FilesReportTheirNameAndKeepThePreviousFile) {
     Tree tree(TreeKind::Persons);
     Build(tree, "A,B");
 
-    const data::FileResult missing = data::LoadTreeFile(tree, "base/ol.bdl");
-    ASSERT_TRUE(missing);
-    EXPECT_EQ(missing->message, "Unable to open file \"base/ol.bdl\"");
+    const io::Status missing = data::LoadTreeFile(tree, "base/ol.bdl");
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_EQ(missing.Error().message.Bytes(), "Unable to open file \"base/ol.bdl\"");
     EXPECT_EQ(Outline(tree), "A,B") << "a file that does not open leaves the tree";
 
-    const data::FileResult noFolder = data::SaveTreeFile(tree, "base/ol.bdl");
-    ASSERT_TRUE(noFolder);
-    EXPECT_EQ(noFolder->message, "Unable to create file \"base/ol.bdl\"");
+    const io::Status noFolder = data::SaveTreeFile(tree, "base/ol.bdl");
+    ASSERT_FALSE(noFolder.Ok());
+    EXPECT_EQ(noFolder.Error().message.Bytes(), "Unable to create file \"base/ol.bdl\"");
     EXPECT_FALSE(std::filesystem::exists("base")) << "the folder is never created";
 
-    ASSERT_EQ(data::SaveTreeFile(tree, "ol.bdl"), std::nullopt);
-    io::WriteFileAtomically("bad.bdl", "garbage!garbage!");
-    const data::FileResult bad = data::LoadTreeFile(tree, "bad.bdl");
-    ASSERT_TRUE(bad);
-    EXPECT_EQ(bad->message, data::kWrongFormat);
-    EXPECT_NE(bad->Text().find("bad.bdl"), std::string::npos);
+    ASSERT_EQ(support::ErrorOf(data::SaveTreeFile(tree, "ol.bdl")), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("bad.bdl", "garbage!garbage!")),
+              std::nullopt);
+    const io::Status bad = data::LoadTreeFile(tree, "bad.bdl");
+    ASSERT_FALSE(bad.Ok());
+    EXPECT_EQ(bad.Error().message, text::Utf8Text(data::kWrongFormat));
+    EXPECT_NE(bad.Error().Text().Bytes().find("bad.bdl"), std::string::npos);
     EXPECT_TRUE(tree.Empty());
-    ASSERT_EQ(data::LoadTreeFile(tree, "ol.bdl"), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadTreeFile(tree, "ol.bdl")), std::nullopt);
     EXPECT_EQ(Outline(tree), "A,B");
     std::size_t files = 0;
     for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("."))
@@ -351,11 +358,11 @@ TEST(TreeFile, FilesUnderACyrillicPathKeepEveryByte) {
     for (const auto &file : files) {
         const std::filesystem::path path = folder / file.name;
         SCOPED_TRACE(io::DisplayPath(path));
-        ASSERT_EQ(io::WriteFileAtomically(path, file.bytes), "");
+        ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically(path, file.bytes)), std::nullopt);
         Tree tree(file.kind);
-        ASSERT_EQ(data::LoadTreeFile(tree, path), std::nullopt);
-        ASSERT_EQ(data::SaveTreeFile(tree, path), std::nullopt);
-        EXPECT_EQ(io::ReadWholeFile(path).bytes, file.bytes);
+        ASSERT_EQ(support::ErrorOf(data::LoadTreeFile(tree, path)), std::nullopt);
+        ASSERT_EQ(support::ErrorOf(data::SaveTreeFile(tree, path)), std::nullopt);
+        EXPECT_EQ(support::BytesOf(io::ReadWholeFile(path)), file.bytes);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/format/tree_file.h"
 #include "core/io/input_file.h"
+#include "result_text.h"
 #include "stream_bytes.h"
 #include "test_text.h"
 #include "tree_builder.h"
@@ -54,7 +55,7 @@ class Pieces : public io::ByteSource {
 
 std::optional<std::string> LoadStreamed(Tree &tree, Pieces &source) {
     data::ByteReader in(source);
-    return data::LoadTree(tree, in);
+    return support::ErrorOf(data::LoadTree(tree, in));
 }
 
 // Persons with texts of every length, one of them longer than the buffer.
@@ -103,7 +104,8 @@ TEST(TreeStream, EveryFaultIsTheSameAsFromMemory) {
     };
     for (const std::string &bytes : cases) {
         Tree fromMemory(TreeKind::Persons);
-        const std::optional<std::string> expected = data::LoadTree(fromMemory, bytes);
+        const std::optional<std::string> expected =
+            support::ErrorOf(data::LoadTree(fromMemory, bytes));
         for (std::size_t piece : {std::size_t{3}, SIZE_MAX}) {
             Pieces source(bytes, piece);
             Tree streamed(TreeKind::Persons);
@@ -154,9 +156,9 @@ TEST(TreeStream, ABlockLargerThanTheBufferIsSkippedUnread) {
 TEST(TreeStream, FilesAreStreamed) {
     ScratchFolder scratch;
     const std::string bytes = LargePersons();
-    ASSERT_EQ(io::WriteFileAtomically("ol.bdl", bytes), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("ol.bdl", bytes)), std::nullopt);
     Tree tree(TreeKind::Persons);
-    ASSERT_EQ(data::LoadTreeFile(tree, "ol.bdl"), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadTreeFile(tree, "ol.bdl")), std::nullopt);
     EXPECT_EQ(data::SaveTree(tree), bytes);
 }
 

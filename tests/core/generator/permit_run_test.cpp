@@ -661,7 +661,7 @@ TEST(PermitRun, MissingFolderIsReportedAndNeverCreated) {
     EXPECT_EQ(result.Outcome, RunOutcome::WriteFailed);
     EXPECT_FALSE(opened);
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / u8"Наряды"));
-    const std::string error = support::U8(result.Error);
+    const std::string error = result.Error.Text().Bytes();
     EXPECT_NE(error.find("Нaряд-дoпуcк.rtf"), std::string::npos) << error;
     EXPECT_NE(error.find("нет такого файла или папки"), std::string::npos) << error;
     EXPECT_EQ(result.Brg_Table, input.Entries.Brg_Table);

@@ -10,6 +10,7 @@
 #include "case_text.h"
 #include "core/io/file_replace.h"
 #include "ordinary_user.h"
+#include "result_text.h"
 #include "test_text.h"
 
 #ifdef _WIN32
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 using data_test::ScratchFolder;
 
 std::string Contents(const fs::path &file) {
-    return io::ReadWholeFile(file).bytes.value_or("<unreadable>");
+    return support::BytesOf(io::ReadWholeFile(file)).value_or("<unreadable>");
 }
 
 std::size_t EntriesIn(const fs::path &folder) {
@@ -61,12 +62,14 @@ TEST(Files, ReasonsAreRussian) {
 TEST(Files, AFolderWhereTheFileShouldBeIsReportedInRussian) {
     ScratchFolder scratch;
     fs::create_directory("ol.bdl");
-    const std::string error = io::WriteFileAtomically("ol.bdl", "new");
+    const std::string error =
+        support::ErrorOf(io::WriteFileAtomically("ol.bdl", "new")).value_or("");
     EXPECT_NE(error.find("\"ol.bdl\": это папка, а не файл."), std::string::npos) << error;
     EXPECT_EQ(EntriesIn("."), 1u);
-    const io::ReadResult read = io::ReadWholeFile("ol.bdl");
-    EXPECT_FALSE(read.bytes);
-    EXPECT_NE(read.error.find("это папка, а не файл"), std::string::npos) << read.error;
+    const io::Result<std::string> read = io::ReadWholeFile("ol.bdl");
+    EXPECT_FALSE(read.Ok());
+    const std::string readError = support::ErrorOf(read).value_or("");
+    EXPECT_NE(readError.find("это папка, а не файл"), std::string::npos) << readError;
 }
 
 // What a killed save left beside a file goes with the next successful save
@@ -90,16 +93,18 @@ TEST(Files, ASuccessfulSaveRemovesItsOwnOldLeftovers) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
-        ASSERT_EQ(io::WriteFileAtomically(c.name, "left over"), "");
+        ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically(c.name, "left over")), std::nullopt);
         fs::last_write_time(c.name, old);
     }
 #ifndef _WIN32  // Windows sets no time on a folder this way
     fs::create_directory("db.1111111111111111.tmp");
     fs::last_write_time("db.1111111111111111.tmp", old);
 #endif
-    ASSERT_EQ(io::WriteFileAtomically("db.2222222222222222.tmp", "a save going on"), "");
+    ASSERT_EQ(
+        support::ErrorOf(io::WriteFileAtomically("db.2222222222222222.tmp", "a save going on")),
+        std::nullopt);
 
-    ASSERT_EQ(io::WriteFileAtomically("db", "saved"), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("db", "saved")), std::nullopt);
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(fs::exists(c.name), !c.removed) << c.name;
@@ -131,7 +136,7 @@ mode_t ModeOf(const fs::path &file) {
 }
 
 void MakeFile(const fs::path &file, const std::string &bytes, mode_t mode) {
-    ASSERT_EQ(io::WriteFileAtomically(file, bytes), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically(file, bytes)), std::nullopt);
     ASSERT_EQ(::chmod(file.c_str(), mode), 0);
 }
 
@@ -144,7 +149,7 @@ TEST(Files, SavedFileKeepsItsMode) {
     ScratchFolder scratch;
     for (mode_t mode : {0600, 0640, 0664, 0700, 0604}) {
         MakeFile("db", "old", mode);
-        ASSERT_EQ(io::WriteFileAtomically("db", "new"), "");
+        ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("db", "new")), std::nullopt);
         EXPECT_EQ(ModeOf("db"), mode) << std::oct << mode;
         EXPECT_EQ(Contents("db"), "new");
     }
@@ -154,7 +159,7 @@ TEST(Files, SavedFileKeepsItsMode) {
 TEST(Files, NewFileGetsTheModeOfAnOrdinaryCreation) {
     ScratchFolder scratch;
     const mode_t previous = ::umask(027);
-    const std::string error = io::WriteFileAtomically("new", "x");
+    const std::string error = support::ErrorOf(io::WriteFileAtomically("new", "x")).value_or("");
     ::umask(previous);
     ASSERT_EQ(error, "");
     EXPECT_EQ(ModeOf("new"), 0640u);
@@ -166,7 +171,7 @@ TEST(Files, SavedFileKeepsItsOwnerAndGroup) {
     ScratchFolder scratch;
     MakeFile("db", "old", 0640);
     ASSERT_EQ(::chown("db", 65534, 65534), 0);
-    ASSERT_EQ(io::WriteFileAtomically("db", "new"), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("db", "new")), std::nullopt);
     struct stat st {};
     ASSERT_EQ(::stat("db", &st), 0);
     EXPECT_EQ(st.st_uid, 65534u);
@@ -184,9 +189,10 @@ TEST(Files, ReadOnlyFileIsNotReplaced) {
             mode_t mode;
         };
         for (const Case c : {Case{"mine-0444", 0444}, Case{"mine-0400", 0400}}) {
-            if (!io::WriteFileAtomically(c.name, "old").empty() || ::chmod(c.name, c.mode) != 0)
+            if (!io::WriteFileAtomically(c.name, "old").Ok() || ::chmod(c.name, c.mode) != 0)
                 return "cannot prepare " + std::string(c.name);
-            const std::string error = io::WriteFileAtomically(c.name, "new");
+            const std::string error =
+                support::ErrorOf(io::WriteFileAtomically(c.name, "new")).value_or("");
             if (error !=
                 "Не удалось записать файл \"" + std::string(c.name) + "\": файл защищён от записи.")
                 return std::string(c.name) + " gave: " + error;
@@ -208,7 +214,8 @@ TEST(Files, AnotherUsersFileInASharedFolderIsNotReplaced) {
     SharedScratch scratch;
     MakeFile("theirs", "old", 0644);  // root's file, readable by all
     const io_test::UserRun run = io_test::AsOrdinaryUser([]() -> std::string {
-        const std::string error = io::WriteFileAtomically("theirs", "new");
+        const std::string error =
+            support::ErrorOf(io::WriteFileAtomically("theirs", "new")).value_or("");
         if (error.find("защищён от записи") == std::string::npos)
             return "gave: " + error;
         return {};
@@ -232,18 +239,20 @@ TEST(Files, FolderWithoutWritePermissionIsWrittenInPlace) {
     ::chmod("locked", 0555);
     const io_test::UserRun run = io_test::AsOrdinaryUser([]() -> std::string {
         for (const char *bytes : {"new, longer contents", "short"}) {
-            const std::string error = io::WriteFileAtomically("locked/db", bytes);
+            const std::string error =
+                support::ErrorOf(io::WriteFileAtomically("locked/db", bytes)).value_or("");
             if (!error.empty())
                 return "gave: " + error;
             if (Contents("locked/db") != bytes)
                 return "holds: " + Contents("locked/db");
         }
-        std::string error = io::WriteFileAtomically("locked/new", "x");
+        std::string error =
+            support::ErrorOf(io::WriteFileAtomically("locked/new", "x")).value_or("");
         if (error != "Не удалось создать файл \"locked/new\": доступ запрещён.")
             return "a new file gave: " + error;
         if (!io_test::MayChangeOwners())
             return {};
-        error = io::WriteFileAtomically("locked/theirs", "x");
+        error = support::ErrorOf(io::WriteFileAtomically("locked/theirs", "x")).value_or("");
         if (error != "Не удалось записать файл \"locked/theirs\": файл защищён от записи.")
             return "another user's file gave: " + error;
         return {};
@@ -296,7 +305,7 @@ TEST(Files, FailedWriteKeepsTheOldFileAndRemovesTheTemporaryOne) {
     ScratchFolder scratch;
     MakeFile("db", "old contents", 0644);
     EXPECT_TRUE(WithFileSizeLimit(4, [] {
-        return io::WriteFileAtomically("db", std::string(100, 'x')) ==
+        return support::ErrorOf(io::WriteFileAtomically("db", std::string(100, 'x'))) ==
                "Не удалось записать файл \"db\": файл слишком велик.";
     })) << "wrong message or no failure";
     EXPECT_EQ(Contents("db"), "old contents");
@@ -312,13 +321,13 @@ TEST(Files, SymbolicLinksStayLinksAndTheirTargetIsWritten) {
     fs::create_symlink("link2", "base/ol.bdl");          // a chain of two links
     fs::create_symlink("../real/new.bdl", "base/dangling");
 
-    ASSERT_EQ(io::WriteFileAtomically("base/ol.bdl", "new"), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("base/ol.bdl", "new")), std::nullopt);
     EXPECT_TRUE(fs::is_symlink("base/ol.bdl"));
     EXPECT_TRUE(fs::is_symlink("base/link2"));
     EXPECT_EQ(Contents("real/ol.bdl"), "new");
     EXPECT_EQ(ModeOf("real/ol.bdl"), 0600u);
 
-    ASSERT_EQ(io::WriteFileAtomically("base/dangling", "created"), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("base/dangling", "created")), std::nullopt);
     EXPECT_TRUE(fs::is_symlink("base/dangling"));
     EXPECT_EQ(Contents("real/new.bdl"), "created");
     EXPECT_EQ(EntriesIn("base"), 3u);
@@ -326,7 +335,7 @@ TEST(Files, SymbolicLinksStayLinksAndTheirTargetIsWritten) {
 
     fs::create_symlink("loop-b", "loop-a");
     fs::create_symlink("loop-a", "loop-b");
-    EXPECT_EQ(io::WriteFileAtomically("loop-a", "x"),
+    EXPECT_EQ(support::ErrorOf(io::WriteFileAtomically("loop-a", "x")),
               "Не удалось создать файл \"loop-a\": слишком много символических ссылок.");
     EXPECT_TRUE(fs::is_symlink("loop-a"));
 }
@@ -349,7 +358,7 @@ TEST(Files, TemporaryFilesAreCreatedExclusively) {
     EXPECT_EQ(ModeOf(name), 0600u) << "private until it takes the target's mode";
 
     // A save beside such left-overs writes the file itself and leaves them.
-    ASSERT_EQ(io::WriteFileAtomically("db", "saved"), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("db", "saved")), std::nullopt);
     EXPECT_EQ(Contents("db"), "saved");
     EXPECT_EQ(Contents("db.0000000000000001.tmp"), "left by a killed program");
     EXPECT_EQ(EntriesIn("."), 5u);
@@ -362,11 +371,11 @@ TEST(Files, TemporaryFilesAreCreatedExclusively) {
 
 TEST(Files, ReadOnlyFileIsNotReplaced) {
     ScratchFolder scratch;
-    ASSERT_EQ(io::WriteFileAtomically("db", "old"), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("db", "old")), std::nullopt);
     // Sets the file's read-only attribute.
     fs::permissions("db", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    EXPECT_EQ(io::WriteFileAtomically("db", "new"),
+    EXPECT_EQ(support::ErrorOf(io::WriteFileAtomically("db", "new")),
               "Не удалось записать файл \"db\": файл защищён от записи.");
     fs::permissions("db", fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(Contents("db"), "old");
@@ -375,7 +384,9 @@ TEST(Files, ReadOnlyFileIsNotReplaced) {
 
 TEST(Files, TemporaryFilesAreCreatedExclusively) {
     ScratchFolder scratch;
-    ASSERT_EQ(io::WriteFileAtomically("db.0000000000000001.tmp", "left by a killed program"), "");
+    ASSERT_EQ(support::ErrorOf(
+                  io::WriteFileAtomically("db.0000000000000001.tmp", "left by a killed program")),
+              std::nullopt);
     std::uint64_t next = 0;
     const auto random = [&next] { return ++next; };
     fs::path name;
@@ -385,7 +396,7 @@ TEST(Files, TemporaryFilesAreCreatedExclusively) {
     EXPECT_EQ(name, "db.0000000000000002.tmp");
     EXPECT_EQ(Contents("db.0000000000000001.tmp"), "left by a killed program");
 
-    ASSERT_EQ(io::WriteFileAtomically("db", "saved"), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("db", "saved")), std::nullopt);
     EXPECT_EQ(Contents("db"), "saved");
     EXPECT_EQ(EntriesIn("."), 3u);
 }
@@ -393,11 +404,11 @@ TEST(Files, TemporaryFilesAreCreatedExclusively) {
 // As a word processor holds the document it shows.
 TEST(Files, FileHeldOpenWithoutSharingIsNotReplaced) {
     ScratchFolder scratch;
-    ASSERT_EQ(io::WriteFileAtomically("db", "old"), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("db", "old")), std::nullopt);
     const HANDLE held = CreateFileW(L"db", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const std::string error = io::WriteFileAtomically("db", "new");
+    const std::string error = support::ErrorOf(io::WriteFileAtomically("db", "new")).value_or("");
     CloseHandle(held);
     EXPECT_TRUE(error.starts_with("Не удалось записать файл \"db\": ")) << error;
     EXPECT_TRUE(HasCyrillic(error.substr(error.find(": ")))) << error;

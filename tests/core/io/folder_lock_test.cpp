@@ -10,6 +10,7 @@
 #include "core/io/file_replace.h"
 #include "core/io/file_stamp.h"
 #include "core/io/files.h"
+#include "result_text.h"
 #include "test_text.h"
 #include "watchdog.h"
 
@@ -122,14 +123,14 @@ TEST(FolderLock, TheLockFileGoesWithTheLock) {
 TEST(FileStamp, TellsEverySaveFromTheLastOne) {
     ScratchFolder scratch;
     EXPECT_FALSE(io::StampOf("db"));
-    ASSERT_EQ(io::WriteFileAtomically("db", "first"), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("db", "first")), std::nullopt);
     const std::optional<io::FileStamp> first = io::StampOf("db");
     ASSERT_TRUE(first);
     EXPECT_EQ(io::StampOf("db"), first) << "nothing changed";
     EXPECT_EQ(first->size, 5u);
 
     // The same size and contents, saved again by another copy.
-    ASSERT_EQ(io::WriteFileAtomically("db", "first"), "");
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("db", "first")), std::nullopt);
     const std::optional<io::FileStamp> second = io::StampOf("db");
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);

@@ -8,6 +8,7 @@
 
 #include "case_text.h"
 #include "core/io/files.h"
+#include "result_text.h"
 #include "test_text.h"
 #include "watchdog.h"
 
@@ -44,13 +45,13 @@ void MakeSparse(const fs::path &file, std::uintmax_t size) {
 TEST(ReadChecks, ARegularFileAndALinkToItAreRead) {
     ScratchFolder scratch;
     Write("db", "bytes");
-    const io::ReadResult read = io::ReadWholeFile("db", 5);
-    EXPECT_EQ(read.bytes, "bytes");
-    EXPECT_EQ(read.failure, ReadFailure::None);
-    EXPECT_EQ(io::CheckBeforeReading("db", 5).failure, ReadFailure::None);
+    const io::Result<std::string> read = io::ReadWholeFile("db", 5);
+    EXPECT_EQ(support::BytesOf(read), "bytes");
+    EXPECT_EQ(io::ReadFailureOf(read), ReadFailure::None);
+    EXPECT_EQ(io::ReadFailureOf(io::CheckBeforeReading("db", 5)), ReadFailure::None);
 #ifndef _WIN32
     fs::create_symlink("db", "link");
-    EXPECT_EQ(io::ReadWholeFile("link", 5).bytes, "bytes");
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("link", 5)), "bytes");
 #endif
 }
 
@@ -61,18 +62,20 @@ TEST(ReadChecks, AFileLargerThanTheBoundIsRefusedUnread) {
     const std::uintmax_t size = (std::uintmax_t{4} << 30) + 1;
     MakeSparse("big.bdl", size);
     const io_test::Watchdog watchdog("reading a 4 GiB file", std::chrono::seconds(10));
-    const io::ReadResult read = io::ReadWholeFile("big.bdl", 1000);
-    EXPECT_FALSE(read.bytes);
-    EXPECT_EQ(read.failure, ReadFailure::TooLarge);
-    EXPECT_EQ(read.error,
+    const io::Result<std::string> read = io::ReadWholeFile("big.bdl", 1000);
+    EXPECT_FALSE(support::BytesOf(read));
+    EXPECT_EQ(io::ReadFailureOf(read), ReadFailure::TooLarge);
+    EXPECT_EQ(support::ErrorOf(read).value_or(""),
               "Не удалось открыть файл \"big.bdl\": файл слишком велик (4 294 967 297 байт, а "
               "можно не больше 1 000 байт).");
-    EXPECT_EQ(io::CheckBeforeReading("big.bdl", 1000).error, read.error);
-    EXPECT_EQ(io::CheckBeforeReading("big.bdl", size).failure, ReadFailure::None);
+    EXPECT_EQ(support::ErrorOf(io::CheckBeforeReading("big.bdl", 1000)),
+              support::ErrorOf(read).value_or(""));
+    EXPECT_EQ(io::ReadFailureOf(io::CheckBeforeReading("big.bdl", size)), ReadFailure::None);
 
     Write("edge", std::string(1000, 'x'));
-    EXPECT_EQ(io::ReadWholeFile("edge", 1000).bytes->size(), 1000u) << "the bound itself is read";
-    EXPECT_EQ(io::ReadWholeFile("edge", 999).failure, ReadFailure::TooLarge);
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("edge", 1000))->size(), 1000u)
+        << "the bound itself is read";
+    EXPECT_EQ(io::ReadFailureOf(io::ReadWholeFile("edge", 999)), ReadFailure::TooLarge);
 }
 
 TEST(ReadChecks, MissingFileAndFolder) {
@@ -91,33 +94,34 @@ TEST(ReadChecks, MissingFileAndFolder) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
-        const io::ReadResult read = io::ReadWholeFile(c.name);
-        EXPECT_FALSE(read.bytes) << c.name;
-        EXPECT_EQ(read.failure, c.failure) << c.name;
-        EXPECT_EQ(read.error, c.error) << c.name;
-        const io::ReadCheck check = io::CheckBeforeReading(c.name, io::kNoSizeLimit);
-        EXPECT_EQ(check.failure, c.failure) << c.name;
-        EXPECT_EQ(check.error, c.error) << c.name;
+        const io::Result<std::string> read = io::ReadWholeFile(c.name);
+        EXPECT_FALSE(support::BytesOf(read)) << c.name;
+        EXPECT_EQ(io::ReadFailureOf(read), c.failure) << c.name;
+        EXPECT_EQ(support::ErrorOf(read).value_or(""), c.error) << c.name;
+        const io::Status check = io::CheckBeforeReading(c.name, io::kNoSizeLimit);
+        EXPECT_EQ(io::ReadFailureOf(check), c.failure) << c.name;
+        EXPECT_EQ(support::ErrorOf(check).value_or(""), c.error) << c.name;
     }
 }
 
 TEST(ReadChecks, ACopyGoesToANewFileOnly) {
     ScratchFolder scratch;
     Write("db", "old contents");
-    ASSERT_EQ(io::CopyToNewFile("db", "db.bak", 100), "");
-    EXPECT_EQ(io::ReadWholeFile("db.bak").bytes, "old contents");
+    ASSERT_EQ(support::ErrorOf(io::CopyToNewFile("db", "db.bak", 100)), std::nullopt);
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("db.bak")), "old contents");
     Write("kept", "kept");
-    EXPECT_EQ(io::CopyToNewFile("db", "kept", 100),
+    EXPECT_EQ(support::ErrorOf(io::CopyToNewFile("db", "kept", 100)),
               "Не удалось создать файл \"kept\": файл уже существует.");
-    EXPECT_EQ(io::ReadWholeFile("kept").bytes, "kept");
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("kept")), "kept");
 
     fs::create_directory("folder");
-    EXPECT_EQ(io::CopyToNewFile("folder", "folder.bak", 100),
+    EXPECT_EQ(support::ErrorOf(io::CopyToNewFile("folder", "folder.bak", 100)),
               "Не удалось открыть файл \"folder\": это папка, а не файл.");
-    EXPECT_EQ(io::CopyToNewFile("db", "none/db.bak", 100),
+    EXPECT_EQ(support::ErrorOf(io::CopyToNewFile("db", "none/db.bak", 100)),
               "Не удалось создать файл \"none/db.bak\": нет такого файла или папки.");
     MakeSparse("big", 1u << 20);
-    EXPECT_TRUE(Contains(io::CopyToNewFile("big", "big.bak", 1000), "файл слишком велик"));
+    EXPECT_TRUE(Contains(support::ErrorOf(io::CopyToNewFile("big", "big.bak", 1000)).value_or(""),
+                         "файл слишком велик"));
     EXPECT_FALSE(fs::exists("folder.bak"));
     EXPECT_FALSE(fs::exists("big.bak"));
 }
@@ -167,14 +171,16 @@ TEST(ReadChecks, AnythingButARegularFileIsRefusedAtOnce) {
         SCOPED_TRACE(support::CaseText(c));
         const std::string error = "Не удалось открыть файл \"" + std::string(c.name) +
                                   "\": не является обычным файлом (" + c.kind + ").";
-        const io::ReadResult read = io::ReadWholeFile(c.name);
-        EXPECT_FALSE(read.bytes) << c.name;
-        EXPECT_EQ(read.failure, ReadFailure::NotAFile) << c.name;
-        EXPECT_EQ(read.error, error) << c.name;
-        const io::ReadCheck check = io::CheckBeforeReading(c.name, io::kNoSizeLimit);
-        EXPECT_EQ(check.failure, ReadFailure::NotAFile) << c.name;
-        EXPECT_EQ(check.error, error) << c.name;
-        EXPECT_EQ(io::CopyToNewFile(c.name, std::string(c.name) + ".bak", io::kNoSizeLimit), error);
+        const io::Result<std::string> read = io::ReadWholeFile(c.name);
+        EXPECT_FALSE(support::BytesOf(read)) << c.name;
+        EXPECT_EQ(io::ReadFailureOf(read), ReadFailure::NotAFile) << c.name;
+        EXPECT_EQ(support::ErrorOf(read).value_or(""), error) << c.name;
+        const io::Status check = io::CheckBeforeReading(c.name, io::kNoSizeLimit);
+        EXPECT_EQ(io::ReadFailureOf(check), ReadFailure::NotAFile) << c.name;
+        EXPECT_EQ(support::ErrorOf(check).value_or(""), error) << c.name;
+        EXPECT_EQ(support::ErrorOf(
+                      io::CopyToNewFile(c.name, std::string(c.name) + ".bak", io::kNoSizeLimit)),
+                  error);
         EXPECT_FALSE(fs::exists(std::string(c.name) + ".bak")) << c.name;
     }
 }
@@ -188,7 +194,7 @@ TEST(ReadChecks, AFifoWithAWriterIsRefusedToo) {
     const int writer = ::open("fifo", O_WRONLY | O_NONBLOCK);
     ASSERT_GE(writer, 0);
     ASSERT_EQ(::write(writer, "data", 4), 4);
-    EXPECT_EQ(io::ReadWholeFile("fifo").failure, ReadFailure::NotAFile);
+    EXPECT_EQ(io::ReadFailureOf(io::ReadWholeFile("fifo")), ReadFailure::NotAFile);
     char left[8];
     EXPECT_EQ(::read(reader, left, sizeof left), 4) << "nothing was taken out of it";
     ::close(writer);
@@ -204,18 +210,22 @@ TEST(ReadChecks, PipesAndDevicesAreRefusedAtOnce) {
         CreateNamedPipeW(pipeName, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr);
     ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
     const io_test::Watchdog watchdog("reading a pipe or a device");
-    const io::ReadResult read = io::ReadWholeFile(pipeName);
-    EXPECT_FALSE(read.bytes);
-    EXPECT_EQ(read.failure, ReadFailure::NotAFile);
-    EXPECT_TRUE(Contains(read.error, "не является обычным файлом (это канал)")) << read.error;
+    const io::Result<std::string> read = io::ReadWholeFile(pipeName);
+    EXPECT_FALSE(support::BytesOf(read));
+    EXPECT_EQ(io::ReadFailureOf(read), ReadFailure::NotAFile);
+    EXPECT_TRUE(
+        Contains(support::ErrorOf(read).value_or(""), "не является обычным файлом (это канал)"))
+        << support::ErrorOf(read).value_or("");
     CloseHandle(pipe);
-    const io::ReadResult device = io::ReadWholeFile("NUL");
-    EXPECT_FALSE(device.bytes);
-    EXPECT_EQ(device.failure, ReadFailure::NotAFile) << device.error;
-    EXPECT_TRUE(Contains(device.error, "не является обычным файлом (это устройство)"))
-        << device.error;
+    const io::Result<std::string> device = io::ReadWholeFile("NUL");
+    EXPECT_FALSE(support::BytesOf(device));
+    EXPECT_EQ(io::ReadFailureOf(device), ReadFailure::NotAFile)
+        << support::ErrorOf(device).value_or("");
+    EXPECT_TRUE(Contains(support::ErrorOf(device).value_or(""),
+                         "не является обычным файлом (это устройство)"))
+        << support::ErrorOf(device).value_or("");
     // The console: refused too (Wine cannot even open it here).
-    EXPECT_FALSE(io::ReadWholeFile("CON").bytes);
+    EXPECT_FALSE(support::BytesOf(io::ReadWholeFile("CON")));
 }
 
 #endif

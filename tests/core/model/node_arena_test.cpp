@@ -8,6 +8,7 @@
 
 #include "core/format/tree_file.h"
 #include "core/model/tree.h"
+#include "result_text.h"
 #include "tree_builder.h"
 
 namespace {
@@ -75,11 +76,11 @@ TEST(NodeArena, ReloadsAndEmptiedTreesGiveTheirMemoryBack) {
     const std::string saved = data::SaveTree(source);
 
     data::Tree tree(data::TreeKind::Objects);
-    ASSERT_EQ(data::LoadTree(tree, saved), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadTree(tree, saved)), std::nullopt);
     const std::size_t once = tree.ArenaBytes();
     EXPECT_GT(once, 5u * 300);
     for (int i = 0; i < 20; ++i)
-        ASSERT_EQ(data::LoadTree(tree, saved), std::nullopt);
+        ASSERT_EQ(support::ErrorOf(data::LoadTree(tree, saved)), std::nullopt);
     EXPECT_EQ(tree.ArenaBytes(), once) << "a reload keeps nothing of the tree it replaces";
     EXPECT_EQ(tree.First()->Object().Measures, std::string(300, 'm'));
     tree.Clear();

@@ -11,6 +11,7 @@
 #include "core/format/tree_file.h"
 #include "core/model/node_arena.h"
 #include "core/model/tree.h"
+#include "result_text.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST(RecordText, RecordsTakenFromALoadedTreeOutliveIt) {
     std::unique_ptr<data::TPersonNodeData> taken;
     {
         data::Tree loaded(data::TreeKind::Persons);
-        ASSERT_EQ(data::LoadTree(loaded, saved), std::nullopt);
+        ASSERT_EQ(support::ErrorOf(data::LoadTree(loaded, saved)), std::nullopt);
         copy = loaded.First()->Person();
         moved = std::move(loaded.First()->Person());
         taken = std::make_unique<data::TPersonNodeData>(std::move(loaded.First()->Person()));

@@ -4,6 +4,7 @@
 
 #include "case_text.h"
 #include "core/format/tree_file.h"
+#include "result_text.h"
 #include "test_text.h"
 
 namespace {
@@ -127,7 +128,7 @@ TEST_F(TreeSearch, AReloadedTreeHasNoneOfTheOldHits) {
     progress.SearchChanged = true;
     Next("иванов");
     Next("иванов");
-    ASSERT_EQ(data::LoadTree(tree, data::SaveTree(tree)), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadTree(tree, data::SaveTree(tree))), std::nullopt);
     // The walk starts at the first node, past the index last shown.
     const data::Node *hit = Next("иванов");
     ASSERT_NE(hit, nullptr);

@@ -6,6 +6,7 @@
 
 #include "case_text.h"
 #include "core/format/tree_file.h"
+#include "result_text.h"
 #include "tree_builder.h"
 
 namespace {
@@ -243,7 +244,7 @@ TEST(Tree, LoadingIsOneResetForTheObserver) {
     Build(tree, "X");
     Recorder recorder;
     tree.SetObserver(&recorder);
-    ASSERT_EQ(data::LoadTree(tree, bytes), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::LoadTree(tree, bytes)), std::nullopt);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"r", "r."}));
     EXPECT_EQ(Outline(tree), "A(B),C");
 }

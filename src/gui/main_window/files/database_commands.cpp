@@ -10,6 +10,7 @@
 #include "gui/main_window/files/files_area.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/qt_path.h"
+#include "gui/qt/qt_text.h"
 
 QString FilesArea::AskFileName(FileQuestion question, const QString &filter) {
     if (askFile_)
@@ -29,10 +30,9 @@ data::ChooseFile FilesArea::Chooser(FileQuestion question, const QString &filter
     };
 }
 
-void FilesArea::ReportFileError(const data::FileResult &error) {
-    if (error) {
-        ShowWarning(&form_, QStringLiteral("Внимание!"), QString::fromStdString(error->Text()));
-    }
+void FilesArea::ReportFileError(const io::Status &done) {
+    if (!done.Ok())
+        ShowWarning(&form_, QStringLiteral("Внимание!"), FromUtf8(done.Error().Text()));
 }
 
 void FilesArea::SaveBoth() {
@@ -68,11 +68,13 @@ void FilesArea::Import() {
         AskFileName(FileQuestion::Open, QStringLiteral("БД программы Korvel (*.svg)"));
     if (name.isEmpty())
         return;
-    const data::ImportResult result = data::ImportFile(db_, PathFromQt(name));
-    ReportFileError(result.error);
-    if (!result.notice.empty()) {
-        ShowInformation(&form_, QStringLiteral("Импорт"), QString::fromStdString(result.notice));
+    const io::Result<data::Imported> imported = data::ImportFile(db_, PathFromQt(name));
+    if (!imported.Ok()) {
+        ReportFileError(imported.Error());
+        return;
     }
+    if (!imported->notice.Empty())
+        ShowInformation(&form_, QStringLiteral("Импорт"), FromUtf8(imported->notice));
 }
 
 void FilesArea::ExportHtml() {

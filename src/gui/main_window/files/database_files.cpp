@@ -24,16 +24,12 @@ namespace {
 constexpr data::DatabaseFile kLoadOrder[] = {
     data::DatabaseFile::Objects, data::DatabaseFile::Persons, data::DatabaseFile::State};
 
-QString Message(const data::FileError &error) {
-    return QString::fromStdString(error.Text());
+QString Message(const io::Failure &error) {
+    return FromUtf8(error.Text());
 }
 
 QString DisplayName(data::DatabaseFile file) {
     return ShownPath(data::PathOf(file));
-}
-
-QString FromUtf8(const std::string &text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Whether the program may replace what stands at a database's place, after
@@ -142,19 +138,19 @@ void FilesArea::LoadAtStartUp(data::DatabaseFile file) {
 void FilesArea::Reload(data::DatabaseFile file) {
     ForgetDepthLimit();
     const std::optional<io::FileStamp> stamp = io::StampOf(data::PathOf(file));
-    const data::FileResult error = data::LoadDatabaseFile(db_, file);
-    if (error && IsOpenFailure(*error, file)) {
+    const io::Status loaded = data::LoadDatabaseFile(db_, file);
+    if (!loaded.Ok() && IsOpenFailure(loaded.Error(), file)) {
         // The tree keeps every node and change: a later save loses nothing.
-        ShowWarning(
-            &form_, QStringLiteral("Внимание!"),
-            QStringLiteral("Файл не загружен, база осталась как была.\n") + Message(*error));
+        ShowWarning(&form_, QStringLiteral("Внимание!"),
+                    QStringLiteral("Файл не загружен, база осталась как была.\n") +
+                        Message(loaded.Error()));
         return;
     }
     onDisk_[static_cast<std::size_t>(file)] = stamp;
-    NoteLoad(file, error);
+    NoteLoad(file, loaded);
 }
 
-bool FilesArea::IsOpenFailure(const data::FileError &error, data::DatabaseFile file) {
+bool FilesArea::IsOpenFailure(const io::Failure &error, data::DatabaseFile file) {
     return error.message == data::WithFileName(data::kUnableToOpenFile, data::PathOf(file));
 }
 
@@ -178,23 +174,24 @@ void FilesArea::ReportDepthLimit(const std::filesystem::path &file) {
             .arg(TreeViewBinding::kMaxExpandedLevel));
 }
 
-void FilesArea::NoteLoad(data::DatabaseFile file, const data::FileResult &error) {
+void FilesArea::NoteLoad(data::DatabaseFile file, const io::Status &loaded) {
     ReportDepthLimit(data::PathOf(file));
     LoadState &state = loadState_[static_cast<std::size_t>(file)];
-    if (!error) {
+    if (loaded.Ok()) {
         state = LoadState::Loaded;
         return;
     }
     // Part of the file was read when it opened and nodes came out of it.
-    const bool partly = !IsOpenFailure(*error, file) && !data::TreeOf(db_, file).Empty();
+    const io::Failure &error = loaded.Error();
+    const bool partly = !IsOpenFailure(error, file) && !data::TreeOf(db_, file).Empty();
     state = partly ? LoadState::Partly : LoadState::NotLoaded;
     const bool replaceable = Replaceable(
-        io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes).failure);
+        io::ReadFailureOf(io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes)));
     ShowWarning(
         &form_, QStringLiteral("Внимание!"),
         (partly ? QStringLiteral("Файл не загружен полностью.\n")
                 : QStringLiteral("Файл не загружен.\n")) +
-            Message(*error) +
+            Message(error) +
             (replaceable
                  ? QStringLiteral("\n\nПри выходе этот файл будет перезаписан только с вашего "
                                   "согласия.")
@@ -243,18 +240,18 @@ bool FilesArea::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
     if (state == LoadState::Loaded)
         return true;
     const std::filesystem::path path = data::PathOf(file);
-    const io::ReadCheck check = io::CheckBeforeReading(path, data::kMaxDatabaseFileBytes);
-    if (check.failure == io::ReadFailure::Missing) {
+    const io::Status check = io::CheckBeforeReading(path, data::kMaxDatabaseFileBytes);
+    if (io::ReadFailureOf(check) == io::ReadFailure::Missing) {
         state = LoadState::Loaded;  // gone since: nothing to keep
         return true;
     }
-    if (check.failure != io::ReadFailure::None) {
+    if (!check.Ok()) {
         // A folder, a device or a file too large is left as it is and not
         // copied: the save could not replace it anyway, or would destroy
         // what was never read.
         errors << QStringLiteral(
                       "Файл \"%1\" не был загружен и не заменён.\n%2\nБаза не сохранена.")
-                      .arg(DisplayName(file), FromUtf8(check.error));
+                      .arg(DisplayName(file), Message(check.Error()));
         return false;
     }
     const std::filesystem::path aside = AsidePath(path);
@@ -269,10 +266,10 @@ bool FilesArea::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
         QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
     if (answer != QMessageBox::Yes)
         return false;
-    if (const std::string error = io::CopyToNewFile(path, aside, data::kMaxDatabaseFileBytes);
-        !error.empty()) {
+    if (const io::Status copied = io::CopyToNewFile(path, aside, data::kMaxDatabaseFileBytes);
+        !copied.Ok()) {
         errors << QStringLiteral("Не удалось сохранить копию \"%1\".\n%2\nБаза не сохранена.")
-                      .arg(DisplayName(file), FromUtf8(error));
+                      .arg(DisplayName(file), Message(copied.Error()));
         return false;
     }
     state = LoadState::Loaded;
@@ -288,10 +285,11 @@ bool FilesArea::MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors) {
     // loses nothing, a folder or device cannot be replaced anyway, and one
     // that holds just what the save would write (the other copy saved the
     // same) loses nothing either.
-    const io::ReadResult read = io::ReadWholeFile(path, data::kMaxDatabaseFileBytes);
-    if (read.failure != io::ReadFailure::None && read.failure != io::ReadFailure::TooLarge)
+    const io::Result<std::string> read = io::ReadWholeFile(path, data::kMaxDatabaseFileBytes);
+    const io::ReadFailure failure = io::ReadFailureOf(read);
+    if (failure != io::ReadFailure::None && failure != io::ReadFailure::TooLarge)
         return true;
-    if (read.bytes && *read.bytes == data::SaveTree(data::TreeOf(db_, file)))
+    if (read.Ok() && *read == data::SaveTree(data::TreeOf(db_, file)))
         return true;
     const auto answer = AskWarning(
         &form_, QStringLiteral("Предупреждение!"),
@@ -312,8 +310,8 @@ QStringList FilesArea::SaveDatabase(data::DatabaseFile file) {
     const std::optional<QString> failure = FailureOf([&] {
         if (!MayOverwrite(file, errors) || !MayReplaceOnDisk(file, errors))
             return;
-        if (const data::FileResult error = data::SaveDatabaseFile(db_, file)) {
-            errors << Message(*error);
+        if (const io::Status saved = data::SaveDatabaseFile(db_, file); !saved.Ok()) {
+            errors << Message(saved.Error());
             return;
         }
         onDisk_[static_cast<std::size_t>(file)] = io::StampOf(data::PathOf(file));

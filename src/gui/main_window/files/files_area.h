@@ -48,13 +48,13 @@ class FilesArea {
     // At start-up a missing file is a new, empty database.
     void LoadDatabaseAtStartUp(data::DatabaseFile file);
     void LoadAtStartUp(data::DatabaseFile file);
-    static bool IsOpenFailure(const data::FileError &error, data::DatabaseFile file);
+    static bool IsOpenFailure(const io::Failure &error, data::DatabaseFile file);
     // Tells the user when a tree view left deep branches of the file
     // collapsed (since ForgetDepthLimit).
     void ForgetDepthLimit();
     void ReportDepthLimit(const std::filesystem::path &file);
     // Remembers how a load went and tells the user when it failed.
-    void NoteLoad(data::DatabaseFile file, const data::FileResult &error);
+    void NoteLoad(data::DatabaseFile file, const io::Status &loaded);
     void StoreState();
     // Whether a file may be written: asks first (and keeps the old file
     // aside) when it failed to load; a failure to keep it goes to errors.
@@ -66,7 +66,7 @@ class FilesArea {
     // Deselects and collapses both trees and saves the objects, then the persons.
     QStringList SaveBothDatabases();
     void ReportSaveErrors(const QStringList &errors);
-    void ReportFileError(const data::FileResult &error);
+    void ReportFileError(const io::Status &done);
     QString AskFileName(FileQuestion question, const QString &filter);
     data::ChooseFile Chooser(FileQuestion question, const QString &filter);
 

@@ -113,7 +113,7 @@ void GenerationArea::Generate(TForm2 *settingsDialog) {
     form_.DOP->setEditText(FromCp1251(result.DOP));
     form_.FirstMemberText = result.FirstMemberText;
     if (result.Outcome == generator::RunOutcome::WriteFailed) {
-        QString text = QStringLiteral("Наряд не записан.\n") + FromCp1251(result.Error);
+        QString text = QStringLiteral("Наряд не записан.\n") + FromUtf8(result.Error.Text());
         if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
             text += QStringLiteral("\n\n") + gone;
         ShowWarning(&form_, QStringLiteral("Внимание!"), text);
