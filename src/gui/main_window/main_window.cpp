@@ -18,6 +18,8 @@
 #include "core/generator/permit_generator.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
+#include "gui/main_window/inserts/inserts_area.h"
+#include "gui/main_window/persons/persons_area.h"
 #include "gui/main_window/widget_config_window.h"
 #include "gui/qt/event_hook.h"
 #include "gui/qt/qt_text.h"
@@ -25,7 +27,11 @@
 #include "gui/trees/tree_view_binding.h"
 #include "platform/top_level_windows.h"
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::TopLevelWindows) {
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent),
+      persons_(std::make_unique<PersonsArea>(*this)),
+      inserts_(std::make_unique<InsertsArea>(*this)),
+      listWindows_(platform::TopLevelWindows) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корвел"));
     CreateControls();
@@ -37,31 +43,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent), listWindows_(platform::To
     ConnectPersonsAndRoles();
     ConnectObjectsAndMeasures();
     ConnectDropsInsertsAndReset();
-    ConnectSearch();
 
-    ConnectCommand(MenuItem47, &QAction::triggered, &TForm1::MenuItem47Click);
-    ConnectCommand(MenuItem17, &QAction::triggered, &TForm1::MenuItem17Click);
-    ConnectCommand(MenuItem16, &QAction::triggered, &TForm1::MenuItem16Click);
-    ConnectCommand(MenuItem5, &QAction::triggered, &TForm1::MenuItem5Click);
-    ConnectCommand(MenuItem13, &QAction::triggered, &TForm1::MenuItem13Click);
-    ConnectCommand(MenuItem14, &QAction::triggered, &TForm1::MenuItem14Click);
-    ConnectCommand(Import, &QAction::triggered, &TForm1::ImportClick);
-    ConnectCommand(MenuItem7, &QAction::triggered, &TForm1::MenuItem7Click);
     ConnectCommand(SaveVT, &QPushButton::clicked, &TForm1::SaveVTClick);
     ConnectCommand(LoadVT, &QPushButton::clicked, &TForm1::MenuItem13Click);
     ConnectCommand(SaveBox, &QPushButton::clicked, &TForm1::SaveBoxClick);
     ConnectCommand(LoadBox, &QPushButton::clicked, &TForm1::MenuItem14Click);
-    ConnectCommand(MenuItem12, &QAction::triggered, &TForm1::MenuItem12Click);
     ConnectCommand(Settings, &QPushButton::clicked, &TForm1::SettingsClick);
     ConnectCommand(SpeedButton8, &QPushButton::clicked, &TForm1::Button1Click);
     ConnectCommand(Button1, &QPushButton::clicked, &TForm1::Button1Click);
-    ConnectCommand(MenuItem6, &QAction::triggered, &TForm1::MenuItem6Click);
-    ConnectCommand(MenuItem23, &QAction::triggered, &TForm1::MenuItem23Click);
-    ConnectCommand(MenuItem20, &QAction::triggered, &TForm1::MenuItem20Click);
-    ConnectCommand(MenuItem19, &QAction::triggered, &TForm1::MenuItem19Click);
-    ConnectCommand(MenuItem49, &QAction::triggered, &TForm1::MenuItem49Click);
-    ConnectCommand(EMail, &QAction::triggered, &TForm1::EMailClick);
-    ConnectCommand(MenuItem22, &QAction::triggered, &TForm1::MenuItem22Click);
     ConnectCommand(Button15, &QPushButton::clicked, &TForm1::Button15Click);
     ConnectCommand(Button7, &QPushButton::clicked, &TForm1::Button7Click);
     ConnectCommand(Button8, &QPushButton::clicked, &TForm1::Button8Click);

@@ -11,6 +11,7 @@
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/memo_text.h"
 #include "gui/qt/qt_path.h"
 #include "gui/qt/qt_text.h"
@@ -62,9 +63,9 @@ generator::PermitEntries TForm1::PermitEntries() const {
     for (int row = 1; row <= generator::kMeasuresRows; ++row) {
         e.Obj_Table[row] = {Cell(*Obj_Table, 1, row), Cell(*Obj_Table, 2, row)};
     }
-    e.ManagerText = ManagerText;
+    e.ManagerText = persons_->ManagerText();
     e.LastObjectPath = LastObjectPath;
-    e.FirstMemberText = FirstMemberText;
+    e.FirstMemberText = persons_->FirstMemberText();
     return e;
 }
 
@@ -105,7 +106,7 @@ void TForm1::Button1Click() {
     const generator::RunResult result = generator_->Run(input, callbacks);
     RUC->setEditText(FromCp1251(result.RUC));
     DOP->setEditText(FromCp1251(result.DOP));
-    FirstMemberText = result.FirstMemberText;
+    persons_->SetFirstMemberText(result.FirstMemberText);
     if (result.Outcome == generator::RunOutcome::WriteFailed) {
         QString text = QStringLiteral("Наряд не записан.\n") + FromCp1251(result.Error);
         if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
