@@ -12,7 +12,6 @@
 #include "core/format/dates.h"
 #include "core/generator/permit_entries.h"
 #include "core/io/file_stamp.h"
-#include "core/model/brigade_record.h"
 #include "core/model/measures_rows.h"
 #include "core/model/tree_search.h"
 #include "gui/dialogs/settings_session.h"
