@@ -28,31 +28,36 @@ class PersonsArea {
     void SelectPerson(const std::string &name, const std::string &group, const std::string &text);
     void SetFolderSelected(bool folder) { folderSelected_ = folder; }
 
-    // The commands; TForm1's slots of the same names forward to them.
+    enum class Role { Manager, Admitter, Producer, Observer, Issuer };
+
+    // The commands. TForm1's slots forward to them: those of the same name,
+    // mRukClick and the like to RoleCommand, RUCCloseUp and the like to
+    // RoleLookUp, MenuItem41Click to MenuItem45Click ("Очистить ВС") to
+    // ResetRoleList, MenuItem46Click ("Назначить") to KeepLoadedBrigade.
     void NameELChange();
     void NameEL1Change();
-    void SpeedButton1Click();
-    void SpeedButton3Click();
-    void MultiClick();
-    void SpeedButton4Click();
-    void CeepChangeClick();
-    void HHintClick();
+    void SpeedButton1Click();  // add a folder
+    void SpeedButton3Click();  // add a person
+    void MultiClick();         // add a saved brigade
+    void SpeedButton4Click();  // delete the focused node
+    void CeepChangeClick();    // save the person editor into the focused node
+    void HHintClick();         // add a folder, the selection unchanged
     void VTMouseDown(Qt::MouseButton button);
     void VTMouseUp(Qt::MouseButton button, const QPoint &position);
     void VTKeyUp();
 
-    void mBrgClick();
-    enum class Role { Manager, Admitter, Producer, Observer, Issuer };
+    void mBrgClick();  // "Член бригады"
     void RoleCommand(Role role);
     // After a role combo's list has closed.
     void RoleLookUp(Role role);
-    // "Очистить ВС".
     void ResetRoleList(Role role);
-    void MenuItem46Click();
+    // The saved brigade loaded into the fields stays there: nothing is put
+    // back by the next click.
+    void KeepLoadedBrigade();
 
-    void Button3Click();
-    void Button4Click();
-    void Button2Click();
+    void Button3Click();  // "<<"
+    void Button4Click();  // "^"
+    void Button2Click();  // ">>"
     void Brg_TableSelectCell(int row);
 
   private:

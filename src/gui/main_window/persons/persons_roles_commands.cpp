@@ -170,7 +170,7 @@ void TForm1::MenuItem45Click() {
     persons_->ResetRoleList(Role::Issuer);
 }
 void TForm1::MenuItem46Click() {
-    persons_->MenuItem46Click();
+    persons_->KeepLoadedBrigade();
 }
 
 void TForm1::Button3Click() {

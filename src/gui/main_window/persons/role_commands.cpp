@@ -143,7 +143,7 @@ void PersonsArea::ResetRoleList(Role role) {
     combo.setCurrentIndex(0);
 }
 
-void PersonsArea::MenuItem46Click() {
+void PersonsArea::KeepLoadedBrigade() {
     backupTaken_ = false;
 }
 
