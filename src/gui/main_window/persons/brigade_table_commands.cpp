@@ -45,7 +45,7 @@ int PersonsArea::ScanBrigadeFor(const std::string &name, const QString &question
     });
 }
 
-void PersonsArea::Button3Click() {
+void PersonsArea::AddEditorToBrigade() {
     if (!EditorNameUsable())
         return;
     const std::string name = EditorName();
@@ -58,19 +58,19 @@ void PersonsArea::Button3Click() {
     SetMemberCells(row, name, group);
 }
 
-void PersonsArea::Button4Click() {
+void PersonsArea::SendEditorAsProducer() {
     if (!EditorNameUsable())
         return;
     form_.PRO->setEditText(FromCp1251(editor::ProducerText(EditorName(), EditorInfo())));
     form_.GRP->setEditText(form_.GR->currentText());
 }
 
-void PersonsArea::Button2Click() {
+void PersonsArea::RemoveSelectedMember() {
     data::MemberTable members = BrigadeMembers();
     editor::RemoveMember(members, brgTableRow_);
     ShowBrigadeMembers(members);
 }
 
-void PersonsArea::Brg_TableSelectCell(int row) {
+void PersonsArea::SelectBrigadeRow(int row) {
     brgTableRow_ = row;
 }

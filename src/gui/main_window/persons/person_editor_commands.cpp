@@ -12,12 +12,12 @@
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_view_binding.h"
 
-void PersonsArea::NameELChange() {
+void PersonsArea::NameEdited() {
     if (form_.NameEL1->text() != form_.NameEL->text())
         form_.NameEL1->setText(form_.NameEL->text());
 }
 
-void PersonsArea::NameEL1Change() {
+void PersonsArea::SecondNameEdited() {
     if (form_.NameEL->text() != form_.NameEL1->text())
         form_.NameEL->setText(form_.NameEL1->text());
 }
@@ -81,15 +81,15 @@ std::function<void(data::TPersonNodeData &)> NewFolder(std::string name) {
 
 }  // namespace
 
-void PersonsArea::SpeedButton1Click() {
+void PersonsArea::AddFolder() {
     AddPersonsNode(NewFolder(EditorName()), true);
 }
 
-void PersonsArea::HHintClick() {
+void PersonsArea::AddFolderKeepingSelection() {
     AddPersonsNode(NewFolder(EditorName()), false);
 }
 
-void PersonsArea::SpeedButton3Click() {
+void PersonsArea::AddPerson() {
     if (!editor::UsableEditorName(EditorName()))
         return;
     AddPersonsNode(
@@ -104,11 +104,11 @@ void PersonsArea::SpeedButton3Click() {
         true);
 }
 
-void PersonsArea::MultiClick() {
+void PersonsArea::AddBrigade() {
     AddPersonsNode([this](data::TPersonNodeData &r) { StoreBrigadeInto(r); }, true);
 }
 
-void PersonsArea::CeepChangeClick() {
+void PersonsArea::SaveEditorIntoFocused() {
     data::Node *node = form_.PersonsView().FocusedNode();
     if (node == nullptr)
         return;
@@ -130,7 +130,7 @@ void PersonsArea::CeepChangeClick() {
     form_.Databases().VT.RecordChanged(*node);
 }
 
-void PersonsArea::SpeedButton4Click() {
+void PersonsArea::DeleteFocused() {
     data::Node *node = form_.PersonsView().FocusedNode();
     if (node == nullptr)
         return;

@@ -30,35 +30,35 @@ class PersonsArea {
 
     enum class Role { Manager, Admitter, Producer, Observer, Issuer };
 
-    // The commands. TForm1's slots forward to them: those of the same name,
-    // mRukClick and the like to RoleCommand, RUCCloseUp and the like to
-    // RoleLookUp, MenuItem41Click to MenuItem45Click ("Очистить ВС") to
-    // ResetRoleList, MenuItem46Click ("Назначить") to KeepLoadedBrigade.
-    void NameELChange();
-    void NameEL1Change();
-    void SpeedButton1Click();  // add a folder
-    void SpeedButton3Click();  // add a person
-    void MultiClick();         // add a saved brigade
-    void SpeedButton4Click();  // delete the focused node
-    void CeepChangeClick();    // save the person editor into the focused node
-    void HHintClick();         // add a folder, the selection unchanged
-    void VTMouseDown(Qt::MouseButton button);
-    void VTMouseUp(Qt::MouseButton button, const QPoint &position);
-    void VTKeyUp();
+    // The commands; TForm1's slots forward to them.
+    void NameEdited();                 // NameEL: NameEL1 shows the same
+    void SecondNameEdited();           // and the other way round
+    void AddFolder();                  // SpeedButton1
+    void AddFolderKeepingSelection();  // HHint
+    void AddPerson();                  // SpeedButton3
+    void AddBrigade();                 // Multi: the permit's roles and brigade
+    void DeleteFocused();              // SpeedButton4, after a question
+    void SaveEditorIntoFocused();      // CeepChange
+    // The mouse and the keys on VT: the editor shows the focused node, a
+    // saved brigade is loaded into the permit's fields.
+    void TreeMouseDown(Qt::MouseButton button);
+    void TreeMouseUp(Qt::MouseButton button, const QPoint &position);
+    void TreeKeyUp();
 
-    void mBrgClick();  // "Член бригады"
+    // The role popup (mRuk and the like) and the look-up after a role
+    // combo's list has closed (RUCCloseUp and the like).
     void RoleCommand(Role role);
-    // After a role combo's list has closed.
     void RoleLookUp(Role role);
-    void ResetRoleList(Role role);
-    // The saved brigade loaded into the fields stays there: nothing is put
-    // back by the next click.
+    void ResetRoleList(Role role);  // "Очистить ВС"
+    // "Назначить": the saved brigade loaded into the fields stays there;
+    // nothing is put back by the next click.
     void KeepLoadedBrigade();
 
-    void Button3Click();  // "<<"
-    void Button4Click();  // "^"
-    void Button2Click();  // ">>"
-    void Brg_TableSelectCell(int row);
+    void AddSelectedToBrigade();     // mBrg, "Член бригады"
+    void AddEditorToBrigade();       // "<<"
+    void SendEditorAsProducer();     // "^"
+    void RemoveSelectedMember();     // ">>"
+    void SelectBrigadeRow(int row);  // the cell selected in Brg_Table
 
   private:
     struct RoleControls {

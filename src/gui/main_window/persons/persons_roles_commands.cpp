@@ -88,41 +88,41 @@ void TForm1::ConnectPersonsAndRoles() {
 using Role = PersonsArea::Role;
 
 void TForm1::NameELChange() {
-    persons_->NameELChange();
+    persons_->NameEdited();
 }
 void TForm1::NameEL1Change() {
-    persons_->NameEL1Change();
+    persons_->SecondNameEdited();
 }
 void TForm1::SpeedButton1Click() {
-    persons_->SpeedButton1Click();
+    persons_->AddFolder();
 }
 void TForm1::SpeedButton3Click() {
-    persons_->SpeedButton3Click();
+    persons_->AddPerson();
 }
 void TForm1::MultiClick() {
-    persons_->MultiClick();
+    persons_->AddBrigade();
 }
 void TForm1::SpeedButton4Click() {
-    persons_->SpeedButton4Click();
+    persons_->DeleteFocused();
 }
 void TForm1::CeepChangeClick() {
-    persons_->CeepChangeClick();
+    persons_->SaveEditorIntoFocused();
 }
 void TForm1::HHintClick() {
-    persons_->HHintClick();
+    persons_->AddFolderKeepingSelection();
 }
 void TForm1::VTMouseDown(Qt::MouseButton button) {
-    persons_->VTMouseDown(button);
+    persons_->TreeMouseDown(button);
 }
 void TForm1::VTMouseUp(Qt::MouseButton button, const QPoint &position) {
-    persons_->VTMouseUp(button, position);
+    persons_->TreeMouseUp(button, position);
 }
 void TForm1::VTKeyUp() {
-    persons_->VTKeyUp();
+    persons_->TreeKeyUp();
 }
 
 void TForm1::mBrgClick() {
-    persons_->mBrgClick();
+    persons_->AddSelectedToBrigade();
 }
 void TForm1::mRukClick() {
     persons_->RoleCommand(Role::Manager);
@@ -174,14 +174,14 @@ void TForm1::MenuItem46Click() {
 }
 
 void TForm1::Button3Click() {
-    persons_->Button3Click();
+    persons_->AddEditorToBrigade();
 }
 void TForm1::Button4Click() {
-    persons_->Button4Click();
+    persons_->SendEditorAsProducer();
 }
 void TForm1::Button2Click() {
-    persons_->Button2Click();
+    persons_->RemoveSelectedMember();
 }
 void TForm1::Brg_TableSelectCell(int /*col*/, int row) {
-    persons_->Brg_TableSelectCell(row);
+    persons_->SelectBrigadeRow(row);
 }

@@ -15,12 +15,12 @@
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
 
-void PersonsArea::VTMouseDown(Qt::MouseButton button) {
+void PersonsArea::TreeMouseDown(Qt::MouseButton button) {
     if (button != Qt::RightButton)
         treeClicked_ = true;
 }
 
-void PersonsArea::VTMouseUp(Qt::MouseButton button, const QPoint &position) {
+void PersonsArea::TreeMouseUp(Qt::MouseButton button, const QPoint &position) {
     for (QCheckBox *box : form_.CB)
         box->setChecked(false);
     const data::Node *hot = form_.PersonsView().Model().NodeOf(form_.VT->indexAt(position));
@@ -55,7 +55,7 @@ void PersonsArea::VTMouseUp(Qt::MouseButton button, const QPoint &position) {
         selectPerson();
 }
 
-void PersonsArea::VTKeyUp() {
+void PersonsArea::TreeKeyUp() {
     LoadFocusedPersonNode(true, true);
 }
 

@@ -90,7 +90,7 @@ void PersonsArea::RoleCommand(Role role) {
         managerText_ = selectedText_;
 }
 
-void PersonsArea::mBrgClick() {
+void PersonsArea::AddSelectedToBrigade() {
     if (form_.Brg_Table->Cells(1, 1).isEmpty())
         firstMemberText_ = selectedText_;
     const int row =
