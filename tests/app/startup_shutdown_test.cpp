@@ -17,7 +17,7 @@
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "working_folder.h"
 
 namespace {
@@ -157,7 +157,7 @@ class StartupShutdownTest : public QObject {
     }
 
     void missingBaseFolderIsReportedOnceAndNothingIsCreated() {
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         {
             TForm1 form;
             QTRY_COMPARE(catcher.texts.size(), 1);
@@ -182,7 +182,7 @@ class StartupShutdownTest : public QObject {
         WriteFixture();
         const std::string broken = "not a tree file";
         std::ofstream("base/ol.bdl", std::ios::binary) << broken;
-        MessageCatcher catcher(agree ? QMessageBox::Yes : QMessageBox::Cancel);
+        MessageAnswers catcher(agree ? QMessageBox::Yes : QMessageBox::Cancel);
         {
             TForm1 form;
             QTRY_COMPARE(catcher.texts.size(), 1);
@@ -204,7 +204,7 @@ class StartupShutdownTest : public QObject {
     void aFailingSaveIsReportedAndTheOthersStillHappen() {
         std::filesystem::create_directory("base");
         WriteFixture();
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         {
             TForm1 form;
             form.Organisation->setText(QStringLiteral("Сохранится"));
@@ -231,7 +231,7 @@ class StartupShutdownTest : public QObject {
         WriteFixture();
         std::filesystem::remove("base/ol.bdl");
         std::filesystem::create_directory("base/ol.bdl");
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         {
             TForm1 form;
             QTRY_COMPARE(catcher.texts.size(), 1);
@@ -259,7 +259,7 @@ class StartupShutdownTest : public QObject {
     // generator and for config.cfg, which keeps its twelve lines.
     void aGroupPrefixWithALineBreakKeepsConfigOnTwelveLines() {
         std::filesystem::create_directory("base");
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         TForm1 form;
         TForm2 dialog(&form);
         form.Session().ApplySettingsToDialog(dialog);
@@ -281,7 +281,7 @@ class StartupShutdownTest : public QObject {
         WriteFixture();
         RenamedIntoFolder renamed("base");
         QVERIFY(renamed.Works());
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         {
             TForm1 form;
             QCOMPARE(renamed.Take(), QStringList{});
@@ -306,7 +306,7 @@ class StartupShutdownTest : public QObject {
         std::ofstream("base/ol.bdl", std::ios::binary) << cut;
         std::ofstream("base/elt.bde", std::ios::binary) << "not a tree file";
         std::ofstream("base/name.db", std::ios::binary) << "short";
-        MessageCatcher catcher(QMessageBox::Cancel);
+        MessageAnswers catcher(QMessageBox::Cancel);
         {
             TForm1 form;
             QTRY_COMPARE(catcher.texts.size(), 3);
@@ -339,7 +339,7 @@ class StartupShutdownTest : public QObject {
     void aFailedSaveAtCloseGivesTheTreesBack() {
         std::filesystem::create_directory("base");
         WriteFixture();
-        MessageCatcher catcher(QMessageBox::No);
+        MessageAnswers catcher(QMessageBox::No);
         TForm1 form;
         form.show();
         data::Tree &persons = form.Databases().VT;
@@ -380,7 +380,7 @@ class StartupShutdownTest : public QObject {
     void aFailedSaveAtCloseKeepsTheWindowOpenOnRequest() {
         std::filesystem::create_directory("base");
         WriteFixture();
-        MessageCatcher catcher({QMessageBox::No, QMessageBox::Ok});
+        MessageAnswers catcher({QMessageBox::No, QMessageBox::Ok});
         TForm1 form;
         form.show();
         form.Organisation->setText(QStringLiteral("Введено после сохранения"));

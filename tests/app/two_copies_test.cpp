@@ -12,7 +12,7 @@
 #include "core/format/tree_file.h"
 #include "core/io/folder_lock.h"
 #include "gui/main_window/main_window.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "working_folder.h"
 
 namespace {
@@ -62,7 +62,7 @@ class TwoCopiesTest : public QObject {
     void cleanup() { folder_.reset(); }
 
     void theFirstCopyOpensTheFolderWithoutAQuestion() {
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         io::FolderLock lock;
         QVERIFY(MayOpenWorkingFolder(lock));
         QCOMPARE(catcher.texts, QStringList{});
@@ -82,7 +82,7 @@ class TwoCopiesTest : public QObject {
         QFETCH(bool, goesOn);
         io::FolderLock first;
         QCOMPARE(first.Take("."), io::FolderLock::State::Held);
-        MessageCatcher catcher(answer);
+        MessageAnswers catcher(answer);
         io::FolderLock second;
         QCOMPARE(MayOpenWorkingFolder(second), goesOn);
         QCOMPARE(catcher.texts.size(), 1);
@@ -107,7 +107,7 @@ class TwoCopiesTest : public QObject {
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(HoldsALock(program.processId()), 20000);
 
-        MessageCatcher catcher(QMessageBox::No);
+        MessageAnswers catcher(QMessageBox::No);
         io::FolderLock mine;
         QVERIFY(!MayOpenWorkingFolder(mine));
         QCOMPARE(catcher.texts.size(), 1);
@@ -133,13 +133,13 @@ class TwoCopiesTest : public QObject {
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(std::string, kept);
         {
-            MessageCatcher none;
+            MessageAnswers none;
             TForm1 first;
             first.Organisation->setText(QStringLiteral("B"));
             QVERIFY(first.close());
             QCOMPARE(none.texts, QStringList{});
         }
-        MessageCatcher catcher({answer, QMessageBox::Yes});
+        MessageAnswers catcher({answer, QMessageBox::Yes});
         TForm1 a;
         TForm1 b;
         a.Organisation->setText(QStringLiteral("AAA"));
@@ -167,7 +167,7 @@ class TwoCopiesTest : public QObject {
     // The same for the persons, through "Сохранить всё" while both copies
     // run; a later save of one's own file asks nothing.
     void personsSavedByTheOtherCopyAreKeptOnNo() {
-        MessageCatcher catcher({QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes});
+        MessageAnswers catcher({QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes});
         TForm1 a;
         TForm1 b;
         a.Databases().VT.Add().Person().Name = "Saved by A";

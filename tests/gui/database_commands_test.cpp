@@ -9,7 +9,7 @@
 #include "core/text/cp1251.h"
 #include "gui/main_window/main_window.h"
 #include "gui/trees/tree_view_binding.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "working_folder.h"
 
 namespace {
@@ -142,7 +142,7 @@ class DatabaseCommandsTest : public QObject {
         if (removeBase)
             QVERIFY(QDir().rmdir(QStringLiteral("base")));
 
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         if (QAction *action = form_->findChild<QAction *>(command))
             action->trigger();
         else

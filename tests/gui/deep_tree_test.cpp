@@ -10,7 +10,7 @@
 #include "core/format/tree_file.h"
 #include "gui/main_window/main_window.h"
 #include "gui/trees/tree_view_binding.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "working_folder.h"
 
 namespace {
@@ -71,7 +71,7 @@ class DeepTreeTest : public QObject {
     void startsOnAChainOfNestedPersonsAndKeepsTheFile() {
         WriteChain("base/ol.bdl");
         const std::string original = Bytes("base/ol.bdl");
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -119,7 +119,7 @@ class DeepTreeTest : public QObject {
     // "Присоединить" of such a file keeps the running program and its entries.
     void mergingAChainOfNestedPersons() {
         WriteChain("chain.bdl");
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         TForm1 form;
         form.SetFileAsker([this](TForm1::FileQuestion, const QString &) {
             return folder_->FilePath(QStringLiteral("chain.bdl"));

@@ -9,7 +9,7 @@
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "opened_urls.h"
 #include "working_folder.h"
 
@@ -61,7 +61,7 @@ class GenerateCommandTest : public QObject {
     void aCompletePermitIsWrittenAndOpened() {
         FillPermit();
         OpenedUrls opened({QStringLiteral("file")});
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         form_->SpeedButton8->click();
         QVERIFY(catcher.texts.isEmpty());
         const std::string document = Bytes(kDocument);
@@ -77,7 +77,7 @@ class GenerateCommandTest : public QObject {
     void validationWarningCancelWritesNothingButKeepsTheRoleDefaults() {
         form_->RUC->setEditText(QString());
         form_->DOP->setEditText(QString());
-        MessageCatcher catcher(QMessageBox::Cancel);
+        MessageAnswers catcher(QMessageBox::Cancel);
         form_->Button1Click();
         QCOMPARE(catcher.captions, QStringList{QStringLiteral("Предупреждение!")});
         QVERIFY(catcher.texts[0].startsWith(QStringLiteral("Обнаружены следующие ошибки:\n")));
@@ -90,7 +90,7 @@ class GenerateCommandTest : public QObject {
 
     void validationWarningYesWritesTheDocument() {
         OpenedUrls opened({QStringLiteral("file")});
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         form_->Button1Click();
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY(std::filesystem::exists(kDocument));
@@ -103,7 +103,7 @@ class GenerateCommandTest : public QObject {
         form_->SetWindowLister([latin] {
             return std::vector<platform::WindowInfo>{{latin, true, false}};
         });
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         form_->Button1Click();
         QCOMPARE(catcher.captions, QStringList{QStringLiteral("Внимание!")});
         QCOMPARE(catcher.texts[0],
@@ -114,7 +114,7 @@ class GenerateCommandTest : public QObject {
     void aMissingFolderIsReportedWithTheBrigadeUntouched() {
         FillPermit();
         std::filesystem::remove(u8"Наряды");
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         form_->Button1Click();
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY(catcher.texts[0].startsWith(QStringLiteral("Наряд не записан.")));

@@ -23,7 +23,7 @@
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/command_guard.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "opened_urls.h"
 #include "watchdog.h"
 #include "working_folder.h"
@@ -143,7 +143,7 @@ class HostileFilesTest : public QObject {
             fs::create_symlink("/dev/zero", path);
         }
         const io_test::Watchdog watchdog("start-up and close with a FIFO or a device");
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         {
             TForm1 form;
             if (file == "config.cfg") {
@@ -197,7 +197,7 @@ class HostileFilesTest : public QObject {
         const QString chosen = folder.FilePath(name);
         form.SetFileAsker([chosen](TForm1::FileQuestion, const QString &) { return chosen; });
         const io_test::Watchdog watchdog("merging or importing a FIFO");
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         if (import)
             form.Import->trigger();
         else
@@ -222,7 +222,7 @@ class HostileFilesTest : public QObject {
         const std::uintmax_t size = std::uintmax_t{2} << 30;
         fs::resize_file("base/ol.bdl", size);
         const io_test::Watchdog watchdog("a database of 2 GiB");
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         {
             TForm1 form;
             QTRY_COMPARE(catcher.texts.size(), 1);
@@ -256,7 +256,7 @@ class HostileFilesTest : public QObject {
     void aWorkingFolderWhoseNameIsNoTextWorks() {
         const RawFolder folder("\xFF\xFE \xD1\x80\xD0\xB0\xD0\xB1\xD0\xBE\xD1\x82\xD0\xB0");
         WriteDatabases();
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         OpenedUrls opened({QStringLiteral("file")});
         {
             TForm1 form;
@@ -294,7 +294,7 @@ class HostileFilesTest : public QObject {
     void aWorkingFolderRemovedWhileRunningLosesNothingInMemory() {
         auto folder = std::make_unique<WorkingFolder>(WorkingFolder::WithBaseAndPermits);
         WriteDatabases();
-        MessageCatcher catcher({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::No});
+        MessageAnswers catcher({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::No});
         TForm1 form;
         form.show();
         form.SetWindowLister([] { return std::vector<platform::WindowInfo>{}; });
@@ -361,7 +361,7 @@ class HostileFilesTest : public QObject {
             }
             throw std::runtime_error("broken");
         });
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         form.MenuItem5->trigger();  // "Присоединить"
         QCOMPARE(catcher.texts.size(), 1);
         QCOMPARE(catcher.texts[0], QStringLiteral("Команда \"Присоединить\" не выполнена: ") +

@@ -11,7 +11,7 @@
 
 #include "gui/grids/measures_cell_editor.h"
 #include "gui/grids/measures_grid.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "objects_window.h"
 
 namespace {
@@ -318,7 +318,7 @@ class MeasuresTableTest : public QObject {
             form_->TempAreaMemo = W("заметка");
             w_->FillNumbered();
             form_->Memo1->setPlainText(QStringLiteral("указания объекта"));
-            MessageCatcher catcher(static_cast<QMessageBox::StandardButton>(answer));
+            MessageAnswers catcher(static_cast<QMessageBox::StandardButton>(answer));
             if (auto *action = qobject_cast<QAction *>(command))
                 action->trigger();
             else
@@ -361,7 +361,7 @@ class MeasuresTableTest : public QObject {
         w_->Click(object);  // hands back e, f
         QCOMPARE(form_->TempArea[0], (data::MeasuresRow{"e", "f"}));
         for (QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
-            MessageCatcher catcher(answer);
+            MessageAnswers catcher(answer);
             form_->AddFold->click();
             QCOMPARE(catcher.texts, QStringList{QStringLiteral(
                                         "Временная область не пуста.\n\rВы действительно хотите "

@@ -8,7 +8,7 @@
 
 #include "gui/grids/measures_grid.h"
 #include "gui/qt/qt_text.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "objects_window.h"
 
 class ObjectsTreeTest : public QObject {
@@ -148,7 +148,7 @@ class ObjectsTreeTest : public QObject {
         w_->Add(&child, "под объектом", data::nkFolder);
         form_->ObjectsView().SetFocusedNode(object ? &child : &top);
         {
-            MessageCatcher catcher(static_cast<QMessageBox::StandardButton>(answer));
+            MessageAnswers catcher(static_cast<QMessageBox::StandardButton>(answer));
             form_->SpeedButton7->click();
             QCOMPARE(catcher.texts, QStringList{question});
             QCOMPARE(catcher.captions, QStringList{QStringLiteral("Warning")});
@@ -167,7 +167,7 @@ class ObjectsTreeTest : public QObject {
         QCOMPARE(form_->ObjectsView().FocusedNode(), &cell);
         QCOMPARE(w_->Row(1), QStringLiteral("Ввод|Отключить QF6"));
         {
-            MessageCatcher catcher(QMessageBox::Yes);
+            MessageAnswers catcher(QMessageBox::Yes);
             QTest::mouseClick(form_->SpeedButton7, Qt::LeftButton);
             QCOMPARE(catcher.texts.size(), 1);
         }

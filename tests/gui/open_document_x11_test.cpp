@@ -7,7 +7,7 @@
 
 #include "gui/main_window/main_window.h"
 #include "gui/qt/qt_text.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "opened_urls.h"
 #include "platform/top_level_windows.h"
 #include "working_folder.h"
@@ -41,7 +41,7 @@ class OpenDocumentX11Test : public QObject {
     QStringList Run() {
         TForm1 form;
         OpenedUrls opened({QStringLiteral("file")});  // nothing is really opened
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         form.Button1Click();
         return catcher.texts;
     }

@@ -11,7 +11,7 @@
 #include "core/text/cp1251.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "working_folder.h"
 
 namespace {
@@ -106,7 +106,7 @@ class PermitResetTest : public QObject {
 
     void cancelChangesNothing() {
         const QStringList before = Snapshot(*form_);
-        MessageCatcher cancel(QMessageBox::Cancel);
+        MessageAnswers cancel(QMessageBox::Cancel);
         form_->MenuItem40->trigger();
         QCOMPARE(cancel.captions, QStringList{QStringLiteral("Корвел")});
         QCOMPARE(cancel.texts, QStringList{QStringLiteral("Вы уверены?")});
@@ -127,7 +127,7 @@ class PermitResetTest : public QObject {
         palette.setColor(QPalette::Base, memoColour);
         f.Memo1->setPalette(palette);
         {
-            MessageCatcher yes(QMessageBox::Yes);
+            MessageAnswers yes(QMessageBox::Yes);
             if (button)
                 QTest::mouseClick(f.Button10, Qt::LeftButton);
             else
@@ -194,7 +194,7 @@ class PermitResetTest : public QObject {
         QTest::mouseClick(f.Button12, Qt::LeftButton);  // "Не требуется"
         QVERIFY(f.UndoAvailable);
         {
-            MessageCatcher yes(QMessageBox::Yes);
+            MessageAnswers yes(QMessageBox::Yes);
             f.MenuItem40->trigger();
             QCOMPARE(yes.texts.size(), 1);
         }
@@ -212,7 +212,7 @@ class PermitResetTest : public QObject {
     void aShortMeasuresTableIsEmptiedAsFarAsItGoes() {
         form_->Obj_Table->SetRowCount(10);
         form_->Obj_Table->SetCells(2, 9, QStringLiteral("Отключить"));
-        MessageCatcher yes(QMessageBox::Yes);
+        MessageAnswers yes(QMessageBox::Yes);
         form_->MenuItem40->trigger();
         QCOMPARE(form_->Obj_Table->RowCount(), 10);
         QCOMPARE(form_->Obj_Table->Cells(2, 9), QString());

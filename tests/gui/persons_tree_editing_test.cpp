@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "persons_fixture.h"
 #include "persons_probes.h"
 
@@ -211,13 +211,13 @@ class PersonsTreeEditingTest : public QObject {
         f_->Tree().MoveTo(*node.NextSibling(), &node, data::AttachMode::AddChildLast);
         f_->Focus(&node);
         {
-            MessageCatcher catcher(QMessageBox::Cancel);
+            MessageAnswers catcher(QMessageBox::Cancel);
             form().SpeedButton4->click();
             QCOMPARE(catcher.texts, QStringList{question});
             QCOMPARE(catcher.captions, QStringList{QStringLiteral("Warning")});
             QCOMPARE(f_->Tree().Count(), 3u);
         }
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         form().SpeedButton4->click();
         QCOMPARE(catcher.texts.size(), 1);
         QCOMPARE(f_->Tree().Count(), 0u);
@@ -245,7 +245,7 @@ class PersonsTreeEditingTest : public QObject {
         f_->Click(*rows[0]);
         QCOMPARE(f_->Focused(), rows[0]);
         {
-            MessageCatcher catcher(QMessageBox::Yes);
+            MessageAnswers catcher(QMessageBox::Yes);
             QTest::mouseClick(form().SpeedButton4, Qt::LeftButton);
             QCOMPARE(catcher.texts.size(), 1);
         }

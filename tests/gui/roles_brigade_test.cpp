@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "persons_fixture.h"
 #include "persons_probes.h"
 
@@ -96,7 +96,7 @@ class RolesBrigadeTest : public QObject {
         QFETCH(QString, firstEntry);
         SelectPerson(name_, "III", QStringLiteral("мастер"));
         const QString before = ManagerText();
-        MessageCatcher catcher;
+        MessageAnswers catcher;
         form().findChild<QAction *>(action)->trigger();
         QCOMPARE(catcher.texts, QStringList{});
         QCOMPARE(Combo(combo)->currentText(), name_);
@@ -151,7 +151,7 @@ class RolesBrigadeTest : public QObject {
             f_->SetMember(1, name_, "II");
         SelectPerson(name_, "III", QStringLiteral("мастер"));
 
-        MessageCatcher catcher(Answers(cancelAt));
+        MessageAnswers catcher(Answers(cancelAt));
         form().findChild<QAction *>(action)->trigger();
         QCOMPARE(catcher.texts, questions);
         for (const QString &caption : catcher.captions)
@@ -169,7 +169,7 @@ class RolesBrigadeTest : public QObject {
         nab->addItems({"", "A1", "A2", "A3", "A4", name_, "A6", "A7"});
         nab->setCurrentIndex(5);  // the name, chosen from the list
         SelectPerson(name_, "IV", {});
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         form().mNab->trigger();
         QCOMPARE(catcher.texts, QStringList{Assigned("наблюдающим")});
         QCOMPARE(PersonsFixture::Items(*nab),
@@ -229,7 +229,7 @@ class RolesBrigadeTest : public QObject {
         SelectPerson(name_, "IV", QStringLiteral("мастер"));
         const QString firstBefore = FirstMemberText();
 
-        MessageCatcher catcher(Answers(cancelAt));
+        MessageAnswers catcher(Answers(cancelAt));
         form().mBrg->trigger();
         QCOMPARE(catcher.texts, questions);
         QCOMPARE(FirstMemberText(), first ? QStringLiteral("мастер Иванов И.И.") : firstBefore);
@@ -297,12 +297,12 @@ class RolesBrigadeTest : public QObject {
         form().NameEL->setText(name_);
         form().GR->setCurrentText("IV");
         {
-            MessageCatcher catcher(QMessageBox::Cancel);
+            MessageAnswers catcher(QMessageBox::Cancel);
             form().Button3->click();
             QCOMPARE(catcher.texts, QStringList{kInBrigadeShort});
         }
         QCOMPARE(f_->Members(), QStringList{name_ + "|I|note"});
-        MessageCatcher catcher(QMessageBox::Yes);
+        MessageAnswers catcher(QMessageBox::Yes);
         form().Button3->click();
         QCOMPARE(f_->Members(), (QStringList{name_ + "|IV|note", name_ + "|IV|"}));
     }
@@ -390,7 +390,7 @@ class RolesBrigadeTest : public QObject {
         SelectPerson("other", "V", "text of");
         const QString before = ManagerText();
         {
-            MessageCatcher catcher(QMessageBox::Yes);
+            MessageAnswers catcher(QMessageBox::Yes);
             Choose(list, 1);
             QTRY_COMPARE(list->currentText(), name_);
             QTRY_COMPARE(Combo(group)->currentText(), QStringLiteral("II"));
@@ -409,7 +409,7 @@ class RolesBrigadeTest : public QObject {
         f_->AddPerson(name_, "II", QStringLiteral("мастер"));
         QComboBox *dop = Combo("DOP");
         dop->setEditText(name_);
-        MessageCatcher catcher(QMessageBox::Cancel);
+        MessageAnswers catcher(QMessageBox::Cancel);
         dop->showPopup();
         QTRY_VERIFY(dop->view()->isVisible());
         dop->hidePopup();
@@ -441,7 +441,7 @@ class RolesBrigadeTest : public QObject {
         Combo("GRN")->setEditText("II");
         SelectPerson("other", "V", "text of");
         {
-            MessageCatcher catcher;
+            MessageAnswers catcher;
             list->showPopup();
             QTRY_VERIFY(list->view()->isVisible());
             list->hidePopup();

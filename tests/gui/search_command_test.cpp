@@ -11,7 +11,7 @@
 #include "gui/main_window/main_window.h"
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "persons_probes.h"
 #include "working_folder.h"
 
@@ -153,7 +153,7 @@ class SearchCommandTest : public QObject {
         Search(QStringLiteral("ячейка"));
         QCOMPARE(FocusedText(form_->VT1), QStringLiteral("Ячейка 5"));
         {
-            MessageCatcher yes(QMessageBox::Yes);
+            MessageAnswers yes(QMessageBox::Yes);
             form_->SpeedButton7->click();
             QCOMPARE(yes.texts.size(), 1);
         }

@@ -8,7 +8,7 @@
 
 #include "gui/dialogs/insert_editor.h"
 #include "gui/main_window/main_window.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 #include "working_folder.h"
 
 namespace {
@@ -270,13 +270,13 @@ class TypicalInsertsTest : public QObject {
     void clearingTheInstructionsAsksFirst() {
         form_->Memo1->setPlainText(QStringLiteral("Указание"));
         {
-            MessageCatcher cancel(QMessageBox::Cancel);
+            MessageAnswers cancel(QMessageBox::Cancel);
             QTest::mouseClick(form_->DeleteFold, Qt::LeftButton);
             QCOMPARE(cancel.captions, QStringList{QStringLiteral("Корвел")});
             QCOMPARE(cancel.texts, QStringList{QStringLiteral("Очистить \"Отдельные указания\"?")});
         }
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("Указание"));
-        MessageCatcher yes(QMessageBox::Yes);
+        MessageAnswers yes(QMessageBox::Yes);
         QTest::mouseClick(form_->DeleteFold, Qt::LeftButton);
         QCOMPARE(form_->Memo1->toPlainText(), QString());
     }

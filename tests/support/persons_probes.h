@@ -11,14 +11,14 @@
 
 #include "core/text/cp1251.h"
 #include "gui/main_window/main_window.h"
-#include "message_catcher.h"
+#include "message_answers.h"
 
 // The person the role commands act on, as "Руководитель" of the role popup
 // puts him into the permit: {name, group, description}, the name and group
 // as RUC and GRR show them, the description as "#R" would print it. Any
 // question on the way is answered Yes; RUC, GRR and "#R" stay changed.
 inline QStringList ActedOn(TForm1 &form) {
-    MessageCatcher yes(QMessageBox::Yes);
+    MessageAnswers yes(QMessageBox::Yes);
     form.mRuk->trigger();
     return {form.RUC->currentText(), form.GRR->currentText(),
             QString::fromStdString(text::Cp1251ToUtf8(form.PermitEntries().ManagerText))};

@@ -6,7 +6,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -16,6 +15,7 @@
 #include "core/format/config_file.h"
 #include "core/format/dates.h"
 #include "core/generator/permit_generator.h"
+#include "gui/dialogs/question.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/inserts/inserts_area.h"
@@ -198,9 +198,8 @@ bool TForm1::FormClose() {
         error = failure->toStdString();
     }
     if (!error.empty()) {
-        QMessageBox::warning(
-            this, QStringLiteral("Внимание!"),
-            QStringLiteral("Настройки не сохранены.\n") + QString::fromStdString(error));
+        ShowWarning(this, QStringLiteral("Внимание!"),
+                    QStringLiteral("Настройки не сохранены.\n") + QString::fromStdString(error));
     }
     return true;
 }

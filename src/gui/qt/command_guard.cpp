@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +12,7 @@
 
 #include "core/io/files.h"
 #include "core/text/utf8.h"
+#include "gui/qt/message_box.h"
 
 namespace {
 
@@ -65,11 +65,11 @@ void RunCommand(QWidget *parent, const QString &name,
         const QString what = name.isEmpty()
                                  ? QStringLiteral("Команда не выполнена")
                                  : QStringLiteral("Команда \"%1\" не выполнена").arg(name);
-        QMessageBox::warning(parent, QStringLiteral("Внимание!"),
-                             what + QStringLiteral(": ") + *failure +
-                                 QStringLiteral(".\nВсё введённое осталось в программе; работу "
-                                                "можно продолжить и сохранить."),
-                             QMessageBox::Ok, QMessageBox::Ok);
+        AskMessage(parent, {QMessageBox::Warning, QStringLiteral("Внимание!"),
+                            what + QStringLiteral(": ") + *failure +
+                                QStringLiteral(".\nВсё введённое осталось в программе; работу "
+                                               "можно продолжить и сохранить."),
+                            QMessageBox::Ok, QMessageBox::Ok});
     } catch (...) {
         // Not even the message could be shown (no memory left): the program
         // still goes on.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "case_text.h"
 #include "core/io/files.h"
 #include "core/text/cp1251.h"
 #include "fake_config_window.h"
@@ -86,6 +87,7 @@ TEST(Config, ValuesAreReadByPosition) {
         {"\r\n\r\n\r\n\r\n\r\n\r\nformatGR = ;;;\r\n", false, ";;"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Settings s;
         FakeWindow w;
         ParseConfig(c.file, s, w);
@@ -111,6 +113,7 @@ TEST(Config, WindowLines) {
         {"", false, 800, 700},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Settings s;
         FakeWindow w;
         ParseConfig(AllYes(c.tail), s, w);
@@ -135,6 +138,7 @@ TEST(Config, WindowSizeIsBoundByTheAvailableScreenArea) {
         {"fullscreen = no;\r\nwidth = 2147483647;\r\nheight = 900;\r\n", 1920, 900},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Settings s;
         FakeWindow w;
         ParseConfig(AllYes(c.tail), s, w);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "case_text.h"
 #include "core/format/tree_file.h"
 #include "test_text.h"
 #include "tree_builder.h"
@@ -141,6 +142,7 @@ TEST(Databases, ADatabaseThatCannotBeOneIsRefusedUnread) {
          "файл слишком велик (2 147 483 648 байт, а можно не больше 268 435 456 байт)"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         std::error_code ec;
         std::filesystem::remove_all("base/ol.bdl", ec);
         c.make();

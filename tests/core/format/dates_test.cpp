@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
+
 namespace {
 
 using dates::MakeDateTime;
@@ -29,6 +31,7 @@ TEST(Dates, RoundedNowSnapsMinutesToTheFiveMinuteGrid) {
         {52, 40, 10, 50}, {53, 0, 10, 55}, {57, 59, 10, 55}, {58, 10, 11, 0}, {59, 59, 11, 0},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         const auto rounded =
             dates::RoundedNow(At(MakeDateTime(2026, 12, 14, 10, c.minute, c.second)));
         EXPECT_EQ(rounded, MakeDateTime(2026, 12, 14, c.hour, c.roundedMinute)) << c.minute;
@@ -63,6 +66,7 @@ TEST(Dates, DefaultDatesAroundTheClock) {
          {"28.02.28", "12 - 05", "29.02.28", "20 - 00", "28.02.28", "12 - 00"}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         const dates::DefaultDates d = dates::SetDefaultDates(c.days, At(c.now));
         const std::string when = dates::DateTimeToCompact(c.now);
         EXPECT_EQ(d.DataN, c.expected.DataN) << when;

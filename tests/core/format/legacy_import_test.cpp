@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "test_text.h"
 #include "tree_builder.h"
 
@@ -59,6 +60,7 @@ TEST(ObjectsImport, LineEndsAndShortRecords) {
         {"empty file", "", ""},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Tree tree(TreeKind::Objects);
         Node &root = data::AddObjectsImportRoot(tree);
         data::ImportObjects(tree, root, c.file);

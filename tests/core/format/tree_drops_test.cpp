@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "case_text.h"
 #include "test_text.h"
 #include "tree_builder.h"
 
@@ -34,7 +35,7 @@ TEST(TreeDrops, EffectByKeys) {
         {{true, true, true}, data::kDropMove, data::kDropMove},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.keys.shift << c.keys.ctrl << c.keys.alt);
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(data::ChooseDropEffect(c.keys, true), c.fromReceiver);
         EXPECT_EQ(data::ChooseDropEffect(c.keys, false), c.fromElsewhere);
     }
@@ -50,7 +51,7 @@ TEST(TreeDrops, RefusedOnlyBelowASelectedNode) {
     const Case cases[] = {{"B", false}, {"C", false}, {"A", true},
                           {"D", true},  {"E", true},  {nullptr, true}};
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.target != nullptr ? c.target : "none");
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(data::AcceptsDrop(tree, c.target != nullptr ? Find(tree, c.target) : nullptr),
                   c.accepted);
     }
@@ -80,7 +81,7 @@ TEST(TreeDrops, SelectedNodesCopiedOrMoved) {
         {"A*,B", "B", AttachMode::NoWhere, data::kDropMove, "A*,B"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.outline) + " -> " + c.target);
+        SCOPED_TRACE(support::CaseText(c));
         Tree tree(TreeKind::Persons);
         Build(tree, c.outline);
         data::DropSelectedNodes(tree, Find(tree, c.target), c.mode, c.effect);
@@ -113,7 +114,7 @@ TEST(TreeDrops, TextFieldsBecomeNodes) {
         {u"A", "N", AttachMode::NoWhere, "M,N"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.expected);
+        SCOPED_TRACE(support::CaseText(c));
         Tree tree(TreeKind::Objects);
         Build(tree, "M,N");
         data::Node *anchor = c.anchor != nullptr ? Find(tree, c.anchor) : nullptr;
@@ -136,7 +137,7 @@ TEST(TreeDrops, PersonsTakeAGroupCharacterAfterTheField) {
         {u"Кузнецов\t\tII", {{Cp("Кузнецов"), ""}, {"II", ""}}},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.nodes.front().second);
+        SCOPED_TRACE(support::CaseText(c));
         Tree tree(TreeKind::Persons);
         data::AddUnicodeText(tree, nullptr, AttachMode::AddChildLast, c.text);
         ASSERT_EQ(tree.Count(), c.nodes.size());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "stream_bytes.h"
 #include "test_text.h"
 #include "tree_builder.h"
@@ -82,6 +83,7 @@ TEST(TreeFile, TransientStateBitsAreClearedOnSave) {
         {0x120u, false, 0x121u},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Tree tree(TreeKind::Objects);
         Node &node = tree.Add();
         if (c.children)
@@ -111,6 +113,7 @@ TEST(TreeFile, IntegersUseTheShortestTag) {
         {-129, std::string("\x03\x7f\xff", 3)}, {32768, std::string("\x04\x00\x80\x00\x00", 5)},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Tree tree(TreeKind::Objects);
         tree.Add().Object().Kind = c.kind;
         const std::string bytes = data::SaveTree(tree);
@@ -264,6 +267,7 @@ TEST(TreeFile, EveryLoadErrorHasItsMessage) {
          data::kStreamReadError, 2},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Tree tree(TreeKind::Persons);
         Build(tree, "old");
         EXPECT_EQ(data::LoadTree(tree, c.bytes), std::string(c.message)) << c.name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "generator_test_support.h"
 
 namespace {
@@ -74,6 +75,7 @@ TEST(AdditionalSheet, OnlyWhenTheBrigadeOrTheMeasuresOverflow) {
          true},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         const Pieces trace = TraceOf(c.input);
         const Pieces sheet = Sheet(c.input);
         EXPECT_EQ(!sheet.empty(), c.sheet) << c.name;
@@ -260,6 +262,7 @@ TEST(AdditionalSheet, RegistersContinueWithTheMembersAfterPageTwo) {
               {97, ""}})},
     };
     for (Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Pieces expected = c.registers;
         expected.push_back("}}");
         EXPECT_EQ(support::From(Sheet(c.input), "#73"), expected) << c.name;

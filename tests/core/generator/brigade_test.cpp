@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "core/generator/fixed_texts.h"
 #include "core/text/cp1251.h"
 
@@ -26,6 +27,10 @@ struct ParagraphCase {
     std::vector<std::pair<int, BrigadeRow>> rows;  // UTF-8
     std::string paragraph;                         // UTF-8
 };
+
+void PrintTo(const ParagraphCase &c, std::ostream *os) {
+    *os << support::CaseText(c);
+}
 
 class BrigadeParagraphTest : public testing::TestWithParam<ParagraphCase> {};
 
@@ -75,6 +80,10 @@ struct OverflowCase {
     int mode, memberCount;
     bool overflow;
 };
+
+void PrintTo(const OverflowCase &c, std::ostream *os) {
+    *os << support::CaseText(c);
+}
 
 class MarkBrigadeOverflowTest : public testing::TestWithParam<OverflowCase> {};
 

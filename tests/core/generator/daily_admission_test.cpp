@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "generator_test_support.h"
 
 namespace {
@@ -83,6 +84,7 @@ TEST(DailyAdmissionTables, RegisterByLayoutMode) {
                      {97, ""}}))},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         generator::RunInput input = sample::FullPermit();
         if (!c.manager)
             input.Entries.RUC.clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "core/generator/fixed_texts.h"
 #include "generator_test_support.h"
 
@@ -84,6 +85,7 @@ TEST(FirstPageHead, RoleLinesFollowTheirDefaultsAndSettings) {
           std::string(20, '-')}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         generator::RunInput input = sample::FullPermit();
         c.change(input);
         EXPECT_EQ(Between(TraceOf(input), "#3", "#7"), c.roles) << c.name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "generator_test_support.h"
 
 namespace {
@@ -38,6 +39,7 @@ TEST(SpecialInstructions, PartsByTheNumberOfTextLines) {
          {"#64", "*", "#65", "*", "#66", "*", "#66", "*", "#66", "*", "#66", "*", "#67", "*"}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         generator::RunInput input = sample::FullPermit();
         input.Entries.Memo1 = support::MemoOfLines(c.lines);
         input.Live.FillWithDashes = c.dashMode;
@@ -108,6 +110,7 @@ TEST(IssueBlock, IssuerWithGroupOnTheIssueLineAndByTheSettingInTheTable) {
          Seq({{68, "11.05.24"}, {69, "15 - 30"}, {70, "Иванов И.И. гр.Нет"}, {71, "Иванов И.И."}})},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         generator::RunInput input = sample::FullPermit();
         input.Live.GroupsInAllTables = c.groups;
         input.Entries.GIV = Cp(c.giv);

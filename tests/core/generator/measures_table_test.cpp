@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "core/generator/fixed_texts.h"
 #include "generator_test_support.h"
 
@@ -123,6 +124,7 @@ TEST(MeasuresTable, ContinuationLinesCountAgainstTheBudget) {
         {30, 2, 3, 20},  // extra 2: row 21 would leave no line for the overflow row
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         generator::RunInput input = WithRows(c.rows);
         input.Entries.Obj_Table[1] = {CellOfLines(c.leftLines, kLeftLetters),
                                       CellOfLines(c.rightLines, kRightLetters)};
@@ -162,6 +164,7 @@ TEST(MeasuresTable, RowThatDoesNotFitOnPageOneGoesToTheSheet) {
         {"EarlyRowOfTwelveLinesFitsLaterRowsMove", 30, 5, 12, 12, 12},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         generator::RunInput input = WithRows(c.rows);
         input.Entries.Obj_Table[c.tall].Installation = CellOfLines(c.tallLines, kLeftLetters);
         const std::vector<Row> rows = RowsOf(input);

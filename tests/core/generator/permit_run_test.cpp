@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "case_text.h"
 #include "core/generator/fixed_texts.h"
 #include "core/generator/placeholders.h"
 #include "core/generator/validation.h"
@@ -75,6 +76,10 @@ struct WindowCase {
     std::vector<generator::TopLevelWindow> windows;  // captions in UTF-8
     std::string message;                             // empty: the run goes on
 };
+
+void PrintTo(const WindowCase &c, std::ostream *os) {
+    *os << support::CaseText(c);
+}
 
 class OpenDocumentCheckTest : public testing::TestWithParam<WindowCase> {};
 
@@ -206,6 +211,10 @@ struct ValidationCase {
     std::string errors;  // UTF-8, "\r\n" between lines
     void (*settings)(Settings &) = nullptr;
 };
+
+void PrintTo(const ValidationCase &c, std::ostream *os) {
+    *os << support::CaseText(c);
+}
 
 class ValidationTest : public testing::TestWithParam<ValidationCase> {};
 
@@ -522,6 +531,7 @@ TEST(PermitRun, TextPrintedNowhereIsAskedFirstAndYesGivesTheSameDocument) {
          "- графа \"Отдельные указания\" не помещается в наряд целиком;"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         generator::RunInput input = sample::FullPermit();
         c.change(input.Entries);
         Answers cancel;
@@ -584,6 +594,7 @@ TEST(FirstMemberText, RebuiltFromTheTreeAndTheFirstRow) {
         {false, "", " "},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         generator::RunInput input = sample::FullPermit();
         input.Live.GroupsInAllTables = c.groups;
         input.Entries.Brg_Table[1].Name = Cp(c.name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "generator_test_support.h"
 
 namespace {
@@ -63,6 +64,7 @@ TEST(RegistrationTables, RecipientOfTheIssuersInstruction) {
          "Сидоров С.С."},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         generator::RunInput input = sample::FullPermit();
         c.change(input);
         EXPECT_EQ(Recipient(input), c.recipient) << c.name;
@@ -117,6 +119,7 @@ TEST(RegistrationTables, RecipientListByLayoutMode) {
               {99, ""}})},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         generator::RunInput input = sample::FullPermit();
         if (!c.manager)
             input.Entries.RUC.clear();

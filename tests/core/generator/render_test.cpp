@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "case_text.h"
 #include "generator_test_support.h"
 
 namespace {
@@ -502,6 +503,7 @@ TEST_F(LibreOfficeRender, StampIsATranslucentDiagonalInsideTheMargins) {
                  {"full", 1, false},
                  {"mode2-sheet", 3, false}};
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         const Stamp stamp = StampOn(c.name, c.page);
         ASSERT_EQ(stamp.Drawn(), c.stamp) << c.name << " page " << c.page;
         if (!c.stamp)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_text.h"
 #include "core/text/cp1251.h"
 
 namespace {
@@ -40,6 +41,7 @@ TEST(CharWidth, TableGivesTheNearestDoubleOfEachFraction) {
         {"#", 1.5},        {"\t", 1.5},        {"\xC2\xA0", 1.5},  {"Д", 1.2},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         const std::string byte = Cp(c.utf8);
         ASSERT_EQ(byte.size(), 1u);
         EXPECT_EQ(generator::CharWidth(static_cast<unsigned char>(byte[0])), c.width) << c.utf8;
@@ -59,6 +61,10 @@ struct WrapCase {
     int first, next;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const WrapCase &c, std::ostream *os) {
+    *os << support::CaseText(c);
+}
 
 class WrapTextByWidthTest : public testing::TestWithParam<WrapCase> {};
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 
+#include "case_text.h"
 #include "core/io/file_replace.h"
 #include "ordinary_user.h"
 #include "test_text.h"
@@ -88,6 +89,7 @@ TEST(Files, ASuccessfulSaveRemovesItsOwnOldLeftovers) {
         {"xdb.0123456789abcdef.tmp", false},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         ASSERT_EQ(io::WriteFileAtomically(c.name, "left over"), "");
         fs::last_write_time(c.name, old);
     }
@@ -98,8 +100,10 @@ TEST(Files, ASuccessfulSaveRemovesItsOwnOldLeftovers) {
     ASSERT_EQ(io::WriteFileAtomically("db.2222222222222222.tmp", "a save going on"), "");
 
     ASSERT_EQ(io::WriteFileAtomically("db", "saved"), "");
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(fs::exists(c.name), !c.removed) << c.name;
+    }
 #ifndef _WIN32
     EXPECT_TRUE(fs::is_directory("db.1111111111111111.tmp")) << "a folder is never removed";
 #endif

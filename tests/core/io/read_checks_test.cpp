@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "case_text.h"
 #include "core/io/files.h"
 #include "test_text.h"
 #include "watchdog.h"
@@ -89,6 +90,7 @@ TEST(ReadChecks, MissingFileAndFolder) {
          "Не удалось открыть файл \"folder\": это папка, а не файл."},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         const io::ReadResult read = io::ReadWholeFile(c.name);
         EXPECT_FALSE(read.bytes) << c.name;
         EXPECT_EQ(read.failure, c.failure) << c.name;
@@ -162,6 +164,7 @@ TEST(ReadChecks, AnythingButARegularFileIsRefusedAtOnce) {
     };
     const io_test::Watchdog watchdog("reading a FIFO, a device or a socket");
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         const std::string error = "Не удалось открыть файл \"" + std::string(c.name) +
                                   "\": не является обычным файлом (" + c.kind + ").";
         const io::ReadResult read = io::ReadWholeFile(c.name);

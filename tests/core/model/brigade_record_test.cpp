@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "test_text.h"
 
 namespace {
@@ -94,8 +95,10 @@ TEST(BrigadeMembers, SplitFillsRowsUntilASeparatorIsMissing) {
         {"A", MemberTable{}},
         {"####x##B##I##", Members({{"", "", "x"}, {"B", "I", ""}})},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(data::SplitMembers(c.text), c.members) << c.text;
+    }
 }
 
 TEST(BrigadeMembers, SplitReadsNoMoreThanTwentyNineRows) {

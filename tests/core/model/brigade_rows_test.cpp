@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "core/text/cp1251.h"
 
 namespace {
@@ -38,6 +39,7 @@ TEST(ScanBrigade, StopsAtTheFirstEmptyRowAskingForEachMatchBefore) {
         {full, {29}, 29},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         std::vector<int> asked;
         const int row = editor::ScanBrigade(c.members, "A", [&](int r) {
             asked.push_back(r);
@@ -71,8 +73,10 @@ TEST(BrigadeRows, TickedInformationLines) {
         {{false, false, true, true, false}, "four"},  // an empty first line adds no ", "
         {{true, false, true, false, true}, "one, , five"},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(editor::TickedInfo(c.ticked, lines), c.info);
+    }
 }
 
 TEST(BrigadeRows, ProducerTextAndUsableNames) {
@@ -92,8 +96,10 @@ TEST(BrigadeRows, ProducerTextAndUsableNames) {
         {text::Utf8ToCp1251("Ян А.Б"), true},  // six characters, six bytes
         {text::Utf8ToCp1251("Ян А."), false},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(editor::UsableEditorName(c.name), c.usable) << c.name.size();
+    }
 }
 
 TEST(RemoveMember, RowsBelowMoveUp) {

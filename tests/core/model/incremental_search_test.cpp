@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "test_text.h"
 #include "tree_builder.h"
 
@@ -30,7 +31,7 @@ TEST(IncrementalSearch, ComparesTheShorterLengthFoldingLatinOnly) {
         {"", "x", 0},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " / " + c.typed);
+        SCOPED_TRACE(support::CaseText(c));
         Tree tree(TreeKind::Objects);
         data::Node &node = tree.Add();
         node.Object().Name = Cp(c.name);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
+
 namespace {
 
 using measures::Block;
@@ -68,6 +70,7 @@ TEST(MeasuresRows, InsertRows) {
         {5, 0, With({})},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Rows rows = Numbered();
         measures::InsertRows(rows, c.top, c.count);
         EXPECT_EQ(Origins(rows), c.origins) << c.top << " " << c.count;
@@ -93,6 +96,7 @@ TEST(MeasuresRows, DeleteRows) {
         {0, 1, With({})},         {75, 1, With({})},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Rows rows = Numbered();
         measures::DeleteRows(rows, c.top, c.count);
         EXPECT_EQ(Origins(rows), c.origins) << c.top << " " << c.count;
@@ -137,8 +141,10 @@ TEST(MeasuresRows, SplitTableText) {
         {"\t\t\t", {{"", "", "", ""}}},
         {"x\"y", {{"x'y"}}},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(measures::SplitTableText(c.text), c.lines) << c.text;
+    }
     EXPECT_TRUE(measures::HasTab("a\tb"));
     EXPECT_FALSE(measures::HasTab("a\r\nb"));
 }

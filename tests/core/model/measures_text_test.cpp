@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
+
 namespace data {
 void PrintTo(const MeasuresRow &row, std::ostream *os) {
     *os << "(" << row.installation << ", " << row.measures << ")";
@@ -38,6 +40,7 @@ TEST(MeasuresText, TableToTextAndBack) {
         {{{"A", "B"}, {"", ""}, {"E", "F"}}, "&A@B", {{"A", "B"}}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(data::MeasuresFromTable(c.written), c.text);
         EXPECT_EQ(Shown(c.text), c.shown) << c.text;
     }
@@ -56,8 +59,10 @@ TEST(MeasuresText, ImportedShapeAndOddMarkers) {
         {"@@", {{"", "@"}}},
         {"no markers", {}},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(Shown(c.text), c.shown) << c.text;
+    }
 }
 
 TEST(MeasuresText, StopsAtTheLastRowOfTheTable) {

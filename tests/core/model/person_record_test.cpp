@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "core/model/tree.h"
 #include "test_text.h"
 #include "tree_builder.h"
@@ -58,6 +59,7 @@ TEST(PersonRecord, LoadByKindAndConditions) {
         {markedFolder, false, true, PersonLoad::Brigade},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(data::ClassifyPersonLoad(c.record, c.folderAllowed, c.brigadeAllowed), c.load)
             << c.record.Name << c.record.FolderName << " " << c.folderAllowed << c.brigadeAllowed;
     }

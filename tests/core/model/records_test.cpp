@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "test_text.h"
 
 namespace {
@@ -37,6 +38,7 @@ TEST(PersonText, ColumnsOfPersonsFoldersAndBrigades) {
         {TPersonNodeData{}, "", ""},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(data::VTGetText(c.record, 0), c.column0);
         EXPECT_EQ(data::VTGetText(c.record, 1), c.column1);
         EXPECT_EQ(data::VTGetText(c.record, 2), "");
@@ -67,6 +69,7 @@ TEST(PersonNewText, GroupColumnKeepsOnlyTheSixGroupTexts) {
         {Folder("F"), 0, "G", "", "III", "G"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         TPersonNodeData r = c.record;
         data::VTNewText(r, c.column, c.typed);
         EXPECT_EQ(r.Name, c.name) << c.typed;
@@ -114,6 +117,7 @@ TEST(Icons, KindWithOpenFormsWhenExpanded) {
         {9, true, 9, 9},  {10, true, 10, 10}, {11, false, -1, -1}, {-3, false, -1, -1},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         TPersonNodeData p;
         p.Kind = c.kind;
         TObjectNodeData o;

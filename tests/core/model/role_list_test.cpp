@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
+
 namespace {
 
 using List = std::vector<std::string>;
@@ -37,6 +39,7 @@ TEST(RoleList, TheNameGoesRightAfterTheDefaultAndIsNeverListedTwice) {
         {{"A"}, "A", {"A"}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         List items = c.before;
         editor::UpdateRoleList(items, c.name);
         EXPECT_EQ(items, c.after) << "name " << c.name << ", " << c.before.size() << " entries";

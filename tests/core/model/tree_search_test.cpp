@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
 #include "core/format/tree_file.h"
 #include "test_text.h"
 
@@ -31,6 +32,7 @@ TEST(SearchPos, CaseFoldingCoversLatinAndRussianOnly) {
         {"aXbXc", "xc", false, 4},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(data::SearchPos(Cp(c.text), Cp(c.pattern), c.caseSensitive), c.expected)
             << c.text << " / " << c.pattern;
     }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "case_text.h"
 #include "core/format/tree_file.h"
 #include "tree_builder.h"
 
@@ -60,6 +61,7 @@ TEST(Tree, InsertWithEachAttachMode) {
         {"B", AttachMode::NoWhere, "A(B(X),C),D"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Tree tree(TreeKind::Objects);
         Build(tree, "A(B(X),C),D");
         Node *target = c.target.empty() ? nullptr : Find(tree, c.target);
@@ -99,6 +101,7 @@ TEST(Tree, MoveWithSubtree) {
         {"B", "C", AttachMode::InsertBefore, true, "A(B(X),C),D(E)"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Tree tree(TreeKind::Persons);
         Build(tree, "A(B(X),C),D(E)");
         Node *node = Find(tree, c.node);
@@ -221,6 +224,7 @@ TEST(Tree, RulesFollowTheTreeKind) {
         {TreeKind::State, "", -1, true},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         Tree tree(c.kind);
         Node &node = tree.Add();
         tree.SetText(node, 0, "N");

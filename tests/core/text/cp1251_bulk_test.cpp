@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_text.h"
 #include "core/text/cp1251.h"
 
 namespace {
@@ -104,8 +105,10 @@ TEST(Cp1251Bulk, PairsOfSurrogatesAreOneQuestionMark) {
         {"a pair across a second buffer", std::u16string(1023, u'ж') + pair + u"bb",
          std::string(1023, '\xE6') + "?bb"},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(AllForms(c.units), c.expected) << c.what;
+    }
 }
 
 TEST(Cp1251Bulk, EveryByteInEveryPlaceOfABlock) {

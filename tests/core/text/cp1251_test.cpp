@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "case_text.h"
+
 namespace {
 
 #ifdef _WIN32
@@ -96,8 +98,10 @@ TEST(Cp1251, UnmappableCharactersBecomeOneQuestionMarkEach) {
         {"\xED\xA0\x80", "?"},          // encoded surrogate
         {"\x80", "?"},                  // stray continuation
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(text::Utf8ToCp1251(c.utf8), c.expected) << c.utf8;
+    }
 
     EXPECT_EQ(text::Utf16ToCp1251(u"a\U0001F600b"), "a?b");
     const char16_t loneHigh[] = {u'a', 0xD83D, u'b', 0};

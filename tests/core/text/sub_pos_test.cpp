@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_text.h"
+
 namespace {
 
 TEST(SubPos, FirstOccurrenceCountedFromOne) {
@@ -14,8 +16,10 @@ TEST(SubPos, FirstOccurrenceCountedFromOne) {
         {"ABC", "D", 0},     {"", "##", 0},   {"\xC8##", "##", 2},  // bytes, not characters
         {"abc", "ABC", 0},                                          // case counts
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         EXPECT_EQ(text::SubPos(c.s, c.sub), c.position) << c.s << " / " << c.sub;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "case_text.h"
+
 namespace {
 
 constexpr const char *kReplacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -38,6 +40,7 @@ TEST(Utf8, EveryMalformedSequenceBecomesOneReplacementCharacter) {
          r + "x\xD0\x9D"},  // valid text after a cut sequence
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
         const std::string shown = text::ValidUtf8(c.bytes);
         EXPECT_EQ(shown, c.shown) << c.bytes;
         EXPECT_EQ(text::ValidUtf8(shown), shown) << "the result is valid UTF-8";

@@ -2,11 +2,11 @@
 // buttons: saving, partial saves, merging, reloading, import and export.
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <filesystem>
 
 #include "core/format/html_export.h"
 #include "core/format/legacy_import.h"
+#include "gui/dialogs/question.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/qt_path.h"
 
@@ -30,8 +30,7 @@ data::ChooseFile TForm1::Chooser(FileQuestion question, const QString &filter) {
 
 void TForm1::ReportFileError(const data::FileResult &error) {
     if (error) {
-        QMessageBox::warning(this, QStringLiteral("Внимание!"),
-                             QString::fromStdString(error->Text()));
+        ShowWarning(this, QStringLiteral("Внимание!"), QString::fromStdString(error->Text()));
     }
 }
 
@@ -83,8 +82,7 @@ void TForm1::ImportClick() {
     const data::ImportResult result = data::ImportFile(db_, PathFromQt(name));
     ReportFileError(result.error);
     if (!result.notice.empty()) {
-        QMessageBox::information(this, QStringLiteral("Импорт"),
-                                 QString::fromStdString(result.notice));
+        ShowInformation(this, QStringLiteral("Импорт"), QString::fromStdString(result.notice));
     }
 }
 

@@ -101,7 +101,7 @@ void TForm1::LoadDatabases() {
     if (!BaseFolderExists()) {
         for (data::DatabaseFile file : kLoadOrder)
             data::TreeOf(db_, file).Clear();
-        QMessageBox::warning(
+        ShowWarning(
             this, QStringLiteral("Внимание!"),
             QStringLiteral("В текущей папке \"%1\" нет папки base.\n"
                            "Базы данных не загружены и не будут сохранены, пока эта папка не "
@@ -119,10 +119,9 @@ void TForm1::LoadDatabaseAtStartUp(data::DatabaseFile file) {
         // close asks before it replaces the file.
         data::TreeOf(db_, file).Clear();
         loadState_[static_cast<std::size_t>(file)] = LoadState::NotLoaded;
-        QMessageBox::warning(
+        ShowWarning(
             this, QStringLiteral("Внимание!"),
-            QStringLiteral("Файл \"%1\" не загружен: %2.").arg(DisplayName(file), *failure),
-            QMessageBox::Ok, QMessageBox::Ok);
+            QStringLiteral("Файл \"%1\" не загружен: %2.").arg(DisplayName(file), *failure));
     }
 }
 
@@ -153,7 +152,7 @@ void TForm1::ReloadDatabase(data::DatabaseFile file) {
     const data::FileResult error = data::LoadDatabaseFile(db_, file);
     if (error && IsOpenFailure(*error, file)) {
         // The tree keeps every node and change: a later save loses nothing.
-        QMessageBox::warning(
+        ShowWarning(
             this, QStringLiteral("Внимание!"),
             QStringLiteral("Файл не загружен, база осталась как была.\n") + Message(*error));
         return;
@@ -179,7 +178,7 @@ void TForm1::ReportDepthLimit(const std::filesystem::path &file) {
         reached = (binding != nullptr && binding->TakeDepthLimitReached()) || reached;
     if (!reached)
         return;
-    QMessageBox::warning(
+    ShowWarning(
         this, QStringLiteral("Внимание!"),
         QStringLiteral("В файле \"%1\" ветви дерева вложены глубже %2 уровней.\n"
                        "Глубже этого ветви показаны свёрнутыми и не раскрываются; в базе они "
@@ -200,7 +199,7 @@ void TForm1::NoteLoad(data::DatabaseFile file, const data::FileResult &error) {
     state = partly ? LoadState::Partly : LoadState::NotLoaded;
     const bool replaceable = Replaceable(
         io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes).failure);
-    QMessageBox::warning(
+    ShowWarning(
         this, QStringLiteral("Внимание!"),
         (partly ? QStringLiteral("Файл не загружен полностью.\n")
                 : QStringLiteral("Файл не загружен.\n")) +
@@ -376,5 +375,5 @@ bool TForm1::MayCloseAfter(const QStringList &errors) {
 void TForm1::ReportSaveErrors(const QStringList &errors) {
     if (errors.isEmpty())
         return;
-    QMessageBox::warning(this, QStringLiteral("Внимание!"), FailedSavesText(errors));
+    ShowWarning(this, QStringLiteral("Внимание!"), FailedSavesText(errors));
 }

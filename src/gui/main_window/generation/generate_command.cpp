@@ -2,7 +2,6 @@
 // questions, shows what it hands back and opens the written document.
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <filesystem>
 
@@ -94,7 +93,7 @@ void TForm1::Button1Click() {
 
     generator::RunCallbacks callbacks;
     callbacks.ShowMessage = [this](std::string_view caption, std::string_view text) {
-        QMessageBox::warning(this, DialogText(caption), DialogText(text), QMessageBox::Ok);
+        ShowWarning(this, DialogText(caption), DialogText(text));
     };
     callbacks.AskYesCancel = [this](std::string_view caption, std::string_view text) {
         return AskYesOrCancel(this, DialogText(caption), DialogText(text));
@@ -111,6 +110,6 @@ void TForm1::Button1Click() {
         QString text = QStringLiteral("Наряд не записан.\n") + FromCp1251(result.Error);
         if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
             text += QStringLiteral("\n\n") + gone;
-        QMessageBox::warning(this, QStringLiteral("Внимание!"), text);
+        ShowWarning(this, QStringLiteral("Внимание!"), text);
     }
 }
