@@ -27,10 +27,10 @@ BENCHMARK(BM_WrapTextByWidth500);
 generator::RunInput LargePermit() {
     generator::RunInput input = sample::FullPermit();
     generator::PermitEntries &e = input.Entries;
-    for (int r = 1; r <= generator::kBrigadeRows; ++r)
+    for (int r = 1; r <= data::kBrigadeRows; ++r)
         e.Brg_Table[r] = {Cp("Работник ") + std::to_string(r) + Cp(" И.И."), "III",
                           Cp("электромонтёр")};
-    for (int r = 1; r <= generator::kMeasuresRows; ++r)
+    for (int r = 1; r <= data::kMeasuresRows; ++r)
         e.Obj_Table[r] = {
             Cp("ТП-10 Север, ячейка ") + std::to_string(r),
             Cp("Отключить выключатель В-") + std::to_string(r) + Cp(", наложить заземление")};

@@ -50,7 +50,7 @@ class GenerateCommandTest : public QObject {
         form_ = std::make_unique<TForm1>();
         settings_ = std::make_unique<TForm2>(form_.get());
         form_->SetDialogs({settings_.get(), nullptr, nullptr, nullptr, nullptr});
-        form_->SetWindowLister([] { return std::vector<platform::WindowInfo>{}; });
+        form_->SetWindowLister([] { return std::vector<data::TopLevelWindow>{}; });
     }
     void cleanup() {
         settings_.reset();
@@ -101,7 +101,7 @@ class GenerateCommandTest : public QObject {
         const std::string latin =
             "\xCD\x61\xF0\xFF\xE4-\xE4\x6F\xEF\xF3\x63\xEA.rtf - LibreOffice Writer";
         form_->SetWindowLister([latin] {
-            return std::vector<platform::WindowInfo>{{latin, true, false}};
+            return std::vector<data::TopLevelWindow>{{latin, true, false}};
         });
         MessageAnswers catcher;
         form_->Button1Click();

@@ -260,7 +260,7 @@ class HostileFilesTest : public QObject {
         OpenedUrls opened({QStringLiteral("file")});
         {
             TForm1 form;
-            form.SetWindowLister([] { return std::vector<platform::WindowInfo>{}; });
+            form.SetWindowLister([] { return std::vector<data::TopLevelWindow>{}; });
             FillPermit(form);
             form.Organisation->setText(QStringLiteral("Сохранится"));
             form.SpeedButton8->click();
@@ -297,7 +297,7 @@ class HostileFilesTest : public QObject {
         MessageAnswers catcher({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::No});
         TForm1 form;
         form.show();
-        form.SetWindowLister([] { return std::vector<platform::WindowInfo>{}; });
+        form.SetWindowLister([] { return std::vector<data::TopLevelWindow>{}; });
         FillPermit(form);
         form.Organisation->setText(QStringLiteral("Введено"));
         fs::remove_all(folder->Path().toStdString());

@@ -314,7 +314,7 @@ class MeasuresTableTest : public QObject {
                                  static_cast<QObject *>(form_->DelNodeVT1)}) {
             form_->TempArea = measures::EmptyRows();
             if (table)
-                form_->TempArea[73].measures = W("мера");
+                form_->TempArea[73].Measures = W("мера");
             form_->TempAreaMemo = W("заметка");
             w_->FillNumbered();
             form_->Memo1->setPlainText(QStringLiteral("указания объекта"));

@@ -21,7 +21,7 @@ const QString kCyrillicTitle = QStringLiteral("Наряд-допуск.rtf - Lib
 bool Listed(const QString &title) {
     const std::string caption = ToCp1251(title);
     return QTest::qWaitFor([&] {
-        for (const platform::WindowInfo &window : platform::TopLevelWindows()) {
+        for (const data::TopLevelWindow &window : platform::TopLevelWindows()) {
             if (window.caption == caption && window.visible)
                 return true;
         }

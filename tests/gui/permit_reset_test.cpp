@@ -189,7 +189,7 @@ class PermitResetTest : public QObject {
         TForm1 &f = *form_;
         f.Obj_Table->SetCells(1, 1, QStringLiteral("ТП-10"));
         f.Obj_Table->SetCells(2, 1, QStringLiteral("Отключить QF1"));
-        f.TempArea[3].installation = "temp";
+        f.TempArea[3].Installation = "temp";
         f.TempAreaMemo = "memo";
         QTest::mouseClick(f.Button12, Qt::LeftButton);  // "Не требуется"
         QVERIFY(f.UndoAvailable);
@@ -201,7 +201,7 @@ class PermitResetTest : public QObject {
         QCOMPARE(f.Obj_Table->Cells(1, 1), QString());
         QVERIFY(f.UndoAvailable);
         QVERIFY(f.Undo->isEnabled());
-        QCOMPARE(f.TempArea[3].installation, "temp");
+        QCOMPARE(f.TempArea[3].Installation, "temp");
         QCOMPARE(f.TempAreaMemo, "memo");
         f.Undo->trigger();
         QCOMPARE(f.Obj_Table->Cells(1, 1), QStringLiteral("ТП-10"));

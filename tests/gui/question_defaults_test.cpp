@@ -103,14 +103,14 @@ const std::map<QString, Question> &Questions() {
         {"clear the temporary area",
          {"Вы действительно хотите\n\rочистить временную область?",
           [](TForm1 &f) {
-              f.TempArea[0].installation = "A";
+              f.TempArea[0].Installation = "A";
               f.MenuItem25Click();
           },
           QMessageBox::Cancel}},
         {"replace the temporary area",
          {"Временная область не пуста.",
           [](TForm1 &f) {
-              f.TempArea[0].installation = "A";
+              f.TempArea[0].Installation = "A";
               FocusedObject(f, data::nkObject);
               f.AddFoldClick();
           },
@@ -142,7 +142,7 @@ const std::map<QString, Question> &Questions() {
         {"the generation warning",
          {"Обнаружены следующие ошибки:",
           [](TForm1 &f) {
-              f.SetWindowLister([] { return std::vector<platform::WindowInfo>{}; });
+              f.SetWindowLister([] { return std::vector<data::TopLevelWindow>{}; });
               f.Button1Click();
           },
           QMessageBox::Cancel}},

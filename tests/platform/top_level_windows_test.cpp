@@ -18,7 +18,7 @@
 #include "core/text/cp1251.h"
 #include "platform/top_level_windows.h"
 
-using platform::WindowInfo;
+using data::TopLevelWindow;
 
 namespace {
 
@@ -135,7 +135,7 @@ std::string Cp1251(const QByteArray &utf8) {
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-using Windows = std::vector<WindowInfo>;
+using Windows = std::vector<TopLevelWindow>;
 
 int IndexOf(const Windows &windows, const std::string &caption) {
     for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -183,7 +183,7 @@ Windows ListOnceShown(const std::vector<std::string> &captions) {
 // The list as text, for failure messages.
 QByteArray Describe(const Windows &windows) {
     QByteArray text = "windows, topmost first:";
-    for (const WindowInfo &window : windows) {
+    for (const TopLevelWindow &window : windows) {
         text += "\n  \"" + QByteArray::fromStdString(text::Cp1251ToUtf8(window.caption)) + "\"" +
                 (window.visible ? " visible" : "") + (window.owned ? " owned" : "");
     }
@@ -345,7 +345,7 @@ class TopLevelWindowsTest : public QObject {
         framed("Withdrawn client", kWithdrawnState, true);
         x.Sync();
 
-        const std::vector<WindowInfo> windows = platform::TopLevelWindows();
+        const std::vector<TopLevelWindow> windows = platform::TopLevelWindows();
         QVERIFY2(windows.size() == before + 3, Describe(windows).constData());
         const std::pair<std::string, bool> expected[] = {
             {"Normal client", true}, {"Minimized client", true}, {"Withdrawn client", false}};

@@ -5,25 +5,9 @@
 #include <vector>
 
 #include "core/io/files.h"
+#include "core/text/lines.h"
 
 namespace {
-
-// Lines of a text file; CR LF, LF and a lone CR each end a line.
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        lines.push_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.push_back(bytes.substr(start));
-    return lines;
-}
 
 // 1-based position where each line's value starts, right after "key = ".
 constexpr int kValueStart[12] = {12, 10, 6, 6, 7, 9, 12, 7, 7, 14, 9, 10};
@@ -59,7 +43,7 @@ const char *YesNo(bool flag) {
 }  // namespace
 
 void ParseConfig(std::string_view bytes, Settings &settings, ConfigWindow &window) {
-    const std::vector<std::string_view> lines = SplitLines(bytes);
+    const std::vector<std::string_view> lines = text::SplitLines(bytes);
     settings.FillWithDashes = IsYes(ValueOf(lines, 1));
     settings.PrefixSubdivision = IsYes(ValueOf(lines, 2));
     settings.IssuerInstructsSelf = IsYes(ValueOf(lines, 3));

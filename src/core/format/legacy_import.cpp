@@ -6,6 +6,7 @@
 #include "core/format/tree_file.h"
 #include "core/io/files.h"
 #include "core/text/cp1251.h"
+#include "core/text/lines.h"
 
 namespace data {
 namespace {
@@ -14,24 +15,13 @@ namespace {
 // empty lines.
 class LineReader {
   public:
-    explicit LineReader(std::string_view text) : text_(text) {}
-    bool AtEnd() const { return position_ >= text_.size(); }
-    std::string_view Next() {
-        if (AtEnd())
-            return {};
-        const std::size_t end = text_.find_first_of("\r\n", position_);
-        const std::string_view line =
-            text_.substr(position_, end == std::string_view::npos ? end : end - position_);
-        position_ = end == std::string_view::npos ? text_.size() : end + 1;
-        if (end != std::string_view::npos && text_[end] == '\r' && position_ < text_.size() &&
-            text_[position_] == '\n')
-            ++position_;
-        return line;
-    }
+    explicit LineReader(std::string_view text) : lines_(text::SplitLines(text)) {}
+    bool AtEnd() const { return next_ >= lines_.size(); }
+    std::string_view Next() { return AtEnd() ? std::string_view() : lines_[next_++]; }
 
   private:
-    std::string_view text_;
-    std::size_t position_ = 0;
+    std::vector<std::string_view> lines_;
+    std::size_t next_ = 0;
 };
 
 struct LegacyObjectRecord {

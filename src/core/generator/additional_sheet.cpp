@@ -5,8 +5,9 @@
 namespace generator {
 namespace {
 
-// They end the run that part 97 leaves open and write the "Организация"
-// label as part 0 does; part 0 ends with the same two texts.
+// They end the run that FormPart::BrigadeChanges leaves open and write the
+// "Организация" label as FormPart::Organisation does, which ends with the
+// same two texts.
 constexpr std::string_view kSheetHeadRuns[] = {
     "\\fs20\\lang1033\\langfe1049\\langnp1033\\insrsid9062212\\charrsid9062212         }{",
     "\\fs20\\lang1033\\langfe1049\\langnp1033\\insrsid9062212 Организация}{\\fs20\\lang1033"
@@ -16,12 +17,18 @@ constexpr std::string_view kSheetHeadRuns[] = {
 
 // The parts of the blank head fields, each with its dash filler.
 struct BlankField {
-    int Part;
+    FormPart Part;
     std::size_t Dashes;
 };
-constexpr BlankField kHeadFields[] = {{4, 20},   {5, 20},  {6, 20},  {7, 159}, {8, 191}, {10, 171},
-                                      {11, 191}, {12, 15}, {13, 15}, {14, 15}, {15, 15}};
-constexpr BlankField kIssueFields[] = {{64, 154}, {65, 191}, {68, 17}, {69, 21}};
+constexpr BlankField kHeadFields[] = {
+    {FormPart::Admitter, 20},      {FormPart::Producer, 20},      {FormPart::Observer, 20},
+    {FormPart::BrigadeLine1, 159}, {FormPart::BrigadeLine2, 191}, {FormPart::TaskLine1, 171},
+    {FormPart::TaskLine2, 191},    {FormPart::StartDate, 15},     {FormPart::StartTime, 15},
+    {FormPart::EndDate, 15},       {FormPart::EndTime, 15}};
+constexpr BlankField kIssueFields[] = {{FormPart::InstructionsLine1, 154},
+                                       {FormPart::InstructionsLine2, 191},
+                                       {FormPart::IssueDate, 17},
+                                       {FormPart::IssueTime, 21}};
 constexpr std::size_t kManagerFiller = 20;
 
 constexpr int kSheetLeftWidth = 47;
@@ -40,7 +47,7 @@ void DocumentAssembler::AppendAdditionalSheet() {
     for (const std::string_view runs : kSheetHeadRuns)
         Raw(runs);
     Value(e.Organisation);
-    Part(1);
+    Part(FormPart::Subdivision);
     Value(e.Dopoln);
     Value(e.Podrasdelenie);
     Raw(state_.TitleBlock);
@@ -55,14 +62,16 @@ void DocumentAssembler::AppendAdditionalSheet() {
     const int start = run_.MeasuresOverflow > 0 ? run_.MeasuresOverflow : kNoOverflowStartRow;
     state_.MeasureRowBudget = kSheetBudget;
     int extra = 0;
-    EmitMeasuresRow(start, LayOutMeasuresRow(start, RowKind::First, geometry), 16, 17,
+    EmitMeasuresRow(start, LayOutMeasuresRow(start, RowKind::First, geometry),
+                    FormPart::MeasuresHeadAndFirstRow, FormPart::MeasuresFirstRowRight,
                     geometry.MaxLines, extra);
     int last = start;
     for (int i = start + 1; i <= start + kSheetBudget; ++i) {
         if (MeasuresAt(i).Measures.empty())
-            EmitEmptyMeasuresRow(i, 20, 21);
+            EmitEmptyMeasuresRow(i, FormPart::MeasuresMiddleRow, FormPart::MeasuresMiddleRowRight);
         else
-            EmitMeasuresRow(i, LayOutMeasuresRow(i, RowKind::Middle, geometry), 20, 21,
+            EmitMeasuresRow(i, LayOutMeasuresRow(i, RowKind::Middle, geometry),
+                            FormPart::MeasuresMiddleRow, FormPart::MeasuresMiddleRowRight,
                             geometry.MaxLines, extra);
         last = i;
         if ((i - start) + extra > state_.MeasureRowBudget - 1)
@@ -74,18 +83,19 @@ void DocumentAssembler::AppendAdditionalSheet() {
     if (last == start + kSheetBudget) {
         const bool afterFilled = !MeasuresAt(last + 2).Installation.empty();
         if (!afterFilled && nextFilled) {
-            EmitMeasuresRow(last + 1, LayOutMeasuresRow(last + 1, RowKind::Closing, geometry), 62,
-                            63, geometry.MaxLines, extra);
+            EmitMeasuresRow(last + 1, LayOutMeasuresRow(last + 1, RowKind::Closing, geometry),
+                            FormPart::MeasuresLastRow, FormPart::MeasuresLastRowRight,
+                            geometry.MaxLines, extra);
             lastShown = last + 1;
         }
         if (afterFilled)
             EmitMeasuresOverflowRow();
         if (!nextFilled)
-            EmitEmptyMeasuresRow(0, 62, 63);
+            EmitEmptyMeasuresRow(0, FormPart::MeasuresLastRow, FormPart::MeasuresLastRowRight);
     } else if (nextFilled) {
         EmitMeasuresOverflowRow();
     } else {
-        EmitEmptyMeasuresRow(0, 62, 63);
+        EmitEmptyMeasuresRow(0, FormPart::MeasuresLastRow, FormPart::MeasuresLastRowRight);
     }
     run_.MeasuresRowsShown.emplace_back(start, lastShown);
 
@@ -93,11 +103,11 @@ void DocumentAssembler::AppendAdditionalSheet() {
         Part(field.Part);
         Dashes(field.Dashes);
     }
-    Part(70);
+    Part(FormPart::Issuer);
     Value(IssuerWithGroup());
-    Part(71);
-    Part(72);
-    Part(73);
+    Part(FormPart::IssuerInstructionGiver);
+    Part(FormPart::IssuerInstructionTaker);
+    Part(FormPart::FirstAdmissionAdmitter);
     Value(AdmitterText());
 
     // The registers go on with the members that page 2 did not list.
@@ -108,7 +118,7 @@ void DocumentAssembler::AppendAdditionalSheet() {
     const std::string producer = overflow ? ProducerOrObserver(run_) : std::string();
     AppendRecipientList(manager, producer, rowOffset, true);
     AppendRegister(SheetRegister(mode), manager, producer, rowOffset, true);
-    Part(97);
+    Part(FormPart::BrigadeChanges);
 }
 
 }  // namespace generator

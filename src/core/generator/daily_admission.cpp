@@ -32,7 +32,7 @@ void DocumentAssembler::AppendDailyAdmissionTables() {
     const std::vector<RegisterStep> steps =
         FirstPageRegister(run_.Layout.LayoutMode, run_.Live.GroupsInAllTables);
     AppendRegister(steps, RoleWithGroup(run_, e.RUC, e.GRR), ProducerOrObserver(run_), 0, false);
-    Part(97);
+    Part(FormPart::BrigadeChanges);
 }
 
 }  // namespace generator

@@ -4,8 +4,8 @@
 
 namespace generator {
 
-void DocumentAssembler::Part(int number) {
-    state_.DocumentText += state_.TemplatePart.Part[static_cast<std::size_t>(number)];
+void DocumentAssembler::Part(FormPart part) {
+    state_.DocumentText += state_.TemplatePart[part];
 }
 
 void DocumentAssembler::Value(std::string_view text) {

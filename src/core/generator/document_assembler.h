@@ -35,11 +35,11 @@ class DocumentAssembler {
     // Where a cell's text goes in a register; see register_steps.cpp.
     enum class Cell { Manager, Producer, Member };
     struct RegisterStep {
-        int Part;  // kHeadPart for DailyAdmissionHead
+        FormPart Part;  // kHeadPart for DailyAdmissionHead
         Cell Text;
         int Member;  // brigade row, counted from the register's first row
     };
-    static constexpr int kHeadPart = -1;
+    static constexpr FormPart kHeadPart = static_cast<FormPart>(-1);
 
   private:
     enum class RowKind { First, Middle, Closing };
@@ -56,7 +56,7 @@ class DocumentAssembler {
         int Extra() const { return static_cast<int>(std::max(LeftMore.size(), RightMore.size())); }
     };
 
-    void Part(int number);
+    void Part(FormPart part);
     void Value(std::string_view text);
     void Raw(std::string_view text) { state_.DocumentText += text; }
     void Dashes(std::size_t count);  // only in dash mode
@@ -68,17 +68,18 @@ class DocumentAssembler {
     // when the other cell has more (otherCount), pad lines of dashes.
     void AppendCellLines(const WrappedLines &lines, const std::vector<std::size_t> &more,
                          std::size_t otherCount, std::size_t padDashes);
-    void EmitMeasuresRow(int row, const MeasuresRowLines &lines, int openPart, int separatorPart,
-                         std::size_t maxLines, int &extraLines);
+    void EmitMeasuresRow(int row, const MeasuresRowLines &lines, FormPart openPart,
+                         FormPart separatorPart, std::size_t maxLines, int &extraLines);
     // An empty first row, middle row or closing row; `row` is the grid row
     // that it stands for, 0 for none.
-    void EmitEmptyMeasuresRow(int row, int openPart, int separatorPart);
+    void EmitEmptyMeasuresRow(int row, FormPart openPart, FormPart separatorPart);
     void EmitMeasuresOverflowRow();
 
     // A brigade row of a register, noted as listed.
     std::string ListedMember(int row, bool sheet);
 
-    // The right side of the допускающий's table: parts 74 to 78 and 99.
+    // The right side of the допускающий's table: FormPart::AdmittedRow1 to
+    // AdmittedLastRow.
     void AppendRecipientList(const std::string &manager, const std::string &producer, int rowOffset,
                              bool sheet);
     void AppendRegister(std::span<const RegisterStep> steps, const std::string &manager,

@@ -9,6 +9,12 @@ constexpr std::size_t kHyphenLine = 86;
 constexpr std::size_t kShortDash = 20;
 constexpr std::size_t kInstructionDashLines = 9;
 constexpr std::size_t kTaskDashLines = 6;
+// Widths of the lines on the form (see WrapTextByWidth): the first line of
+// each field is shorter, for the caption before it.
+constexpr int kInstructionFirstWidth = 92;
+constexpr int kInstructionNextWidth = 113;
+constexpr int kTaskFirstWidth = 102;
+constexpr int kTaskNextWidth = 114;
 
 }  // namespace
 
@@ -20,7 +26,8 @@ void DocumentAssembler::BuildFirstPageHead() {
     if (dashMode)
         instructions.append(kInstructionDashLines * kHyphenLine, '-');
     LineEnds ends;
-    run_.InstructionLines = WrapTextByWidth(instructions, 92, 113, ends);
+    run_.InstructionLines =
+        WrapTextByWidth(instructions, kInstructionFirstWidth, kInstructionNextWidth, ends);
     // Text past the 20 lines; the lines that the form leaves out are looked
     // at where the lines are printed.
     run_.InstructionsCut = HasText(std::string_view(instructions).substr(ends.back()));
@@ -34,7 +41,7 @@ void DocumentAssembler::BuildFirstPageHead() {
     std::string task = ReplaceLineBreaks(e.Assignment);
     if (dashMode)
         task.append(kTaskDashLines * kHyphenLine, '-');
-    WrappedLines taskLines = WrapTextByWidth(task, 102, 114, ends);
+    WrappedLines taskLines = WrapTextByWidth(task, kTaskFirstWidth, kTaskNextWidth, ends);
     // The form has two lines for the task.
     run_.TaskCut = HasText(std::string_view(task).substr(ends[1]));
     run_.TaskLine1 = std::move(taskLines[0]);
@@ -45,51 +52,51 @@ void DocumentAssembler::BuildFirstPageHead() {
     run_.ProducerTail = split == std::string::npos ? std::string() : e.PRO.substr(split);
 
     state_.DocumentText.clear();
-    Part(0);
+    Part(FormPart::Organisation);
     Value(e.Organisation);
-    Part(1);
+    Part(FormPart::Subdivision);
     Value(e.Dopoln);
     Value(e.Podrasdelenie);
 
     Raw(state_.TitleBlock);
     Value(e.RUC == kNoManager ? e.RUC : e.RUC + run_.GroupPrefix + e.GRR);
-    Part(4);
+    Part(FormPart::Admitter);
     Value(e.DOP == kOperationalStaff ? e.DOP : e.DOP + run_.GroupPrefix + e.GRO);
 
-    Part(5);
+    Part(FormPart::Producer);
     if (e.PRO.empty())
         Dashes(kShortDash);
     else
         Value(run_.ProducerName + run_.GroupPrefix + e.GRP + " " + run_.ProducerTail);
-    Part(6);
+    Part(FormPart::Observer);
     if (e.NAB.empty())
         Dashes(kShortDash);
     else
         Value(e.NAB + run_.GroupPrefix + e.GRN);
 
     const WrappedLines &brigade = state_.LeftColumnLines;
-    Part(7);
+    Part(FormPart::BrigadeLine1);
     Value(brigade[0]);
-    Part(8);
+    Part(FormPart::BrigadeLine2);
     Value(brigade[1]);
-    Part(9);
+    Part(FormPart::BrigadeLine3);
     Value(brigade[2]);
     if (IsTextLine(brigade[3])) {
-        Part(9);
+        Part(FormPart::BrigadeLine3);
         Value(brigade[3]);
     }
 
-    Part(10);
+    Part(FormPart::TaskLine1);
     Value(run_.TaskLine1);
-    Part(11);
+    Part(FormPart::TaskLine2);
     Value(run_.TaskLine2);
-    Part(12);
+    Part(FormPart::StartDate);
     Value(e.DataN);
-    Part(13);
+    Part(FormPart::StartTime);
     Value(e.TimeN);
-    Part(14);
+    Part(FormPart::EndDate);
     Value(e.DataE);
-    Part(15);
+    Part(FormPart::EndTime);
     Value(e.TimeE);
 }
 

@@ -11,23 +11,23 @@ void DocumentAssembler::AppendInstructionsAndIssue() {
         return lines[static_cast<std::size_t>(i - 1)];
     };
 
-    Part(64);
+    Part(FormPart::InstructionsLine1);
     Value(line(1));
-    Part(65);
+    Part(FormPart::InstructionsLine2);
     Value(line(2));
     if (n > 4) {
         for (int i = 3; i <= n - 2; ++i) {
             if (line(i).empty())
                 continue;
-            Part(66);
+            Part(FormPart::InstructionsMiddleLine);
             Value(line(i));
         }
-        Part(67);
+        Part(FormPart::InstructionsLastLine);
         Value(line(n - 1));
     } else {
-        Part(66);
+        Part(FormPart::InstructionsMiddleLine);
         Value(line(3));
-        Part(67);
+        Part(FormPart::InstructionsLastLine);
         Value(line(4));
     }
     // Lines after the last one printed hold text when lines before them did
@@ -39,13 +39,13 @@ void DocumentAssembler::AppendInstructionsAndIssue() {
     }
 
     const PermitEntries &e = run_.Entries;
-    Part(68);
+    Part(FormPart::IssueDate);
     Value(e.DataG);
-    Part(69);
+    Part(FormPart::IssueTime);
     Value(e.TimeG);
-    Part(70);
+    Part(FormPart::Issuer);
     Value(IssuerWithGroup());
-    Part(71);
+    Part(FormPart::IssuerInstructionGiver);
     if (!e.GIV.empty())
         Value(RoleWithGroup(run_, e.GIV, e.GRG));
 }

@@ -100,8 +100,9 @@ DocumentAssembler::MeasuresRowLines DocumentAssembler::LayOutMeasuresRow(
             std::move(rightCell.More), leftCell.Cut || rightCell.Cut};
 }
 
-void DocumentAssembler::EmitMeasuresRow(int row, const MeasuresRowLines &lines, int openPart,
-                                        int separatorPart, std::size_t maxLines, int &extraLines) {
+void DocumentAssembler::EmitMeasuresRow(int row, const MeasuresRowLines &lines, FormPart openPart,
+                                        FormPart separatorPart, std::size_t maxLines,
+                                        int &extraLines) {
     const bool dashMode = run_.Live.FillWithDashes;
     std::copy_n(lines.Left.begin(), maxLines, state_.LeftColumnLines.begin());
     Part(openPart);
@@ -115,7 +116,7 @@ void DocumentAssembler::EmitMeasuresRow(int row, const MeasuresRowLines &lines, 
         run_.MeasuresRowsCut.push_back(row);
 }
 
-void DocumentAssembler::EmitEmptyMeasuresRow(int row, int openPart, int separatorPart) {
+void DocumentAssembler::EmitEmptyMeasuresRow(int row, FormPart openPart, FormPart separatorPart) {
     Part(openPart);
     Dashes(kLeftEmptyFiller);
     Part(separatorPart);
@@ -126,11 +127,11 @@ void DocumentAssembler::EmitEmptyMeasuresRow(int row, int openPart, int separato
 
 void DocumentAssembler::EmitMeasuresOverflowRow() {
     const bool dashMode = run_.Live.FillWithDashes;
-    Part(62);
+    Part(FormPart::MeasuresLastRow);
     Raw(kOverflowRowText);
     if (dashMode)
         Raw(" " + std::string(kLeftOverflowDashes, '-'));
-    Part(63);
+    Part(FormPart::MeasuresLastRowRight);
     Raw(kOverflowRowText);
     if (dashMode)
         Raw(" " + std::string(kRightOverflowDashes, '-'));
@@ -159,22 +160,24 @@ void DocumentAssembler::AppendMeasuresTable() {
     // for the table's last row.
     const MeasuresRowLines first = LayOutMeasuresRow(1, RowKind::First, geometry);
     if (1 + first.Extra() + 1 > capacity) {
-        EmitEmptyMeasuresRow(0, 16, 17);
+        EmitEmptyMeasuresRow(0, FormPart::MeasuresHeadAndFirstRow, FormPart::MeasuresFirstRowRight);
         moveToSheet(1);
         return;
     }
-    EmitMeasuresRow(1, first, 16, 17, geometry.MaxLines, extra);
+    EmitMeasuresRow(1, first, FormPart::MeasuresHeadAndFirstRow, FormPart::MeasuresFirstRowRight,
+                    geometry.MaxLines, extra);
     int last = 1;
     for (int r = 2; r <= budget - 1; ++r) {
         if (MeasuresAt(r).Measures.empty()) {
-            EmitEmptyMeasuresRow(r, 20, 21);
+            EmitEmptyMeasuresRow(r, FormPart::MeasuresMiddleRow, FormPart::MeasuresMiddleRowRight);
         } else {
             const MeasuresRowLines lines = LayOutMeasuresRow(r, RowKind::Middle, geometry);
             if (r + extra + lines.Extra() + 1 > capacity) {
                 moveToSheet(r);
                 return;
             }
-            EmitMeasuresRow(r, lines, 20, 21, geometry.MaxLines, extra);
+            EmitMeasuresRow(r, lines, FormPart::MeasuresMiddleRow, FormPart::MeasuresMiddleRowRight,
+                            geometry.MaxLines, extra);
         }
         last = r;
         if (r + extra > budget)
@@ -187,7 +190,8 @@ void DocumentAssembler::AppendMeasuresTable() {
             moveToSheet(budget);
             return;
         }
-        EmitMeasuresRow(budget, closing, 62, 63, geometry.MaxLines, extra);
+        EmitMeasuresRow(budget, closing, FormPart::MeasuresLastRow, FormPart::MeasuresLastRowRight,
+                        geometry.MaxLines, extra);
         run_.MeasuresRowsShown.emplace_back(1, budget);
         return;
     }

@@ -8,28 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "core/model/table_rows.h"
+#include "core/model/top_level_window.h"
+
 namespace generator {
 
-inline constexpr int kBrigadeRows = 29;
-inline constexpr int kMeasuresRows = 74;
-
-struct BrigadeRow {
-    std::string Name;   // column 1, "Фамилия И.О."
-    std::string Group;  // column 2, "гр."
-    std::string Info;   // column 3, "Доп. сведения"
-    bool operator==(const BrigadeRow &) const = default;
-};
-
-struct MeasuresRow {
-    std::string Installation;  // column 1
-    std::string Measures;      // column 2
-    bool operator==(const MeasuresRow &) const = default;
-};
-
-// Rows are numbered as in the grids: element r is row r, element 0 (the
-// grid's fixed header row) is not used.
-using BrigadeTable = std::array<BrigadeRow, kBrigadeRows + 1>;
-using MeasuresTable = std::array<MeasuresRow, kMeasuresRows + 1>;
+// The generator reads the tables in the model's own rows.
+using data::BrigadeRow;
+using data::BrigadeTable;
+using data::kBrigadeRows;
+using data::kMeasuresRows;
+using data::MeasuresRow;
+using data::MeasuresTable;
 
 struct PermitEntries {
     std::string Organisation, Podrasdelenie, Dopoln;
@@ -56,11 +46,6 @@ struct PersonRecord {
     std::string Info1;
 };
 
-// A top-level window of the desktop, in Z order from the top.
-struct TopLevelWindow {
-    std::string Caption;
-    bool Visible = false;
-    bool Owned = false;
-};
+using data::TopLevelWindow;
 
 }  // namespace generator

@@ -97,12 +97,14 @@ RunResult PermitGenerator::Run(const RunInput &input, const RunCallbacks &callba
     result.FirstMemberText = input.Entries.FirstMemberText;
     state_.FirstMemberText = input.Entries.FirstMemberText;
 
-    state_.TitleBlock = parts.Part[2];
+    state_.TitleBlock = parts[FormPart::Title];
     if (input.Live.InsertStamp)
         state_.TitleBlock += parts.Stamp;
-    state_.TitleBlock += parts.Part[3];
+    state_.TitleBlock += parts[FormPart::Manager];
     state_.DailyAdmissionHead =
-        parts.Part[79] + parts.Part[ManagerAssigned(input.Entries.RUC) ? 80 : 81];
+        parts[FormPart::DailyAdmission] +
+        parts[ManagerAssigned(input.Entries.RUC) ? FormPart::ManagerInstructs
+                                                 : FormPart::ProducerInstructs];
 
     RunState run;
     run.Entries = input.Entries;

@@ -7,26 +7,52 @@ namespace {
 
 using Step = DocumentAssembler::RegisterStep;
 using Cell = DocumentAssembler::Cell;
-constexpr int kHead = DocumentAssembler::kHeadPart;
+constexpr FormPart kHead = DocumentAssembler::kHeadPart;
 constexpr Cell R = Cell::Manager;
 constexpr Cell P = Cell::Producer;
 constexpr Cell M = Cell::Member;
+using enum FormPart;
 
 // No руководитель: the производитель instructs members 1 to 11.
-constexpr Step kProducerOnly[] = {{kHead, P, 0}, {100, M, 1}, {101, M, 2},  {102, M, 3},
-                                  {103, M, 4},   {104, M, 5}, {104, M, 6},  {104, M, 7},
-                                  {104, M, 8},   {104, M, 9}, {104, M, 10}, {105, M, 11}};
+constexpr Step kProducerOnly[] = {{kHead, P, 0},
+                                  {ProducerOnlyMember1, M, 1},
+                                  {ProducerOnlyMember2, M, 2},
+                                  {ProducerOnlyMember3, M, 3},
+                                  {ProducerOnlyMember4, M, 4},
+                                  {RegisterMember, M, 5},
+                                  {RegisterMember, M, 6},
+                                  {RegisterMember, M, 7},
+                                  {RegisterMember, M, 8},
+                                  {RegisterMember, M, 9},
+                                  {RegisterMember, M, 10},
+                                  {RegisterLastMember, M, 11}};
 // The руководитель's block with members 1 to 3.
-constexpr Step kManagerBlock[] = {{kHead, R, 0}, {82, P, 0}, {83, M, 1}, {84, M, 2}, {86, M, 3}};
+constexpr Step kManagerBlock[] = {{kHead, R, 0},
+                                  {ManagerBlockProducer, P, 0},
+                                  {ManagerBlockMember1, M, 1},
+                                  {ManagerBlockMember2, M, 2},
+                                  {ManagerBlockMember3, M, 3}};
 // Members 4 to 7 beside the производитель's block, or in plain rows.
-constexpr Step kProducerBlock[] = {{89, P, 0}, {90, M, 4}, {91, M, 5}, {92, M, 6}, {95, M, 7}};
-constexpr Step kPlainRows[] = {{104, M, 4}, {104, M, 5}, {104, M, 6}, {104, M, 7}};
-constexpr Step kStandardTail[] = {{104, M, 8}, {104, M, 9}, {104, M, 10}, {105, M, 11}};
+constexpr Step kProducerBlock[] = {{ProducerBlockHead, P, 0},
+                                   {ProducerBlockMember4, M, 4},
+                                   {ProducerBlockMember5, M, 5},
+                                   {ProducerBlockMember6, M, 6},
+                                   {ProducerBlockMember7, M, 7}};
+constexpr Step kPlainRows[] = {
+    {RegisterMember, M, 4}, {RegisterMember, M, 5}, {RegisterMember, M, 6}, {RegisterMember, M, 7}};
+constexpr Step kStandardTail[] = {{RegisterMember, M, 8},
+                                  {RegisterMember, M, 9},
+                                  {RegisterMember, M, 10},
+                                  {RegisterLastMember, M, 11}};
 // The производитель's own section of the form with separate tables.
-constexpr Step kProducerSection[] = {{87, P, 0}, {88, M, 1},  {94, M, 2},  {95, M, 3},
-                                     {96, M, 4}, {104, M, 5}, {104, M, 6}, {105, M, 7}};
-constexpr Step kSheetProducerSection[] = {{87, P, 0}, {88, M, 1},  {91, M, 2},  {92, M, 3},
-                                          {95, M, 4}, {104, M, 5}, {104, M, 6}, {105, M, 7}};
+constexpr Step kProducerSection[] = {{ProducerSectionHead, P, 0},    {ProducerSectionMember1, M, 1},
+                                     {ProducerSectionMember2, M, 2}, {ProducerBlockMember7, M, 3},
+                                     {ProducerSectionMember4, M, 4}, {RegisterMember, M, 5},
+                                     {RegisterMember, M, 6},         {RegisterLastMember, M, 7}};
+constexpr Step kSheetProducerSection[] = {
+    {ProducerSectionHead, P, 0},  {ProducerSectionMember1, M, 1}, {ProducerBlockMember5, M, 2},
+    {ProducerBlockMember6, M, 3}, {ProducerBlockMember7, M, 4},   {RegisterMember, M, 5},
+    {RegisterMember, M, 6},       {RegisterLastMember, M, 7}};
 
 std::vector<Step> Join(std::initializer_list<std::span<const Step>> pieces) {
     std::vector<Step> steps;

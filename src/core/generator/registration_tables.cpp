@@ -16,14 +16,15 @@ void DocumentAssembler::AppendRecipientList(const std::string &manager, const st
     for (int r = 1; r <= members; ++r)
         names.push_back(ListedMember(rowOffset + r, sheet));
 
-    constexpr int kFirstParts[] = {74, 75, 76, 77};
+    constexpr FormPart kFirstParts[] = {FormPart::AdmittedRow1, FormPart::AdmittedRow2,
+                                        FormPart::AdmittedRow3, FormPart::AdmittedRow4};
     for (std::size_t k = 0; k < names.size(); ++k) {
         if (k + 1 == names.size())
-            Part(99);
+            Part(FormPart::AdmittedLastRow);
         else if (k < std::size(kFirstParts))
             Part(kFirstParts[k]);
         else
-            Part(78);
+            Part(FormPart::AdmittedRow);
         Value(names[k]);
     }
 }
@@ -39,9 +40,9 @@ void DocumentAssembler::AppendRegistrationTables() {
     } else {
         recipient = ProducerOrObserver(run_);
     }
-    Part(72);
+    Part(FormPart::IssuerInstructionTaker);
     Value(recipient);
-    Part(73);
+    Part(FormPart::FirstAdmissionAdmitter);
     Value(AdmitterText());
     AppendRecipientList(RoleWithGroup(run_, e.RUC, e.GRR), ProducerOrObserver(run_), 0, false);
 }

@@ -138,9 +138,9 @@ std::string ValidationQuestion(std::string_view errors) {
 std::string FindOpenDocumentWindow(const std::vector<TopLevelWindow> &windows) {
     std::string found;
     for (const TopLevelWindow &window : windows) {
-        if (!window.Visible || window.Owned)
+        if (!window.visible || window.owned)
             continue;
-        std::string caption = window.Caption.substr(0, window.Caption.find('\0'));
+        std::string caption = window.caption.substr(0, window.caption.find('\0'));
         if (caption.size() > kCaptionLimit)
             caption.resize(kCaptionLimit);
         if (caption.starts_with(kDocumentCaptionPrefix))

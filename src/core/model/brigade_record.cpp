@@ -73,9 +73,9 @@ BrigadeFields LoadBrigade(const TPersonNodeData &record) {
     return fields;
 }
 
-std::string JoinMembers(const MemberTable &members) {
+std::string JoinMembers(const BrigadeTable &members) {
     std::string text;
-    for (int r = 1; r <= kBrigadeMemberRows && !members[r].Name.empty(); ++r) {
+    for (int r = 1; r <= kBrigadeRows && !members[r].Name.empty(); ++r) {
         for (const std::string *cell : {&members[r].Name, &members[r].Group, &members[r].Info}) {
             text += *cell;
             text += kFieldSeparator;
@@ -84,11 +84,11 @@ std::string JoinMembers(const MemberTable &members) {
     return text;
 }
 
-MemberTable SplitMembers(std::string_view text) {
-    MemberTable members;
+BrigadeTable SplitMembers(std::string_view text) {
+    BrigadeTable members;
     std::string_view rest = text;
-    for (int r = 1; r <= kBrigadeMemberRows; ++r) {
-        MemberRow &row = members[r];
+    for (int r = 1; r <= kBrigadeRows; ++r) {
+        BrigadeRow &row = members[r];
         if (!TakeField(rest, row.Name) || !TakeField(rest, row.Group) ||
             !TakeField(rest, row.Info)) {
             break;

@@ -14,17 +14,9 @@
 #include <string_view>
 
 #include "core/model/records.h"
+#include "core/model/table_rows.h"
 
 namespace data {
-
-inline constexpr int kBrigadeMemberRows = 29;
-
-struct MemberRow {
-    std::string Name, Group, Info;
-    bool operator==(const MemberRow &) const = default;
-};
-// Element r is brigade row r; element 0 is not used.
-using MemberTable = std::array<MemberRow, kBrigadeMemberRows + 1>;
 
 // The texts of the role combos a saved brigade keeps.
 struct BrigadeRoles {
@@ -36,7 +28,7 @@ struct BrigadeFields {
     std::string PersonText;  // the description kept with the brigade
     std::string Name;        // the name typed for it; empty gives "@" + PRO
     BrigadeRoles Roles;
-    MemberTable Members;
+    BrigadeTable Members;
 };
 
 // Makes the record a saved brigade of the fields (its folder name stays).
@@ -47,8 +39,8 @@ void StoreBrigade(TPersonNodeData &record, const BrigadeFields &fields);
 BrigadeFields LoadBrigade(const TPersonNodeData &record);
 
 // The members up to the first row without a name.
-std::string JoinMembers(const MemberTable &members);
+std::string JoinMembers(const BrigadeTable &members);
 // Members read back row by row; reading ends where a "##" is missing.
-MemberTable SplitMembers(std::string_view text);
+BrigadeTable SplitMembers(std::string_view text);
 
 }  // namespace data

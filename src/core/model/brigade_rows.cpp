@@ -4,14 +4,14 @@
 
 namespace editor {
 
-int ScanBrigade(const data::MemberTable &members, std::string_view name,
+int ScanBrigade(const data::BrigadeTable &members, std::string_view name,
                 const std::function<bool(int row)> &onMatch) {
     int row = 1;
     for (;; ++row) {
         const std::string &cell = members[row].Name;
         if (cell == name && !onMatch(row))
             return 0;
-        if (cell.empty() || row >= data::kBrigadeMemberRows)
+        if (cell.empty() || row >= data::kBrigadeRows)
             return row;
     }
 }
@@ -42,12 +42,12 @@ bool UsableEditorName(std::string_view name) {
     return name != untouched && name.size() > 5;
 }
 
-void RemoveMember(data::MemberTable &members, int k) {
-    if (k < 1 || k > data::kBrigadeMemberRows)
+void RemoveMember(data::BrigadeTable &members, int k) {
+    if (k < 1 || k > data::kBrigadeRows)
         return;
-    for (int r = k; r < data::kBrigadeMemberRows; ++r)
+    for (int r = k; r < data::kBrigadeRows; ++r)
         members[r] = members[r + 1];
-    members[data::kBrigadeMemberRows] = {};
+    members[data::kBrigadeRows] = {};
 }
 
 }  // namespace editor

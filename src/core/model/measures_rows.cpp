@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <span>
 
+#include "core/text/lines.h"
+
 namespace measures {
 
 Rows EmptyRows() {
-    return Rows(kRows);
+    return Rows(data::kMeasuresRows);
 }
 
 bool AllEmpty(const Rows &rows) {
@@ -14,9 +16,9 @@ bool AllEmpty(const Rows &rows) {
 }
 
 int LastUsedRow(const Rows &rows) {
-    for (int r = std::min(static_cast<int>(rows.size()), kRows); r > 0; --r) {
+    for (int r = std::min(static_cast<int>(rows.size()), data::kMeasuresRows); r > 0; --r) {
         const data::MeasuresRow &row = rows[r - 1];
-        if (!row.installation.empty() || !row.measures.empty())
+        if (!row.Installation.empty() || !row.Measures.empty())
             return r;
     }
     return 0;
@@ -24,10 +26,10 @@ int LastUsedRow(const Rows &rows) {
 
 namespace {
 
-// Rows top to kRows, or none when top is not a row of the table (rows a
+// Rows top to data::kMeasuresRows, or none when top is not a row of the table (rows a
 // paste added beyond it are not) or count is not positive.
 std::span<data::MeasuresRow> RowsFrom(Rows &rows, int top, int count) {
-    const int end = std::min(static_cast<int>(rows.size()), kRows);
+    const int end = std::min(static_cast<int>(rows.size()), data::kMeasuresRows);
     if (count <= 0 || top < 1 || top > end)
         return {};
     return std::span(rows).subspan(static_cast<std::size_t>(top - 1),
@@ -65,24 +67,15 @@ std::string CellBlockText(const Block &block) {
 
 Block SplitTableText(std::string_view text) {
     Block lines;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", i), text.size());
+    for (std::string_view line : text::SplitLines(text)) {
         std::vector<std::string> fields(1);
-        for (char c : text.substr(i, end - i)) {
+        for (char c : line) {
             if (c == '\t')
                 fields.emplace_back();
             else
                 fields.back() += c == '"' ? '\'' : c;
         }
         lines.push_back(std::move(fields));
-        i = end;
-        if (i == text.size())
-            break;
-        const bool cr = text[i] == '\r';
-        ++i;
-        if (cr && i < text.size() && text[i] == '\n')
-            ++i;
     }
     return lines;
 }

@@ -13,15 +13,13 @@
 namespace measures {
 
 using Rows = std::vector<data::MeasuresRow>;
-inline constexpr int kRows = static_cast<int>(data::kMeasuresRows);
-
-// kRows empty rows.
+// data::kMeasuresRows empty rows.
 Rows EmptyRows();
 bool AllEmpty(const Rows &rows);
 // The highest row (1-based) with text in either column, 0 when none.
 int LastUsedRow(const Rows &rows);
 
-// "Вставить строки": rows top to kRows - count move down by count (the last
+// "Вставить строки": rows top to data::kMeasuresRows - count move down by count (the last
 // count rows drop out), then rows top to top + count - 1 are emptied. top is
 // 1-based; nothing happens unless it is a row of the table.
 void InsertRows(Rows &rows, int top, int count);

@@ -40,14 +40,14 @@ class NextOf {
 
 std::string MeasuresFromTable(const std::vector<MeasuresRow> &rows) {
     std::string text;
-    const std::size_t count = std::min(rows.size(), kMeasuresRows);
+    const std::size_t count = std::min(rows.size(), static_cast<std::size_t>(kMeasuresRows));
     for (std::size_t r = 0; r < count; ++r) {
-        if (rows[r].installation.empty() && rows[r].measures.empty())
+        if (rows[r].Installation.empty() && rows[r].Measures.empty())
             break;
         text += kRowMarker;
-        AppendCell(text, rows[r].installation);
+        AppendCell(text, rows[r].Installation);
         text += kCellMarker;
-        AppendCell(text, rows[r].measures);
+        AppendCell(text, rows[r].Measures);
     }
     return text;
 }
@@ -62,7 +62,7 @@ void ShowMeasuresText(std::string_view s, std::vector<MeasuresRow> &rows) {
     bool firstPending = false;
     auto flushFirst = [&] {
         if (firstPending)
-            rows[row].installation = first;
+            rows[row].Installation = first;
         firstPending = false;
     };
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -79,7 +79,7 @@ void ShowMeasuresText(std::string_view s, std::vector<MeasuresRow> &rows) {
             if (!second.empty()) {
                 if (row >= rows.size())
                     break;
-                rows[row].measures = second;
+                rows[row].Measures = second;
                 flushFirst();
                 ++row;
             }

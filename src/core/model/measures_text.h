@@ -8,18 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/table_rows.h"
+
 namespace data {
 
 inline constexpr char kRowMarker = '&';
 inline constexpr char kCellMarker = '@';
-// Rows 1 to 74 of the measures table are stored.
-inline constexpr std::size_t kMeasuresRows = 74;
-
-struct MeasuresRow {
-    std::string installation;  // column 1
-    std::string measures;      // column 2
-    bool operator==(const MeasuresRow &) const = default;
-};
 
 // The text of the table's rows up to the first row with both cells empty
 // (at most kMeasuresRows); "@" in a cell becomes "$", then "&" becomes "%".

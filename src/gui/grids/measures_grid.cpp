@@ -14,16 +14,16 @@ namespace measures {
 
 Rows GridRows(const StringGrid &grid) {
     Rows rows = EmptyRows();
-    for (int r = 1; r <= kRows; ++r)
+    for (int r = 1; r <= data::kMeasuresRows; ++r)
         rows[r - 1] = {ToCp1251(grid.Cells(1, r)), ToCp1251(grid.Cells(2, r))};
     return rows;
 }
 
 void SetGridRows(StringGrid &grid, const Rows &rows) {
-    for (int r = 1; r <= kRows; ++r) {
+    for (int r = 1; r <= data::kMeasuresRows; ++r) {
         const data::MeasuresRow &row = rows[r - 1];
-        grid.SetCells(1, r, FromCp1251(row.installation));
-        grid.SetCells(2, r, FromCp1251(row.measures));
+        grid.SetCells(1, r, FromCp1251(row.Installation));
+        grid.SetCells(2, r, FromCp1251(row.Measures));
     }
 }
 

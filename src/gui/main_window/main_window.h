@@ -13,10 +13,10 @@
 #include "core/generator/permit_entries.h"
 #include "core/io/file_stamp.h"
 #include "core/model/measures_rows.h"
+#include "core/model/top_level_window.h"
 #include "core/model/tree_search.h"
 #include "gui/dialogs/settings_session.h"
 #include "gui/qt/command_guard.h"
-#include "platform/window_info.h"
 
 class QAction;
 class QKeyEvent;
@@ -78,7 +78,7 @@ class TForm1 : public QMainWindow {
 
     // The desktop's top-level windows for the open-document check; tests
     // hand in their own list.
-    using ListWindows = std::function<std::vector<platform::WindowInfo>()>;
+    using ListWindows = std::function<std::vector<data::TopLevelWindow>()>;
     void SetWindowLister(ListWindows list) { listWindows_ = std::move(list); }
 
     // The object path last put into "Поручается", kept for the generator.

@@ -2,6 +2,7 @@
 
 #include "case_text.h"
 #include "core/generator/fixed_texts.h"
+#include "core/text/cp1251.h"
 #include "generator_test_support.h"
 
 namespace {
@@ -118,6 +119,18 @@ TEST(FirstPageHead, TaskLineBreaksBecomeSpacesAndTwoLinesArePrinted) {
     const Pieces task = Between(TraceOf(input), "#10", "#12");
     ASSERT_EQ(task.size(), 4u);
     EXPECT_EQ(task[3].find("КОНЕЦ"), std::string::npos);
+}
+
+// Line 1 of the task is shorter than line 2: it follows the caption.
+TEST(FirstPageHead, TaskLinesAreLaidOutAtTheFormsWidths) {
+    generator::RunInput input = sample::FullPermit();
+    std::string task;
+    for (int i = 0; i < 40; ++i)
+        task += Cp("слово ");
+    input.Entries.Assignment = task;
+    const generator::WrappedLines lines = generator::WrapTextByWidth(task, 102, 114);
+    EXPECT_EQ(Between(TraceOf(input), "#10", "#12"),
+              (Pieces{"#10", text::Cp1251ToUtf8(lines[0]), "#11", text::Cp1251ToUtf8(lines[1])}));
 }
 
 TEST(FirstPageHead, DepartmentAdditionAndDepartmentJoin) {

@@ -73,8 +73,8 @@ TEST(PermitRun, AssignedManagerGetsTheResponsibleHead) {
 
 struct WindowCase {
     const char *name;
-    std::vector<generator::TopLevelWindow> windows;  // captions in UTF-8
-    std::string message;                             // empty: the run goes on
+    std::vector<data::TopLevelWindow> windows;  // captions in UTF-8
+    std::string message;                        // empty: the run goes on
 };
 
 void PrintTo(const WindowCase &c, std::ostream *os) {
@@ -85,8 +85,8 @@ class OpenDocumentCheckTest : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(OpenDocumentCheckTest, StopsOnAVisibleUnownedWindowOfTheDocument) {
     generator::RunInput input = sample::FullPermit();
-    for (generator::TopLevelWindow window : GetParam().windows) {
-        window.Caption = Cp(window.Caption);
+    for (data::TopLevelWindow window : GetParam().windows) {
+        window.caption = Cp(window.caption);
         input.Windows.push_back(window);
     }
     Answers answers;
@@ -650,7 +650,7 @@ TEST(PermitRun, MissingFolderIsReportedAndNeverCreated) {
     TemporaryFolder folder;
     generator::RunInput input = sample::FullPermit();
     input.CurrentDirectory = folder.Path();
-    for (int r = 1; r <= generator::kBrigadeRows; ++r)
+    for (int r = 1; r <= data::kBrigadeRows; ++r)
         input.Entries.Brg_Table[r].Name = Cp("Член ") + std::to_string(r);
     PermitGenerator generator;
     bool opened = false;

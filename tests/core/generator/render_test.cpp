@@ -69,8 +69,7 @@ generator::RunInput Crowded(int members, std::string_view name, std::string_view
 
 // A permit whose brigade (29 members) and measures (74 rows) overflow.
 generator::RunInput Overflowing(bool manager, bool separate, bool dashMode) {
-    generator::RunInput input =
-        Crowded(generator::kBrigadeRows, "Работник ", "", generator::kMeasuresRows);
+    generator::RunInput input = Crowded(data::kBrigadeRows, "Работник ", "", data::kMeasuresRows);
     if (!manager)
         input.Entries.RUC.clear();
     input.Live.SeparateInstructionTables = separate;

@@ -9,14 +9,14 @@ namespace {
 
 using data::BrigadeFields;
 using data::BrigadeRoles;
-using data::MemberRow;
-using data::MemberTable;
+using data::BrigadeRow;
+using data::BrigadeTable;
 using data::TPersonNodeData;
 
-MemberTable Members(std::initializer_list<MemberRow> rows) {
-    MemberTable table;
+BrigadeTable Members(std::initializer_list<BrigadeRow> rows) {
+    BrigadeTable table;
     int r = 1;
-    for (const MemberRow &row : rows)
+    for (const BrigadeRow &row : rows)
         table[r++] = row;
     return table;
 }
@@ -76,23 +76,23 @@ TEST(BrigadeRecord, LoadRemovesEveryMarkerAndSplitsAtTheFirstSeparator) {
 }
 
 TEST(BrigadeMembers, JoinStopsAtTheFirstRowWithoutAName) {
-    const MemberTable members = Members({{"A", "I", "x"}, {"", "II", "y"}, {"C", "III", ""}});
+    const BrigadeTable members = Members({{"A", "I", "x"}, {"", "II", "y"}, {"C", "III", ""}});
     EXPECT_EQ(data::JoinMembers(members), "A##I##x##");
-    EXPECT_EQ(data::JoinMembers(MemberTable{}), "");
+    EXPECT_EQ(data::JoinMembers(BrigadeTable{}), "");
 }
 
 TEST(BrigadeMembers, SplitFillsRowsUntilASeparatorIsMissing) {
     struct Case {
         const char *text;
-        MemberTable members;
+        BrigadeTable members;
     };
     const Case cases[] = {
         {"A##III####B##IV##C##", Members({{"A", "III", ""}, {"B", "IV", "C"}})},
-        {"", MemberTable{}},
+        {"", BrigadeTable{}},
         {"A##III##", Members({{"A", "III", ""}})},
         {"A##III##note", Members({{"A", "III", ""}})},
         {"A##", Members({{"A", "", ""}})},
-        {"A", MemberTable{}},
+        {"A", BrigadeTable{}},
         {"####x##B##I##", Members({{"", "", "x"}, {"B", "I", ""}})},
     };
     for (const Case &c : cases) {
@@ -105,9 +105,9 @@ TEST(BrigadeMembers, SplitReadsNoMoreThanTwentyNineRows) {
     std::string text;
     for (int r = 1; r <= 31; ++r)
         text += "M" + std::to_string(r) + "##I####";
-    const MemberTable members = data::SplitMembers(text);
+    const BrigadeTable members = data::SplitMembers(text);
     EXPECT_EQ(members[29].Name, "M29");
-    EXPECT_EQ(members[0], MemberRow{});
+    EXPECT_EQ(members[0], BrigadeRow{});
     EXPECT_EQ(data::JoinMembers(members).size(),
               text.size() - 2 * std::string("M30##I####").size());
 }

@@ -7,10 +7,10 @@
 
 namespace {
 
-using data::MemberTable;
+using data::BrigadeTable;
 
-MemberTable Names(std::initializer_list<std::pair<int, const char *>> rows) {
-    MemberTable table;
+BrigadeTable Names(std::initializer_list<std::pair<int, const char *>> rows) {
+    BrigadeTable table;
     for (const auto &[row, name] : rows)
         table[row].Name = name;
     return table;
@@ -18,17 +18,17 @@ MemberTable Names(std::initializer_list<std::pair<int, const char *>> rows) {
 
 TEST(ScanBrigade, StopsAtTheFirstEmptyRowAskingForEachMatchBefore) {
     struct Case {
-        MemberTable members;
+        BrigadeTable members;
         std::vector<int> asked;
         int freeRow;
     };
-    MemberTable full;
+    BrigadeTable full;
     for (int r = 1; r <= 29; ++r)
         full[r].Name = r == 29 ? "A" : "M" + std::to_string(r);
-    MemberTable rowsTo28 = full;
+    BrigadeTable rowsTo28 = full;
     rowsTo28[29].Name.clear();
     const Case cases[] = {
-        {MemberTable{}, {}, 1},
+        {BrigadeTable{}, {}, 1},
         {Names({{1, "B"}}), {}, 2},
         // Rows 3 and 6 hold the name, row 4 is empty: one question, row 4.
         {Names({{1, "B"}, {2, "C"}, {3, "A"}, {5, "D"}, {6, "A"}}), {3}, 4},
@@ -103,25 +103,25 @@ TEST(BrigadeRows, ProducerTextAndUsableNames) {
 }
 
 TEST(RemoveMember, RowsBelowMoveUp) {
-    MemberTable full;
+    BrigadeTable full;
     for (int r = 1; r <= 29; ++r)
         full[r] = {"M" + std::to_string(r), "I", "i" + std::to_string(r)};
 
-    MemberTable removed5 = full;
+    BrigadeTable removed5 = full;
     editor::RemoveMember(removed5, 5);
     EXPECT_EQ(removed5[4], full[4]);
     for (int r = 5; r <= 28; ++r)
         EXPECT_EQ(removed5[r], full[r + 1]) << r;
-    EXPECT_EQ(removed5[29], data::MemberRow{});
+    EXPECT_EQ(removed5[29], data::BrigadeRow{});
 
-    MemberTable removed29 = full;
+    BrigadeTable removed29 = full;
     editor::RemoveMember(removed29, 29);
     for (int r = 1; r <= 28; ++r)
         EXPECT_EQ(removed29[r], full[r]);
-    EXPECT_EQ(removed29[29], data::MemberRow{});
+    EXPECT_EQ(removed29[29], data::BrigadeRow{});
 
     for (int outside : {0, 30, -1}) {
-        MemberTable same = full;
+        BrigadeTable same = full;
         editor::RemoveMember(same, outside);
         EXPECT_EQ(same, full) << outside;
     }

@@ -12,7 +12,7 @@ using measures::Rows;
 // Rows 1 to 74 with the texts "Ar" and "Br" of row r.
 Rows Numbered() {
     Rows rows = measures::EmptyRows();
-    for (int r = 1; r <= measures::kRows; ++r)
+    for (int r = 1; r <= data::kMeasuresRows; ++r)
         rows[r - 1] = {"A" + std::to_string(r), "B" + std::to_string(r)};
     return rows;
 }
@@ -21,8 +21,8 @@ Rows Numbered() {
 std::vector<int> Origins(const Rows &rows) {
     std::vector<int> origins;
     for (const data::MeasuresRow &row : rows) {
-        const int from = row.installation.empty() ? 0 : std::stoi(row.installation.substr(1));
-        EXPECT_EQ(row.measures, from == 0 ? "" : "B" + std::to_string(from));
+        const int from = row.Installation.empty() ? 0 : std::stoi(row.Installation.substr(1));
+        EXPECT_EQ(row.Measures, from == 0 ? "" : "B" + std::to_string(from));
         origins.push_back(from);
     }
     return origins;
@@ -38,8 +38,8 @@ std::vector<std::pair<int, int>> Shifted(int from, int to, int by) {
 
 // Origins 1 to 74 with the given rows replaced.
 std::vector<int> With(const std::vector<std::pair<int, int>> &changes) {
-    std::vector<int> origins(measures::kRows);
-    for (int r = 1; r <= measures::kRows; ++r)
+    std::vector<int> origins(data::kMeasuresRows);
+    for (int r = 1; r <= data::kMeasuresRows; ++r)
         origins[r - 1] = r;
     for (auto [row, origin] : changes)
         origins[row - 1] = origin;
@@ -109,11 +109,11 @@ TEST(MeasuresRows, LastUsedRowAndEmptiness) {
     Rows rows = measures::EmptyRows();
     EXPECT_EQ(measures::LastUsedRow(rows), 0);
     EXPECT_TRUE(measures::AllEmpty(rows));
-    rows[4].measures = "x";
-    rows[1].installation = "y";
+    rows[4].Measures = "x";
+    rows[1].Installation = "y";
     EXPECT_EQ(measures::LastUsedRow(rows), 5);
     EXPECT_FALSE(measures::AllEmpty(rows));
-    rows[73].installation = "z";
+    rows[73].Installation = "z";
     EXPECT_EQ(measures::LastUsedRow(rows), 74);
 }
 

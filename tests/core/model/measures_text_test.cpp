@@ -6,7 +6,7 @@
 
 namespace data {
 void PrintTo(const MeasuresRow &row, std::ostream *os) {
-    *os << "(" << row.installation << ", " << row.measures << ")";
+    *os << "(" << row.Installation << ", " << row.Measures << ")";
 }
 }  // namespace data
 
@@ -83,7 +83,7 @@ TEST(MeasuresText, RunsOfMarkersTakeLinearTime) {
     EXPECT_EQ(Shown(ampersands + "@x"), (Rows{{std::string(1, '&'), "x"}}));
     const Rows rows = Shown(std::string(100'000, '@'));
     ASSERT_EQ(rows.size(), data::kMeasuresRows);
-    EXPECT_EQ(rows.back().measures, std::string(100'000 - data::kMeasuresRows, '@'));
+    EXPECT_EQ(rows.back().Measures, std::string(100'000 - data::kMeasuresRows, '@'));
 }
 
 }  // namespace

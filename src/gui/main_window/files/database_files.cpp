@@ -10,6 +10,7 @@
 #include "core/format/tree_file.h"
 #include "core/io/file_stamp.h"
 #include "core/io/files.h"
+#include "core/text/lines.h"
 #include "gui/dialogs/question.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/combo_items.h"
@@ -52,17 +53,8 @@ std::string ListText(const QComboBox &combo) {
 // The items of a list text; a line break ends an item, a last one adds none.
 QStringList ListItems(std::string_view text) {
     QStringList items;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n')
-            continue;
-        items << FromCp1251(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        items << FromCp1251(text.substr(start));
+    for (std::string_view line : text::SplitLines(text))
+        items << FromCp1251(line);
     return items;
 }
 

@@ -55,11 +55,11 @@ generator::PermitEntries TForm1::PermitEntries() const {
     e.TimeE = ToCp1251(TimeE->text());
     e.DataG = ToCp1251(DataG->text());
     e.TimeG = ToCp1251(TimeG->text());
-    for (int row = 1; row <= generator::kBrigadeRows; ++row) {
+    for (int row = 1; row <= data::kBrigadeRows; ++row) {
         e.Brg_Table[row] = {Cell(*Brg_Table, 1, row), Cell(*Brg_Table, 2, row),
                             Cell(*Brg_Table, 3, row)};
     }
-    for (int row = 1; row <= generator::kMeasuresRows; ++row) {
+    for (int row = 1; row <= data::kMeasuresRows; ++row) {
         e.Obj_Table[row] = {Cell(*Obj_Table, 1, row), Cell(*Obj_Table, 2, row)};
     }
     e.ManagerText = persons_->ManagerText();
@@ -83,9 +83,7 @@ void TForm1::Button1Click() {
         if (node->HasRecord())
             input.Persons.push_back({node->Person().Name, node->Person().Info1});
     }
-    for (const platform::WindowInfo &window : listWindows_()) {
-        input.Windows.push_back({window.caption, window.visible, window.owned});
-    }
+    input.Windows = listWindows_();
     // Empty when the working folder is gone: the document is then named
     // relative to it, and writing it fails with the system's reason.
     std::error_code ec;

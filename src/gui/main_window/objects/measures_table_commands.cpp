@@ -121,7 +121,7 @@ void TForm1::InsertTableRows(int top, int count) {
     // The inserted rows are empty also where they lie beyond row 74, among
     // the rows a paste added.
     const int bottom = std::min(top + count - 1, Obj_Table->RowCount() - 1);
-    for (int r = std::max(top, measures::kRows + 1); r <= bottom; ++r) {
+    for (int r = std::max(top, data::kMeasuresRows + 1); r <= bottom; ++r) {
         Obj_Table->SetCells(1, r, QString());
         Obj_Table->SetCells(2, r, QString());
     }

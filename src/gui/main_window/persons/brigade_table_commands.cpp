@@ -11,9 +11,9 @@
 #include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/qt_text.h"
 
-data::MemberTable PersonsArea::BrigadeMembers() const {
-    data::MemberTable members;
-    for (int r = 1; r <= data::kBrigadeMemberRows; ++r) {
+data::BrigadeTable PersonsArea::BrigadeMembers() const {
+    data::BrigadeTable members;
+    for (int r = 1; r <= data::kBrigadeRows; ++r) {
         members[r] = {ToCp1251(form_.Brg_Table->Cells(1, r)),
                       ToCp1251(form_.Brg_Table->Cells(2, r)),
                       ToCp1251(form_.Brg_Table->Cells(3, r))};
@@ -21,8 +21,8 @@ data::MemberTable PersonsArea::BrigadeMembers() const {
     return members;
 }
 
-void PersonsArea::ShowBrigadeMembers(const data::MemberTable &members) {
-    for (int r = 1; r <= data::kBrigadeMemberRows; ++r) {
+void PersonsArea::ShowBrigadeMembers(const data::BrigadeTable &members) {
+    for (int r = 1; r <= data::kBrigadeRows; ++r) {
         form_.Brg_Table->SetCells(1, r, FromCp1251(members[r].Name));
         form_.Brg_Table->SetCells(2, r, FromCp1251(members[r].Group));
         form_.Brg_Table->SetCells(3, r, FromCp1251(members[r].Info));
@@ -66,7 +66,7 @@ void PersonsArea::SendEditorAsProducer() {
 }
 
 void PersonsArea::RemoveSelectedMember() {
-    data::MemberTable members = BrigadeMembers();
+    data::BrigadeTable members = BrigadeMembers();
     editor::RemoveMember(members, brgTableRow_);
     ShowBrigadeMembers(members);
 }

@@ -74,8 +74,8 @@ class PersonsArea {
     // it when the answer is Yes; the free row, or 0 after a Cancel.
     int ScanBrigadeFor(const std::string &name, const QString &question,
                        const std::function<void(int row)> &onYes);
-    data::MemberTable BrigadeMembers() const;
-    void ShowBrigadeMembers(const data::MemberTable &members);
+    data::BrigadeTable BrigadeMembers() const;
+    void ShowBrigadeMembers(const data::BrigadeTable &members);
     void SetMemberCells(int row, const std::string &name, const std::string &group);
     data::BrigadeRoles RoleTexts() const;
     void ShowRoleTexts(const data::BrigadeRoles &roles);
@@ -108,7 +108,7 @@ class PersonsArea {
     struct BrigadeBackup {
         data::BrigadeRoles Roles;
         std::string PersonText;
-        data::MemberTable Members;
+        data::BrigadeTable Members;
     };
     BrigadeBackup backup_;
     bool backupTaken_ = false;

@@ -1,17 +1,17 @@
 #pragma once
 
-// One top-level window of the desktop, as plain data: the core receives a list
-// of these, so this header has no Qt.
+// One top-level window of the desktop, as plain data: the platform layer
+// lists them and the generator looks among them for an open document.
 
 #include <cstddef>
 #include <string>
 
-namespace platform {
+namespace data {
 
 // GetWindowText fills a 128-character buffer: at most 127 characters and a zero.
 inline constexpr std::size_t kMaxCaptionLength = 127;
 
-struct WindowInfo {
+struct TopLevelWindow {
     // The caption as Windows-1251 bytes, at most kMaxCaptionLength of them;
     // empty when the window has none.
     std::string caption;
@@ -21,4 +21,4 @@ struct WindowInfo {
     bool owned = false;
 };
 
-}  // namespace platform
+}  // namespace data
