@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -174,6 +175,124 @@ class MainWindowTest : public QObject {
         QVERIFY(!form.Session().SettingsApplied);
         QVERIFY(!dialog.LineCell->isChecked());            // not applied
         QVERIFY(!form.Session().Saved.GroupsInAllTables);  // not copied back
+    }
+
+    // Each menu's items in display order: object names, "-" for a
+    // separator, "!" before what is hidden, a submenu as "name>".
+    void menusHoldTheirItemsInOrder_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("Файл") << "MenuItem1"
+                              << QStringList{"MenuItem47", "-",          "MenuItem17", "MenuItem16",
+                                             "MenuItem5",  "-",          "Import",     "!MenuItem7",
+                                             "-",          "!MenuItem8", "!MenuItem9", "!-",
+                                             "MenuItem6",  "MenuItem23"};
+        QTest::newRow("Правка") << "MenuItem24"
+                                << QStringList{"MenuItem13", "MenuItem14",  "-",
+                                               "MenuItem25", "MenuItem39>", "MenuItem40"};
+        QTest::newRow("Очистить ВС")
+            << "MenuItem39"
+            << QStringList{"MenuItem41", "MenuItem42", "MenuItem43", "MenuItem44", "MenuItem45"};
+        QTest::newRow("Поиск") << "MenuItem2" << QStringList{"MenuItem10", "MenuItem11"};
+        QTest::newRow("Настройка") << "MenuItem3" << QStringList{"MenuItem12"};
+        QTest::newRow("Справка") << "MenuItem4"
+                                 << QStringList{"MenuItem20", "-",     "MenuItem19", "MenuItem49",
+                                                "-",          "EMail", "!MenuItem22"};
+        QTest::newRow("role popup")
+            << "SelectF" << QStringList{"mBrg", "mRuk", "mPr", "mGN", "mNab", "mDop"};
+        QTest::newRow("saved brigade") << "Insert_BRG" << QStringList{"MenuItem46"};
+        QTest::newRow("objects folder") << "FoldState" << QStringList{"Vis", "NVis"};
+        QTest::newRow("measures table")
+            << "Table_pMenu" << QStringList{"Undo",       "-",          "MenuItem28", "MenuItem27",
+                                            "MenuItem29", "MenuItem30", "-",          "MenuItem32",
+                                            "-",          "MenuItem34", "MenuItem35"};
+        QTest::newRow("Поручается") << "Work" << QStringList{"wrk1", "wrk2", "wrk3", "wrk4",
+                                                             "wrk5", "wrk6", "wrk7", "wrkEdit"};
+        QTest::newRow("Отдельные указания")
+            << "OUrytm"
+            << QStringList{"our1", "our2", "our3", "our4", "our5", "our6", "our7", "wrkEdit1"};
+    }
+    void menusHoldTheirItemsInOrder() {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        TForm1 form;
+        const auto *shown = form.findChild<QMenu *>(menu);
+        QVERIFY(shown != nullptr);
+        QStringList names;
+        for (const QAction *action : shown->actions()) {
+            const QString name = action->menu() != nullptr ? action->menu()->objectName() + ">"
+                                 : action->isSeparator()   ? QStringLiteral("-")
+                                                           : action->objectName();
+            names << (action->isVisible() ? name : "!" + name);
+        }
+        QCOMPARE(names, items);
+    }
+
+    void theMainMenuAndTheCaptions() {
+        TForm1 form;
+        QStringList menus;
+        for (const QAction *action : form.menuBar()->actions())
+            menus << action->menu()->objectName() + " " + action->text();
+        QCOMPARE(
+            menus,
+            (QStringList{QStringLiteral("MenuItem1 Файл"), QStringLiteral("MenuItem24 Правка"),
+                         QStringLiteral("MenuItem2 Поиск"), QStringLiteral("MenuItem3 Настройка"),
+                         QStringLiteral("MenuItem4 Справка")}));
+        QCOMPARE(form.menuBar()->objectName(), QStringLiteral("MainMenu1"));
+        const std::pair<QAction *, const char *> captions[] = {
+            {form.MenuItem47, "Сохранить всё"},
+            {form.MenuItem17, "Сохранить выделенных отв.лиц"},
+            {form.MenuItem16, "Сохранить выделенные объекты"},
+            {form.MenuItem5, "Присоединить"},
+            {form.Import, "Импорт"},
+            {form.MenuItem7, "Экспорт данных в html"},
+            {form.MenuItem8, "Создать резервную копию"},
+            {form.MenuItem9, "Загрузить резервную копию"},
+            {form.MenuItem6, "Выход"},
+            {form.MenuItem23, "Выход без сохранения"},
+            {form.MenuItem13, "Отменить изменеия в отв.лицах"},
+            {form.MenuItem14, "Отменить изменения в объектах"},
+            {form.MenuItem25, "Очистить временную область"},
+            {form.MenuItem39->menuAction(), "Очистить ВС"},
+            {form.MenuItem41_45[0], "Руководитель"},
+            {form.MenuItem41_45[1], "Допускающий"},
+            {form.MenuItem41_45[2], "Производитель"},
+            {form.MenuItem41_45[3], "Наблюдающий"},
+            {form.MenuItem41_45[4], "Выдающий наряд"},
+            {form.MenuItem40, "Сброс"},
+            {form.MenuItem10, "Найти отв. лицо"},
+            {form.MenuItem11, "Найти объект"},
+            {form.MenuItem12, "Настройки"},
+            {form.MenuItem20, "Оперативная справка"},
+            {form.EMail, "Написать письмо"},
+            {form.MenuItem22, "О программе Корвел"},
+            {form.mBrg, "Член бригады"},
+            {form.mRuk, "Руководитель"},
+            {form.mPr, "Производитель"},
+            {form.mGN, "Выдающий наряд"},
+            {form.mNab, "Наблюдающий"},
+            {form.mDop, "Допускающий"},
+            {form.MenuItem46, "Назначить"},
+            {form.Vis, "Отображается"},
+            {form.NVis, "Не отображается"},
+            {form.Undo, "Отменить"},
+            {form.MenuItem28, "Копировать"},
+            {form.MenuItem27, "Вырезать"},
+            {form.MenuItem29, "Вставить"},
+            {form.MenuItem30, "Удалить"},
+            {form.MenuItem32, "Выделить всё"},
+            {form.MenuItem34, "Вставить строки"},
+            {form.MenuItem35, "Удалить строки"},
+            {form.wrk[0], " - текущий ремонт"},
+            {form.wrk[4], " - высоковольтные испытания"},
+            {form.wrk[6], "???"},
+            {form.wrkEdit, "Редактировать"},
+            {form.our[0], "На месте производства работ заземлить"},
+            {form.our[6], "???"},
+            {form.wrkEdit1, "Редактировать"},
+        };
+        for (const auto &[action, caption] : captions)
+            QCOMPARE(action->text(), QString::fromUtf8(caption));
     }
 
     void helpMenuOpensTheHelpFileAndTheWebPages() {

@@ -46,6 +46,14 @@ void FillThePermit(TForm1 &form) {
     form.Dopoln->setText(QStringLiteral("уч. 2"));
     form.RUC->addItem(QStringLiteral("Петров П.П."));
     form.RUC->setCurrentIndex(1);
+    // "#R": the description of the person that the look-up after RUC's list
+    // has closed finds.
+    data::Node &manager = form.Databases().VT.Add();
+    manager.Person().Name = text::Utf8ToCp1251("Петров П.П.");
+    manager.Person().Info1 = text::Utf8ToCp1251("мастер");
+    manager.Person().Kind = data::nkPerson;
+    form.Databases().VT.RecordChanged(manager);
+    form.RUCCloseUp();
     form.DOP->setEditText(QStringLiteral("Сидоров С.С."));  // typed, not chosen
     for (QComboBox *role : {form.PRO, form.NAB, form.GIV}) {
         role->addItem(QStringLiteral("Кузнецов К.К."));
@@ -69,7 +77,6 @@ void FillThePermit(TForm1 &form) {
         form.CB[k]->setChecked(true);
         form.CBE[k]->setText(QStringLiteral("сведения %1").arg(k + 1));
     }
-    form.ManagerText = text::Utf8ToCp1251("мастер Петров П.П.");
     for (data::Tree *tree : {&form.Databases().VT, &form.Databases().VT1}) {
         tree->Clear();
         data::Node &folder = tree->Add();
@@ -174,7 +181,7 @@ class PermitResetTest : public QObject {
         QCOMPARE(f.Organisation->text(), QStringLiteral("ООО \"Свет\""));
         QCOMPARE(f.Podrasdelenie->text(), QStringLiteral("Цех сетей"));
         QCOMPARE(f.Dopoln->text(), QStringLiteral("уч. 2"));
-        QCOMPARE(f.ManagerText, text::Utf8ToCp1251("мастер Петров П.П."));
+        QCOMPARE(f.PermitEntries().ManagerText, text::Utf8ToCp1251("мастер Петров П.П."));
     }
 
     // "Сброс" keeps the measures table's undo and the temporary area: the

@@ -7,6 +7,7 @@
 
 #include "message_answers.h"
 #include "persons_fixture.h"
+#include "persons_probes.h"
 
 namespace {
 
@@ -131,8 +132,8 @@ class PersonsTreeEditingTest : public QObject {
     }
 
     void aBrigadeKeepsTheRolesTheMembersAndTheDescription() {
+        f_->Click(f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", QStringLiteral("мастер")));
         FillPermit();
-        form().SelectedPersonText = W(QStringLiteral("мастер Иванов И.И."));
         form().NameEL->clear();
         form().Multi->click();
         const data::Node *node = f_->Focused();
@@ -277,9 +278,9 @@ class PersonsTreeEditingTest : public QObject {
     void aClickOnAPersonShowsItInTheEditor() {
         data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "мастер");
         person.Person().Info3 = "3";
+        f_->Click(f_->AddFolder(QStringLiteral("Цех")));
         form().CB[1]->setChecked(true);
         form().CBE[4]->setText(QStringLiteral("stale"));
-        form().PersonFolderSelected = true;
         f_->Click(person);
         QCOMPARE(form().NameEL->text(), QStringLiteral("Иванов И.И."));
         QCOMPARE(form().NameEL1->text(), QStringLiteral("Иванов И.И."));
@@ -288,10 +289,9 @@ class PersonsTreeEditingTest : public QObject {
         QCOMPARE(form().CBE[2]->text(), QStringLiteral("3"));
         QCOMPARE(form().CBE[4]->text(), QString());
         QVERIFY(!form().CB[1]->isChecked());
-        QVERIFY(!form().PersonFolderSelected);
-        QCOMPARE(Q(form().SelectedPersonName), QStringLiteral("Иванов И.И."));
-        QCOMPARE(form().SelectedPersonGroup, "IV");
-        QCOMPARE(Q(form().SelectedPersonText), QStringLiteral("мастер Иванов И.И."));
+        QVERIFY(EditorSendsItsName(form()));
+        QCOMPARE(ActedOn(form()), (QStringList{QStringLiteral("Иванов И.И."), "IV",
+                                               QStringLiteral("мастер Иванов И.И.")}));
         QVERIFY(!form().SelectF->isVisible());
 
         // A group the list does not hold leaves the list without a choice.
@@ -305,12 +305,14 @@ class PersonsTreeEditingTest : public QObject {
 
     void aClickOnAFolderShowsItsName() {
         data::Node &folder = f_->AddFolder(QStringLiteral("Цех"));
-        form().SelectedPersonName = "kept";
+        f_->Click(f_->AddPerson(QStringLiteral("Петров П.П."), "III", QStringLiteral("монтёр")));
         f_->Click(folder);
         QCOMPARE(form().NameEL->text(), QStringLiteral("Цех"));
-        QVERIFY(form().PersonFolderSelected);
-        QCOMPARE(form().SelectedPersonName, "kept");
         QCOMPARE(form().GR->currentText(), QStringLiteral("Нет"));
+        form().NameEL->setText(QStringLiteral("Иванов И.И."));
+        QVERIFY(!EditorSendsItsName(form()));
+        QCOMPARE(ActedOn(form()), (QStringList{QStringLiteral("Петров П.П."), "III",
+                                               QStringLiteral("монтёр Петров П.П.")}));
     }
 
     void aRightClickOnAPersonOpensTheRolePopupOnce() {
@@ -319,7 +321,6 @@ class PersonsTreeEditingTest : public QObject {
         f_->Click(person, Qt::RightButton);
         QCOMPARE(shown.count(), 1);
         QVERIFY(form().SelectF->isVisible());
-        QCOMPARE(Q(form().SelectedPersonName), QStringLiteral("Иванов И.И."));
         const QPoint at = f_->CentreOf(person);
         QContextMenuEvent menuKey(QContextMenuEvent::Mouse, at,
                                   form().VT->viewport()->mapToGlobal(at));
@@ -327,17 +328,17 @@ class PersonsTreeEditingTest : public QObject {
         QCOMPARE(shown.count(), 1);
         form().SelectF->hide();
         QVERIFY(!form().Insert_BRG->isVisible());
+        QCOMPARE(ActedOn(form()).value(0), QStringLiteral("Иванов И.И."));
     }
 
     void releasingOverEmptySpaceChangesNothing() {
         data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "мастер");
         f_->Click(person);
         form().NameEL->setText(QStringLiteral("typed"));
-        form().SelectedPersonName = "kept";
         const QPoint below(10, form().VT->viewport()->height() - 5);
         QTest::mouseClick(form().VT->viewport(), Qt::LeftButton, {}, below);
         QCOMPARE(form().NameEL->text(), QStringLiteral("typed"));
-        QCOMPARE(form().SelectedPersonName, "kept");
+        QCOMPARE(ActedOn(form()).value(0), QStringLiteral("Иванов И.И."));
     }
 
     void savedBrigadesAndBackToTheEditedBrigade() {
@@ -349,10 +350,10 @@ class PersonsTreeEditingTest : public QObject {
                                         QStringLiteral("P##III"), QStringLiteral("N##II")},
                                        QStringLiteral("Z##I##z##"));
         data::Node &person = f_->AddPerson(QStringLiteral("Петров П.П."), "III", "монтёр");
+        f_->Click(f_->AddPerson(QStringLiteral("Кузнецов К.К."), "II", QStringLiteral("прежний")));
         FillPermit();
         const QStringList roles = RoleTexts();
         const QStringList members = f_->Members();
-        form().SelectedPersonText = "before";
 
         f_->Click(a);
         QCOMPARE(form().NameEL->text(), QStringLiteral("Бригада А"));
@@ -360,25 +361,31 @@ class PersonsTreeEditingTest : public QObject {
                  (QStringList{QStringLiteral("Иванов И.И."), "IV", QStringLiteral("Сидоров С.С."),
                               "IV", QStringLiteral("Петров П.П."), "III", "", ""}));
         QCOMPARE(f_->Members(), (QStringList{"A|III|", "B|IV|C"}));
-        QCOMPARE(Q(form().SelectedPersonText), QStringLiteral("мастер Иванов И.И."));
-        QCOMPARE(Q(form().ManagerText), QStringLiteral("мастер Иванов И.И."));
-        QVERIFY(form().BrigadeBackupTaken);
-        QVERIFY(!form().PersonTreeClicked);
+        QCOMPARE(Q(form().PermitEntries().ManagerText), QStringLiteral("мастер Иванов И.И."));
+        // The role commands take the brigade's description; the fields are
+        // loaded again from brigade B below.
+        QCOMPARE(ActedOn(form()).value(2), QStringLiteral("мастер Иванов И.И."));
 
         f_->Click(b);
         QCOMPARE(RoleTexts(), (QStringList{"R", "V", "D", "IV", "P", "III", "N", "II"}));
         QCOMPARE(f_->Members(), QStringList{"Z|I|z"});
-        QCOMPARE(form().ManagerText, "x");  // every "###" removed
+        QCOMPARE(form().PermitEntries().ManagerText, "x");  // every "###" removed
 
+        // The fields from before brigade A come back, not those of A.
         f_->Click(person);
         QCOMPARE(RoleTexts(), roles);
         QCOMPARE(f_->Members(), members);
-        // The description kept aside with the fields comes back with them.
-        QCOMPARE(form().SelectedPersonText, "before");
-        QCOMPARE(Q(form().SelectedPersonName), QStringLiteral("Петров П.П."));
-        QCOMPARE(form().ManagerText, "x");
-        QVERIFY(!form().BrigadeBackupTaken);
+        QCOMPARE(form().PermitEntries().ManagerText, "x");
         QCOMPARE(form().NameEL->text(), QStringLiteral("Петров П.П."));
+        // The description kept aside with the fields comes back with them.
+        QCOMPARE(ActedOn(form()), (QStringList{QStringLiteral("Петров П.П."), "III",
+                                               QStringLiteral("прежний Кузнецов К.К.")}));
+        // Put back once: the next click leaves the fields as they are.
+        const QStringList now = RoleTexts();
+        f_->SetMember(1, QStringLiteral("Новый Н.Н."));
+        f_->Click(person);
+        QCOMPARE(RoleTexts(), now);
+        QCOMPARE(f_->Cell(1, 1), QStringLiteral("Новый Н.Н."));
     }
 
     void aRightClickOnTheFocusedBrigadeOffersAssignAndLoadsNothing() {
@@ -394,14 +401,16 @@ class PersonsTreeEditingTest : public QObject {
         QCOMPARE(roles.count(), 0);
         form().Insert_BRG->hide();
         QCOMPARE(f_->Members(), members);
-        QVERIFY(!form().BrigadeBackupTaken);
+        // Nothing was kept aside to be put back by a click on a person.
+        f_->SetMember(1, QStringLiteral("Новый Н.Н."));
+        f_->Click(person);
+        QCOMPARE(f_->Cell(1, 1), QStringLiteral("Новый Н.Н."));
 
         // Loaded by a left click and kept with "Назначить": the next click on
         // a person leaves the loaded brigade in the fields.
         f_->Click(brigade);
         QCOMPARE(f_->Members(), QStringList{"A|I|a"});
         form().MenuItem46->trigger();
-        QVERIFY(form().BrigadeAssigned);
         f_->Click(person);
         QCOMPARE(f_->Members(), QStringList{"A|I|a"});
         QCOMPARE(form().PRO->currentText(), QStringLiteral("Петров П.П."));
@@ -448,11 +457,10 @@ class PersonsTreeEditingTest : public QObject {
         // Brigade A stays in the fields, not the fields from before it.
         QCOMPARE(RoleTexts(), loaded);
         QCOMPARE(f_->Members(), QStringList{"A|I|a"});
-        QVERIFY(form().BrigadeBackupTaken);
         QCOMPARE(form().NameEL->text(), QStringLiteral("Бригада А"));
         if (roles) {
-            QCOMPARE(Q(form().SelectedPersonName), QStringLiteral("Петров П.П."));
-            QCOMPARE(Q(form().SelectedPersonText), QStringLiteral("монтёр Петров П.П."));
+            QCOMPARE(ActedOn(form()), (QStringList{QStringLiteral("Петров П.П."), "III",
+                                                   QStringLiteral("монтёр Петров П.П.")}));
         }
 
         // "Назначить" keeps the brigade that has the focus.
@@ -471,16 +479,15 @@ class PersonsTreeEditingTest : public QObject {
         data::Node &clicked = f_->AddPerson(QStringLiteral("Петров П.П."), "III", "монтёр");
         FillPermit();
         const QStringList members = f_->Members();
-        form().SelectedPersonText = "before";
         f_->Click(brigade);
         f_->Focus(&shown);  // as a search hit leaves it
         f_->Click(clicked, Qt::RightButton);
         QTRY_VERIFY(form().SelectF->isVisible());
         QCOMPARE(f_->Members(), members);  // put back
         QCOMPARE(form().NameEL->text(), QStringLiteral("Сидоров С.С."));
-        QCOMPARE(Q(form().SelectedPersonName), QStringLiteral("Петров П.П."));
-        QCOMPARE(Q(form().SelectedPersonText), QStringLiteral("монтёр Петров П.П."));
         form().SelectF->hide();
+        QCOMPARE(ActedOn(form()), (QStringList{QStringLiteral("Петров П.П."), "III",
+                                               QStringLiteral("монтёр Петров П.П.")}));
     }
 
     void withoutAMouseDownSinceTheLastBrigadeNeitherFolderNorBrigadeLoads() {
@@ -489,17 +496,15 @@ class PersonsTreeEditingTest : public QObject {
         data::Node &folder = f_->AddFolder(QStringLiteral("Цех"));
         FillPermit();
         f_->Click(brigade);
-        QVERIFY(!form().PersonTreeClicked);
         // A release without a press on the tree: the folder is read as a
         // person, which puts the fields back.
         f_->Focus(&folder);
         QTest::mouseRelease(form().VT->viewport(), Qt::LeftButton, {}, f_->CentreOf(folder));
-        QVERIFY(!form().PersonFolderSelected);
         QCOMPARE(form().NameEL->text(), QString());
-        QVERIFY(!form().BrigadeBackupTaken);
         QCOMPARE(f_->Members().value(0), QStringLiteral("Член А.А.|III|x"));
+        form().NameEL->setText(QStringLiteral("Иванов И.И."));
+        QVERIFY(EditorSendsItsName(form()));  // no folder shown
         // The same for the brigade: nothing is loaded.
-        form().PersonTreeClicked = false;
         f_->Focus(&brigade);
         QTest::mouseRelease(form().VT->viewport(), Qt::LeftButton, {}, f_->CentreOf(brigade));
         QCOMPARE(f_->Members().value(0), QStringLiteral("Член А.А.|III|x"));

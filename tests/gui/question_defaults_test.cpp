@@ -14,6 +14,7 @@
 #include "core/text/cp1251.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
+#include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
 #include "message_catcher.h"
 #include "temp_area_steps.h"
@@ -45,9 +46,15 @@ data::Node &FocusedObject(TForm1 &form, std::int32_t kind) {
     return node;
 }
 
+// Clicks a person of the persons tree: the role commands act on him.
 void SelectPerson(TForm1 &form) {
-    form.SelectedPersonName = W("Иванов И.И.");
-    form.SelectedPersonGroup = "IV";
+    data::Node &node = FocusedPerson(form, data::nkPerson);
+    node.Person().Group = "IV";
+    form.Databases().VT.RecordChanged(node);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QModelIndex index = form.PersonsView().Model().IndexOf(&node);
+    form.VT->scrollTo(index);
+    QTest::mouseClick(form.VT->viewport(), Qt::LeftButton, {}, form.VT->visualRect(index).center());
 }
 
 // Focuses a new node of that kind and asks to delete it.

@@ -6,6 +6,7 @@
 
 #include "message_answers.h"
 #include "persons_fixture.h"
+#include "persons_probes.h"
 
 namespace {
 
@@ -36,11 +37,14 @@ class RolesBrigadeTest : public QObject {
     TForm1 &form() { return f_->Form(); }
     QComboBox *Combo(const QString &name) { return form().findChild<QComboBox *>(name); }
 
-    void SelectPerson(const QString &name, const QString &group, const QString &text) {
-        form().SelectedPersonName = W(name);
-        form().SelectedPersonGroup = W(group);
-        form().SelectedPersonText = W(text);
+    // Clicks a new person of the tree: the role commands act on him, with
+    // the description "info name".
+    void SelectPerson(const QString &name, const QString &group, const QString &info) {
+        f_->Click(f_->AddPerson(name, group, info));
     }
+
+    QString ManagerText() { return Q(form().PermitEntries().ManagerText); }
+    QString FirstMemberText() { return Q(form().PermitEntries().FirstMemberText); }
 
     void FillRows(int count) {
         for (int r = 1; r <= count; ++r)
@@ -90,16 +94,15 @@ class RolesBrigadeTest : public QObject {
         QFETCH(QString, combo);
         QFETCH(QString, group);
         QFETCH(QString, firstEntry);
-        SelectPerson(name_, "III", QStringLiteral("мастер Иванов И.И."));
-        form().ManagerText = "before";
+        SelectPerson(name_, "III", QStringLiteral("мастер"));
+        const QString before = ManagerText();
         MessageAnswers catcher;
         form().findChild<QAction *>(action)->trigger();
         QCOMPARE(catcher.texts, QStringList{});
         QCOMPARE(Combo(combo)->currentText(), name_);
         QCOMPARE(Combo(group)->currentText(), QStringLiteral("III"));
         QCOMPARE(PersonsFixture::Items(*Combo(combo)), (QStringList{firstEntry, name_}));
-        QCOMPARE(Q(form().ManagerText), action == "mRuk" ? QStringLiteral("мастер Иванов И.И.")
-                                                         : QStringLiteral("before"));
+        QCOMPARE(ManagerText(), action == "mRuk" ? QStringLiteral("мастер Иванов И.И.") : before);
     }
 
     void roleCommandQuestions_data() {
@@ -146,7 +149,7 @@ class RolesBrigadeTest : public QObject {
         const QString groupBefore = group->currentText();
         if (inBrigade)
             f_->SetMember(1, name_, "II");
-        SelectPerson(name_, "III", QStringLiteral("мастер Иванов И.И."));
+        SelectPerson(name_, "III", QStringLiteral("мастер"));
 
         MessageAnswers catcher(Answers(cancelAt));
         form().findChild<QAction *>(action)->trigger();
@@ -223,14 +226,13 @@ class RolesBrigadeTest : public QObject {
         for (const QString &role : roles)
             Combo(role)->setEditText(name_);
         const QStringList before = f_->Members();
-        SelectPerson(name_, "IV", QStringLiteral("мастер Иванов И.И."));
-        form().FirstMemberText = "before";
+        SelectPerson(name_, "IV", QStringLiteral("мастер"));
+        const QString firstBefore = FirstMemberText();
 
         MessageAnswers catcher(Answers(cancelAt));
         form().mBrg->trigger();
         QCOMPARE(catcher.texts, questions);
-        QCOMPARE(Q(form().FirstMemberText),
-                 first ? QStringLiteral("мастер Иванов И.И.") : QStringLiteral("before"));
+        QCOMPARE(FirstMemberText(), first ? QStringLiteral("мастер Иванов И.И.") : firstBefore);
         QStringList expected = before;
         if (!nameAt.isEmpty())
             expected[2] = name_ + "|IV|kept";  // rewritten on Yes; row 6 is past the scan
@@ -258,15 +260,16 @@ class RolesBrigadeTest : public QObject {
         QFETCH(bool, folder);
         QFETCH(bool, added);
         f_->SetMember(1, QStringLiteral("Член А.А."), "I");
+        if (folder)
+            f_->Click(f_->AddFolder(QStringLiteral("Цех")));
         form().NameEL->setText(name);
         form().GR->setCurrentText("III");
-        form().PersonFolderSelected = folder;
         const QString lines[] = {"one", "two", "", "four", "five"};
         for (int k = 0; k < 5; ++k) {
             form().CBE[k]->setText(lines[k]);
             form().CB[k]->setChecked(k == 1 || k == 3);  // CB2 and CB4
         }
-        form().FirstMemberText = "before";
+        const QString before = FirstMemberText();
         form().Button3->click();
         QCOMPARE(f_->Members().size(), added ? 2 : 1);
         if (added)
@@ -278,7 +281,7 @@ class RolesBrigadeTest : public QObject {
         form().Button4->click();
         QCOMPARE(form().PRO->currentText(), added ? name + " - two, four" : QStringLiteral("old"));
         QCOMPARE(form().GRP->currentText(), added ? QStringLiteral("III") : QStringLiteral("V"));
-        QCOMPARE(form().FirstMemberText, "before");
+        QCOMPARE(FirstMemberText(), before);
     }
 
     void sendAsProducerWithoutTickedLinesIsTheNameAlone() {
@@ -319,13 +322,13 @@ class RolesBrigadeTest : public QObject {
         QStringList expected = f_->Members();
         if (selectedRow > 0)
             form().Brg_Table->setCurrentCell(selectedRow - 1, 1);
-        QCOMPARE(form().BrgTableRow, selectedRow);
+        QCOMPARE(form().Brg_Table->currentRow() + 1, selectedRow);
         if (removed > 0)
             expected.removeAt(removed - 1);
         form().Button2->click();
         QCOMPARE(f_->Members(), expected);
         QCOMPARE(f_->Cell(1, 29), removed > 0 ? QString() : QStringLiteral("Член 29"));
-        QCOMPARE(form().BrgTableRow, selectedRow);
+        QCOMPARE(form().Brg_Table->currentRow() + 1, selectedRow);
         QCOMPARE(form().Brg_Table->Cells(1, 0), QStringLiteral("Фамилия И.О."));
     }
 
@@ -384,22 +387,22 @@ class RolesBrigadeTest : public QObject {
         f_->AddPerson(name_, "II", QStringLiteral("мастер"), &folder);
         QComboBox *list = Combo(combo);
         list->addItem(name_);
-        SelectPerson("other", "V", "other text");
-        form().ManagerText = "before";
-        MessageAnswers catcher(QMessageBox::Yes);
-        Choose(list, 1);
-        QTRY_COMPARE(list->currentText(), name_);
-        QTRY_COMPARE(Combo(group)->currentText(), QStringLiteral("II"));
-        QCOMPARE(catcher.texts, questions);
-        QCOMPARE(Q(form().SelectedPersonName), name_);
-        QCOMPARE(form().SelectedPersonGroup, "II");
+        SelectPerson("other", "V", "text of");
+        const QString before = ManagerText();
+        {
+            MessageAnswers catcher(QMessageBox::Yes);
+            Choose(list, 1);
+            QTRY_COMPARE(list->currentText(), name_);
+            QTRY_COMPARE(Combo(group)->currentText(), QStringLiteral("II"));
+            QCOMPARE(catcher.texts, questions);
+        }
         QCOMPARE(PersonsFixture::Items(*list).value(1), name_);
         QCOMPARE(PersonsFixture::Items(*list).size(), 2);
         const bool manager = combo == "RUC";
-        QCOMPARE(Q(form().SelectedPersonText),
-                 manager ? QStringLiteral("мастер Иванов И.И.") : QStringLiteral("other text"));
-        QCOMPARE(Q(form().ManagerText),
-                 manager ? QStringLiteral("мастер Иванов И.И.") : QStringLiteral("before"));
+        QCOMPARE(ManagerText(), manager ? QStringLiteral("мастер Иванов И.И.") : before);
+        QCOMPARE(ActedOn(form()), (QStringList{name_, "II",
+                                               manager ? QStringLiteral("мастер Иванов И.И.")
+                                                       : QStringLiteral("text of other")}));
     }
 
     void closingAListWithoutAChoiceLooksUpTheShownName() {
@@ -436,18 +439,21 @@ class RolesBrigadeTest : public QObject {
         const QStringList items = PersonsFixture::Items(*list);
         list->setEditText(shown);
         Combo("GRN")->setEditText("II");
-        SelectPerson("other", "V", "other text");
-        MessageAnswers catcher;
-        list->showPopup();
-        QTRY_VERIFY(list->view()->isVisible());
-        list->hidePopup();
-        QTRY_COMPARE(Q(form().SelectedPersonName), hit ? shown : QStringLiteral("other"));
-        QTest::qWait(50);
-        QCOMPARE(catcher.texts, QStringList{});
+        SelectPerson("other", "V", "text of");
+        {
+            MessageAnswers catcher;
+            list->showPopup();
+            QTRY_VERIFY(list->view()->isVisible());
+            list->hidePopup();
+            QTest::qWait(50);
+            QCOMPARE(catcher.texts, QStringList{});
+        }
         QCOMPARE(list->currentText(), shown);
         QCOMPARE(PersonsFixture::Items(*list), items);
         QCOMPARE(Combo("GRN")->currentText(), QStringLiteral("II"));
-        QCOMPARE(form().SelectedPersonGroup, hit ? "I" : "V");
+        const QStringList actedOn = ActedOn(form());
+        QCOMPARE(actedOn.value(0), hit ? shown : QStringLiteral("other"));
+        QCOMPARE(actedOn.value(1), hit ? QStringLiteral("I") : QStringLiteral("V"));
     }
 
     void thePictureTwinsDoWhatTheirButtonsDo() {

@@ -12,6 +12,7 @@
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
 #include "message_answers.h"
+#include "persons_probes.h"
 #include "working_folder.h"
 
 namespace {
@@ -77,7 +78,7 @@ class SearchCommandTest : public QObject {
         QCOMPARE(FocusedText(form_->VT), QStringLiteral("Цех Иванова"));
         QCOMPARE(form_->NameEL->text(), QStringLiteral("Цех Иванова"));
         QCOMPARE(form_->GR->currentText(), QStringLiteral("Нет"));
-        QVERIFY(form_->PersonFolderSelected);
+        QVERIFY(!EditorSendsItsName(*form_));  // a folder is shown
 
         Search(QStringLiteral("иванов"));  // inside the collapsed folder, which opens
         QCOMPARE(FocusedText(form_->VT), QStringLiteral("Иванов И.И."));
@@ -85,8 +86,9 @@ class SearchCommandTest : public QObject {
         QCOMPARE(form_->NameEL->text(), QStringLiteral("Иванов И.И."));
         QCOMPARE(form_->GR->currentText(), QStringLiteral("IV"));
         QCOMPARE(form_->CBE[1]->text(), QStringLiteral("л2"));
-        QVERIFY(!form_->PersonFolderSelected);
-        QCOMPARE(form_->SelectedPersonText, W("мастер Иванов И.И."));
+        QVERIFY(EditorSendsItsName(*form_));
+        QCOMPARE(ActedOn(*form_), (QStringList{QStringLiteral("Иванов И.И."), "IV",
+                                               QStringLiteral("мастер Иванов И.И.")}));
 
         Search(QStringLiteral("иванов"));  // the saved brigade is passed over
         QCOMPARE(FocusedText(form_->VT), QStringLiteral("Иванова А.А."));

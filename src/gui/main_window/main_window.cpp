@@ -19,14 +19,19 @@
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/files/files_area.h"
 #include "gui/main_window/generation/generation_area.h"
+#include "gui/main_window/inserts/inserts_area.h"
 #include "gui/main_window/objects/objects_area.h"
+#include "gui/main_window/persons/persons_area.h"
 #include "gui/main_window/widget_config_window.h"
 #include "gui/qt/event_hook.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent),
+      persons_(std::make_unique<PersonsArea>(*this)),
+      inserts_(std::make_unique<InsertsArea>(*this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корвел"));
     files_ = std::make_unique<FilesArea>(*this);
@@ -40,31 +45,14 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     objects_ = std::make_unique<ObjectsArea>(*this);
     ConnectObjectsAndMeasures();
     ConnectDropsInsertsAndReset();
-    ConnectSearch();
 
-    ConnectCommand(MenuItem47, &QAction::triggered, &TForm1::MenuItem47Click);
-    ConnectCommand(MenuItem17, &QAction::triggered, &TForm1::MenuItem17Click);
-    ConnectCommand(MenuItem16, &QAction::triggered, &TForm1::MenuItem16Click);
-    ConnectCommand(MenuItem5, &QAction::triggered, &TForm1::MenuItem5Click);
-    ConnectCommand(MenuItem13, &QAction::triggered, &TForm1::MenuItem13Click);
-    ConnectCommand(MenuItem14, &QAction::triggered, &TForm1::MenuItem14Click);
-    ConnectCommand(Import, &QAction::triggered, &TForm1::ImportClick);
-    ConnectCommand(MenuItem7, &QAction::triggered, &TForm1::MenuItem7Click);
     ConnectCommand(SaveVT, &QPushButton::clicked, &TForm1::SaveVTClick);
     ConnectCommand(LoadVT, &QPushButton::clicked, &TForm1::MenuItem13Click);
     ConnectCommand(SaveBox, &QPushButton::clicked, &TForm1::SaveBoxClick);
     ConnectCommand(LoadBox, &QPushButton::clicked, &TForm1::MenuItem14Click);
-    ConnectCommand(MenuItem12, &QAction::triggered, &TForm1::MenuItem12Click);
     ConnectCommand(Settings, &QPushButton::clicked, &TForm1::SettingsClick);
     ConnectCommand(SpeedButton8, &QPushButton::clicked, &TForm1::Button1Click);
     ConnectCommand(Button1, &QPushButton::clicked, &TForm1::Button1Click);
-    ConnectCommand(MenuItem6, &QAction::triggered, &TForm1::MenuItem6Click);
-    ConnectCommand(MenuItem23, &QAction::triggered, &TForm1::MenuItem23Click);
-    ConnectCommand(MenuItem20, &QAction::triggered, &TForm1::MenuItem20Click);
-    ConnectCommand(MenuItem19, &QAction::triggered, &TForm1::MenuItem19Click);
-    ConnectCommand(MenuItem49, &QAction::triggered, &TForm1::MenuItem49Click);
-    ConnectCommand(EMail, &QAction::triggered, &TForm1::EMailClick);
-    ConnectCommand(MenuItem22, &QAction::triggered, &TForm1::MenuItem22Click);
     ConnectCommand(Button15, &QPushButton::clicked, &TForm1::Button15Click);
     ConnectCommand(Button7, &QPushButton::clicked, &TForm1::Button7Click);
     ConnectCommand(Button8, &QPushButton::clicked, &TForm1::Button8Click);
@@ -114,7 +102,7 @@ void TForm1::FormCreate() {
     settings_.SettingsApplied = false;
     files_->RestoreState();
     Undo->setEnabled(false);
-    generation_ = std::make_unique<GenerationArea>(*this);
+    generation_ = std::make_unique<GenerationArea>(*this, *persons_);
 
     WidgetConfigWindow window(*this);
     ReadConfig(settings_.Saved, window);

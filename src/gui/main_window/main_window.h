@@ -12,7 +12,6 @@
 #include "core/format/dates.h"
 #include "core/generator/permit_entries.h"
 #include "core/io/file_stamp.h"
-#include "core/model/brigade_record.h"
 #include "core/model/measures_rows.h"
 #include "core/model/top_level_window.h"
 #include "core/model/tree_search.h"
@@ -45,6 +44,8 @@ class InsertEditor;
 class ObjectsArea;
 class FilesArea;
 class GenerationArea;
+class InsertsArea;
+class PersonsArea;
 
 // "Корвел": the main window, laid out like the permit's first page, with the
 // persons and objects trees on the right.
@@ -80,83 +81,6 @@ class TForm1 : public QMainWindow {
     // hand in their own list.
     using ListWindows = std::function<std::vector<data::TopLevelWindow>()>;
     void SetWindowLister(ListWindows list);
-
-    // Texts that the editor's commands keep for the generator.
-    std::string ManagerText;      // "#R"
-    std::string FirstMemberText;  // "#S"
-
-    // The person that the role commands act on (set by a click on a person
-    // and by the role look-ups, read by the role commands and the search).
-    std::string SelectedPersonName, SelectedPersonGroup, SelectedPersonText;
-    bool PersonFolderSelected = false;
-
-    // ---- Persons tree editing, roles and brigade: state --------------------
-    // A mouse button other than the right one went down on VT since the last
-    // saved brigade was loaded.
-    bool PersonTreeClicked = false;
-    // The permit fields as they were before a saved brigade was loaded, put
-    // back by the next click on anything else.
-    struct TBrigadeBackup {
-        data::BrigadeRoles Roles;
-        std::string PersonText;
-        data::BrigadeTable Members;
-    };
-    TBrigadeBackup BrigadeBackup;
-    bool BrigadeBackupTaken = false;
-    bool BrigadeAssigned = false;  // "Назначить" kept a loaded brigade
-    // The cell last selected in Brg_Table; row 0 until one is.
-    int BrgTableRow = 0, BrgTableCol = 0;
-
-  private:
-    enum class Role { Manager, Admitter, Producer, Observer, Issuer };
-    struct RoleControls {
-        QComboBox *Combo, *Group;
-    };
-    RoleControls RoleControlsOf(Role role) const;
-    static QString AssignedAs(Role role);
-    void RoleCommand(Role role);
-    void RoleLookUp(Role role);
-    void WatchCloseUp(QComboBox &combo, void (TForm1::*closeUp)());
-    void ResetRoleList(QComboBox &combo, const QString &entry);
-    // A question of the role and brigade commands; true on Yes.
-    bool AskToGoOn(const QString &question);
-    // Asks about each listed role that the name holds already.
-    bool AskAboutRoles(std::initializer_list<Role> roles, const std::string &name);
-    // The brigade scan: asks for each row holding the name, calls onYes for
-    // it when the answer is Yes; the free row, or 0 after a Cancel.
-    int ScanBrigadeFor(const std::string &name, const QString &question,
-                       const std::function<void(int row)> &onYes);
-    data::BrigadeTable BrigadeMembers() const;
-    void ShowBrigadeMembers(const data::BrigadeTable &members);
-    void SetMemberCells(int row, const std::string &name, const std::string &group);
-    data::BrigadeRoles RoleTexts() const;
-    void ShowRoleTexts(const data::BrigadeRoles &roles);
-    void StoreBrigadeInto(data::TPersonNodeData &record);
-    std::string EditorName() const;
-    std::string EditorGroup() const;
-    std::string EditorInfo() const;
-    // Whether "<<" and "^" may take the person editor's name.
-    bool EditorNameUsable() const;
-    // Adds a node under the focused one (or at the top) with the record that
-    // fill makes.
-    void AddPersonsNode(const std::function<void(data::TPersonNodeData &)> &fill,
-                        bool focusTheNewNode);
-    void LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed);
-    void LoadSavedBrigade(const data::TPersonNodeData &record);
-    void RestoreBrigadeBackup();
-
-  public:
-    // ---- end of persons tree editing, roles and brigade: state -------------
-
-    // ---- Objects tree editing and the measures table: state ----------------
-    // Owned by ObjectsArea (objects_).
-    // ---- end of objects tree editing and the measures table: state ---------
-
-    // ---- Drops, typical inserts and reset: state ---------------------------
-    // Loads the phrases of a typical-insert menu into its editor, shows it
-    // and takes the edited phrases back.
-    void EditInserts(InsertEditor &editor, const std::array<QAction *, 7> &items);
-    // ---- end of drops, typical inserts and reset: state --------------------
 
     // The permit entries as the generator reads them.
     generator::PermitEntries PermitEntries() const;
@@ -360,7 +284,6 @@ class TForm1 : public QMainWindow {
     void ConnectPersonsAndRoles();
     void ConnectObjectsAndMeasures();
     void ConnectDropsInsertsAndReset();
-    void ConnectSearch();
     void ShowSearchDialog(const QString &tree);
     void ShowPersonHit(const data::Node &hit);
 
@@ -372,6 +295,10 @@ class TForm1 : public QMainWindow {
     bool FormClose();
     void SetDefaultDates(int days);
 
+    // The areas of the window, each with its commands and state. Persons:
+    // the selected person and the texts "#R" and "#S" kept for the generator.
+    std::unique_ptr<PersonsArea> persons_;
+    std::unique_ptr<InsertsArea> inserts_;
     // The databases and their files; made before the trees' views.
     std::unique_ptr<FilesArea> files_;
     TreeModel *vtModel_ = nullptr;

@@ -10,6 +10,7 @@
 #include "gui/dialogs/search_dialog.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/objects/objects_area.h"
+#include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/combo_items.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
@@ -34,11 +35,6 @@ void FocusHit(TreeViewBinding &binding, const data::Node &hit) {
 }
 
 }  // namespace
-
-void TForm1::ConnectSearch() {
-    ConnectCommand(MenuItem10, &QAction::triggered, &TForm1::MenuItem10Click);
-    ConnectCommand(MenuItem11, &QAction::triggered, &TForm1::MenuItem11Click);
-}
 
 void TForm1::ShowSearchDialog(const QString &tree) {
     TForm5 *dialog = dialogs_.Form5;
@@ -98,18 +94,16 @@ void TForm1::ShowPersonHit(const data::Node &hit) {
     for (QCheckBox *box : CB)
         box->setChecked(false);
     const data::TPersonNodeData &person = hit.Person();
-    SelectedPersonName = person.Name;
-    SelectedPersonGroup = person.Group;
-    SelectedPersonText = person.Info1 + " " + person.Name;
+    persons_->SelectPerson(person.Name, person.Group, person.Info1 + " " + person.Name);
     SetListText(*GR, QStringLiteral("нет"));
     for (QLineEdit *line : CBE)
         line->clear();
     if (!person.FolderName.empty()) {
         NameEL->setText(FromCp1251(person.FolderName));
-        PersonFolderSelected = true;
+        persons_->SetFolderSelected(true);
         return;
     }
-    PersonFolderSelected = false;
+    persons_->SetFolderSelected(false);
     NameEL->setText(FromCp1251(person.Name));
     SetListText(*GR, FromCp1251(person.Group));
     const data::RecordText *info[] = {&person.Info1, &person.Info2, &person.Info3, &person.Info4,

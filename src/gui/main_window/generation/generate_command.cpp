@@ -12,6 +12,7 @@
 #include "gui/main_window/generation/generation_area.h"
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/objects/objects_area.h"
+#include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/memo_text.h"
 #include "gui/qt/qt_path.h"
 #include "gui/qt/qt_text.h"
@@ -63,14 +64,15 @@ generator::PermitEntries TForm1::PermitEntries() const {
     for (int row = 1; row <= data::kMeasuresRows; ++row) {
         e.Obj_Table[row] = {Cell(*Obj_Table, 1, row), Cell(*Obj_Table, 2, row)};
     }
-    e.ManagerText = ManagerText;
+    e.ManagerText = persons_->ManagerText();
     e.LastObjectPath = objects_->LastObjectPath();
-    e.FirstMemberText = FirstMemberText;
+    e.FirstMemberText = persons_->FirstMemberText();
     return e;
 }
 
-GenerationArea::GenerationArea(TForm1 &form)
+GenerationArea::GenerationArea(TForm1 &form, PersonsArea &persons)
     : form_(form),
+      persons_(persons),
       generator_(std::make_unique<generator::PermitGenerator>()),
       listWindows_(platform::TopLevelWindows) {}
 
@@ -111,7 +113,7 @@ void GenerationArea::Generate(TForm2 *settingsDialog) {
     const generator::RunResult result = generator_->Run(input, callbacks);
     form_.RUC->setEditText(FromCp1251(result.RUC));
     form_.DOP->setEditText(FromCp1251(result.DOP));
-    form_.FirstMemberText = result.FirstMemberText;
+    persons_.SetFirstMemberText(result.FirstMemberText);
     if (result.Outcome == generator::RunOutcome::WriteFailed) {
         QString text = QStringLiteral("Наряд не записан.\n") + FromUtf8(result.Error.Text());
         if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())

@@ -4,6 +4,7 @@
 
 #include "gui/main_window/main_window.h"
 
+class PersonsArea;
 class TForm2;
 namespace generator {
 class PermitGenerator;
@@ -13,7 +14,8 @@ class PermitGenerator;
 // desktop's windows that the open-document check reads.
 class GenerationArea {
   public:
-    explicit GenerationArea(TForm1 &form);
+    // The run hands "#S" back to the persons area.
+    GenerationArea(TForm1 &form, PersonsArea &persons);
     ~GenerationArea();
     GenerationArea(const GenerationArea &) = delete;
     GenerationArea &operator=(const GenerationArea &) = delete;
@@ -26,6 +28,7 @@ class GenerationArea {
 
   private:
     TForm1 &form_;
+    PersonsArea &persons_;
     std::unique_ptr<generator::PermitGenerator> generator_;
     TForm1::ListWindows listWindows_;
 };

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "core/format/dates.h"
+#include "gui/dialogs/insert_editor.h"
+#include "gui/main_window/inserts/inserts_area.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/mouse_up_hook.h"
 
@@ -50,19 +53,46 @@ void TForm1::ConnectDropsInsertsAndReset() {
         },
         Target::Button);
 
-    for (int k = 1; k <= 7; ++k) {
-        ConnectCommand(wrk[k - 1], &QAction::triggered, [this, k] { wrkClick(k); });
-        ConnectCommand(our[k - 1], &QAction::triggered, [this, k] { ourClick(k); });
-    }
     // Once opened from "Поручается", the menu of its typical inserts is also
     // the field's context menu.
     ConnectCommand(Assignment, &QWidget::customContextMenuRequested,
                    [this](const QPoint &at) { Work->popup(Assignment->mapToGlobal(at)); });
 
-    ConnectCommand(wrkEdit, &QAction::triggered, &TForm1::wrkEditClick);
-    ConnectCommand(wrkEdit1, &QAction::triggered, &TForm1::wrkEdit1Click);
     ConnectCommand(DeleteFold, &QPushButton::clicked, &TForm1::DeleteFoldClick);
 
-    ConnectCommand(MenuItem40, &QAction::triggered, &TForm1::MenuItem40Click);
     ConnectCommand(Button10, &QPushButton::clicked, &TForm1::MenuItem40Click);
+}
+
+void TForm1::Memo1KeyDown(char letter) {
+    inserts_->Memo1KeyDown(letter);
+}
+bool TForm1::AssignmentMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+    return inserts_->AssignmentMouseUp(button, keys);
+}
+void TForm1::Button6MouseUp() {
+    inserts_->Button6MouseUp();
+}
+bool TForm1::Memo1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+    return inserts_->Memo1MouseUp(button, keys);
+}
+void TForm1::Button5MouseUp() {
+    inserts_->Button5MouseUp();
+}
+void TForm1::wrkClick(int item) {
+    inserts_->wrkClick(item);
+}
+void TForm1::ourClick(int item) {
+    inserts_->ourClick(item);
+}
+void TForm1::wrkEditClick() {
+    inserts_->EditInserts(dialogs_.Form4, wrk);
+}
+void TForm1::wrkEdit1Click() {
+    inserts_->EditInserts(dialogs_.Form3, our);
+}
+void TForm1::DeleteFoldClick() {
+    inserts_->DeleteFoldClick();
+}
+void TForm1::MenuItem40Click() {
+    inserts_->Reset([this] { SetDefaultDates(dates::kDaysDefault); });
 }

@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
-#include "core/format/dates.h"
 #include "gui/dialogs/question.h"
 #include "gui/grids/string_grid.h"
+#include "gui/main_window/inserts/inserts_area.h"
 #include "gui/main_window/main_window.h"
 
 namespace {
@@ -23,29 +23,29 @@ void EmptyCells(StringGrid &grid, int lastCol, int lastRow) {
 
 }  // namespace
 
-void TForm1::MenuItem40Click() {
-    if (!AskYesOrCancel(this, QStringLiteral("Корвел"), QStringLiteral("Вы уверены?"))) {
+void InsertsArea::Reset(const std::function<void()> &setDefaultDates) {
+    if (!AskYesOrCancel(&form_, QStringLiteral("Корвел"), QStringLiteral("Вы уверены?"))) {
         return;
     }
-    SetDefaultDates(dates::kDaysDefault);
-    for (QComboBox *role : {RUC, DOP, NAB, PRO, GIV})
+    setDefaultDates();
+    for (QComboBox *role : {form_.RUC, form_.DOP, form_.NAB, form_.PRO, form_.GIV})
         role->setCurrentIndex(0);
-    Assignment->clear();
-    Memo1->clear();
-    EmptyCells(*Brg_Table, 3, 29);
-    EmptyCells(*Obj_Table, 2, 74);
-    Databases().VT1.DeselectAndCollapse();
-    Databases().VT.DeselectAndCollapse();
+    form_.Assignment->clear();
+    form_.Memo1->clear();
+    EmptyCells(*form_.Brg_Table, 3, 29);
+    EmptyCells(*form_.Obj_Table, 2, 74);
+    form_.Databases().VT1.DeselectAndCollapse();
+    form_.Databases().VT.DeselectAndCollapse();
 
     // The two name fields mirror each other: both end with the prompt.
     const QString prompt = QStringLiteral("Фамилия И.О.");
-    NameEL->clear();
-    NameEL1->setText(prompt);
-    NameEL->setText(prompt);
-    Box->clear();
-    GR->setCurrentIndex(1);
-    for (QCheckBox *box : CB)
+    form_.NameEL->clear();
+    form_.NameEL1->setText(prompt);
+    form_.NameEL->setText(prompt);
+    form_.Box->clear();
+    form_.GR->setCurrentIndex(1);
+    for (QCheckBox *box : form_.CB)
         box->setChecked(false);
-    for (QLineEdit *line : CBE)
+    for (QLineEdit *line : form_.CBE)
         line->clear();
 }

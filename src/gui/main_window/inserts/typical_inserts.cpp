@@ -9,12 +9,13 @@
 
 #include "gui/dialogs/insert_editor.h"
 #include "gui/dialogs/question.h"
+#include "gui/main_window/inserts/inserts_area.h"
 #include "gui/main_window/main_window.h"
 
-void TForm1::Memo1KeyDown(char letter) {
-    QTextCursor cursor = Memo1->textCursor();
+void InsertsArea::Memo1KeyDown(char letter) {
+    QTextCursor cursor = form_.Memo1->textCursor();
     cursor.insertText(QStringLiteral("#") + QLatin1Char(letter));
-    Memo1->setTextCursor(cursor);
+    form_.Memo1->setTextCursor(cursor);
 }
 
 namespace {
@@ -26,76 +27,68 @@ bool OpensTypicalInserts(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
 
 }  // namespace
 
-bool TForm1::AssignmentMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+bool InsertsArea::AssignmentMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
     if (!OpensTypicalInserts(button, keys))
         return false;
-    Assignment->setContextMenuPolicy(Qt::CustomContextMenu);
-    Work->popup(QCursor::pos());
+    form_.Assignment->setContextMenuPolicy(Qt::CustomContextMenu);
+    form_.Work->popup(QCursor::pos());
     return true;  // a middle click pastes nothing
 }
 
-void TForm1::Button6MouseUp() {
-    Work->popup(QCursor::pos());
+void InsertsArea::Button6MouseUp() {
+    form_.Work->popup(QCursor::pos());
 }
 
-bool TForm1::Memo1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+bool InsertsArea::Memo1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
     if (!OpensTypicalInserts(button, keys))
         return false;
-    OUrytm->popup(QCursor::pos());
+    form_.OUrytm->popup(QCursor::pos());
     return true;
 }
 
-void TForm1::Button5MouseUp() {
-    OUrytm->popup(QCursor::pos());
+void InsertsArea::Button5MouseUp() {
+    form_.OUrytm->popup(QCursor::pos());
 }
 
-void TForm1::wrkClick(int item) {
-    const int start =
-        Assignment->hasSelectedText() ? Assignment->selectionStart() : Assignment->cursorPosition();
-    Assignment->setCursorPosition(start);
-    Assignment->insert(wrk[static_cast<std::size_t>(item - 1)]->text());
+void InsertsArea::wrkClick(int item) {
+    const int start = form_.Assignment->hasSelectedText() ? form_.Assignment->selectionStart()
+                                                          : form_.Assignment->cursorPosition();
+    form_.Assignment->setCursorPosition(start);
+    form_.Assignment->insert(form_.wrk[static_cast<std::size_t>(item - 1)]->text());
 }
 
-void TForm1::ourClick(int item) {
-    const QString phrase = our[static_cast<std::size_t>(item - 1)]->text();
-    QTextCursor cursor = Memo1->textCursor();
+void InsertsArea::ourClick(int item) {
+    const QString phrase = form_.our[static_cast<std::size_t>(item - 1)]->text();
+    QTextCursor cursor = form_.Memo1->textCursor();
     const int start = cursor.selectionStart();
     cursor.setPosition(start);
     cursor.insertText(phrase);
     cursor.setPosition(start);
     cursor.setPosition(start + static_cast<int>(phrase.size()), QTextCursor::KeepAnchor);
-    Memo1->setTextCursor(cursor);
-    Memo1->setFocus();
+    form_.Memo1->setTextCursor(cursor);
+    form_.Memo1->setFocus();
 }
 
 // There is no cancel: whatever closes the editor, its phrases apply, an
 // empty one as the free place "???".
-void TForm1::EditInserts(InsertEditor &editor, const std::array<QAction *, 7> &items) {
+void InsertsArea::EditInserts(InsertEditor *editor, const std::array<QAction *, 7> &items) {
+    if (editor == nullptr)
+        return;
     for (int k = 1; k <= 7; ++k)
-        editor.SetPhrase(k, items[static_cast<std::size_t>(k - 1)]->text());
-    editor.exec();
-    VT->viewport()->update();
-    VT1->viewport()->update();
+        editor->SetPhrase(k, items[static_cast<std::size_t>(k - 1)]->text());
+    editor->exec();
+    form_.VT->viewport()->update();
+    form_.VT1->viewport()->update();
     for (int k = 1; k <= 7; ++k) {
-        if (editor.Phrase(k).isEmpty())
-            editor.SetPhrase(k, QStringLiteral("???"));
-        items[static_cast<std::size_t>(k - 1)]->setText(editor.Phrase(k));
+        if (editor->Phrase(k).isEmpty())
+            editor->SetPhrase(k, QStringLiteral("???"));
+        items[static_cast<std::size_t>(k - 1)]->setText(editor->Phrase(k));
     }
 }
 
-void TForm1::wrkEditClick() {
-    if (dialogs_.Form4 != nullptr)
-        EditInserts(*dialogs_.Form4, wrk);
-}
-
-void TForm1::wrkEdit1Click() {
-    if (dialogs_.Form3 != nullptr)
-        EditInserts(*dialogs_.Form3, our);
-}
-
-void TForm1::DeleteFoldClick() {
-    if (AskYesOrCancel(this, QStringLiteral("Корвел"),
+void InsertsArea::DeleteFoldClick() {
+    if (AskYesOrCancel(&form_, QStringLiteral("Корвел"),
                        QStringLiteral("Очистить \"Отдельные указания\"?"))) {
-        Memo1->clear();
+        form_.Memo1->clear();
     }
 }

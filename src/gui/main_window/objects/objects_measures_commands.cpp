@@ -23,8 +23,6 @@ void TForm1::ConnectObjectsAndMeasures() {
     ConnectCommand(SpeedButton6, &QToolButton::clicked, &TForm1::SpeedButton6Click);
     ConnectCommand(SpeedButton7, &QToolButton::clicked, &TForm1::SpeedButton7Click);
     ConnectCommand(SpeedButton2, &QToolButton::clicked, &TForm1::SpeedButton2Click);
-    ConnectCommand(Vis, &QAction::triggered, &TForm1::VisClick);
-    ConnectCommand(NVis, &QAction::triggered, &TForm1::NVisClick);
 
     EventHook::Install(*VT1->viewport(), [this](QEvent &event) {
         if (event.type() == QEvent::MouseButtonPress)
@@ -44,17 +42,8 @@ void TForm1::ConnectObjectsAndMeasures() {
         return false;
     });
 
-    ConnectCommand(Undo, &QAction::triggered, &TForm1::UndoClick);
-    ConnectCommand(MenuItem28, &QAction::triggered, &TForm1::MenuItem28Click);
-    ConnectCommand(MenuItem27, &QAction::triggered, &TForm1::MenuItem27Click);
-    ConnectCommand(MenuItem29, &QAction::triggered, &TForm1::MenuItem29Click);
-    ConnectCommand(MenuItem30, &QAction::triggered, &TForm1::MenuItem30Click);
-    ConnectCommand(MenuItem32, &QAction::triggered, &TForm1::MenuItem32Click);
-    ConnectCommand(MenuItem34, &QAction::triggered, &TForm1::MenuItem34Click);
-    ConnectCommand(MenuItem35, &QAction::triggered, &TForm1::MenuItem35Click);
     ConnectCommand(Button12, &QPushButton::clicked, &TForm1::Button12Click);
     ConnectCommand(Temp, &QPushButton::clicked, &TForm1::TempClick);
-    ConnectCommand(MenuItem25, &QAction::triggered, &TForm1::MenuItem25Click);
     ConnectCommand(AddBox, &QPushButton::clicked, &TForm1::AddBoxClick);
     ConnectCommand(AddNode, &QPushButton::clicked, &TForm1::AddNodeClick);
     ConnectCommand(DelNode, &QPushButton::clicked, &TForm1::DelNodeClick);

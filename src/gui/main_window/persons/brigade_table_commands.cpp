@@ -8,32 +8,34 @@
 #include "core/model/brigade_rows.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/qt_text.h"
 
-data::BrigadeTable TForm1::BrigadeMembers() const {
+data::BrigadeTable PersonsArea::BrigadeMembers() const {
     data::BrigadeTable members;
     for (int r = 1; r <= data::kBrigadeRows; ++r) {
-        members[r] = {ToCp1251(Brg_Table->Cells(1, r)), ToCp1251(Brg_Table->Cells(2, r)),
-                      ToCp1251(Brg_Table->Cells(3, r))};
+        members[r] = {ToCp1251(form_.Brg_Table->Cells(1, r)),
+                      ToCp1251(form_.Brg_Table->Cells(2, r)),
+                      ToCp1251(form_.Brg_Table->Cells(3, r))};
     }
     return members;
 }
 
-void TForm1::ShowBrigadeMembers(const data::BrigadeTable &members) {
+void PersonsArea::ShowBrigadeMembers(const data::BrigadeTable &members) {
     for (int r = 1; r <= data::kBrigadeRows; ++r) {
-        Brg_Table->SetCells(1, r, FromCp1251(members[r].Name));
-        Brg_Table->SetCells(2, r, FromCp1251(members[r].Group));
-        Brg_Table->SetCells(3, r, FromCp1251(members[r].Info));
+        form_.Brg_Table->SetCells(1, r, FromCp1251(members[r].Name));
+        form_.Brg_Table->SetCells(2, r, FromCp1251(members[r].Group));
+        form_.Brg_Table->SetCells(3, r, FromCp1251(members[r].Info));
     }
 }
 
-void TForm1::SetMemberCells(int row, const std::string &name, const std::string &group) {
-    Brg_Table->SetCells(1, row, FromCp1251(name));
-    Brg_Table->SetCells(2, row, FromCp1251(group));
+void PersonsArea::SetMemberCells(int row, const std::string &name, const std::string &group) {
+    form_.Brg_Table->SetCells(1, row, FromCp1251(name));
+    form_.Brg_Table->SetCells(2, row, FromCp1251(group));
 }
 
-int TForm1::ScanBrigadeFor(const std::string &name, const QString &question,
-                           const std::function<void(int row)> &onYes) {
+int PersonsArea::ScanBrigadeFor(const std::string &name, const QString &question,
+                                const std::function<void(int row)> &onYes) {
     return editor::ScanBrigade(BrigadeMembers(), name, [&](int row) {
         if (!AskToGoOn(question))
             return false;
@@ -43,7 +45,7 @@ int TForm1::ScanBrigadeFor(const std::string &name, const QString &question,
     });
 }
 
-void TForm1::Button3Click() {
+void PersonsArea::AddEditorToBrigade() {
     if (!EditorNameUsable())
         return;
     const std::string name = EditorName();
@@ -52,24 +54,23 @@ void TForm1::Button3Click() {
                                    [&](int match) { SetMemberCells(match, name, group); });
     if (row == 0)
         return;
-    Brg_Table->SetCells(3, row, FromCp1251(EditorInfo()));
+    form_.Brg_Table->SetCells(3, row, FromCp1251(EditorInfo()));
     SetMemberCells(row, name, group);
 }
 
-void TForm1::Button4Click() {
+void PersonsArea::SendEditorAsProducer() {
     if (!EditorNameUsable())
         return;
-    PRO->setEditText(FromCp1251(editor::ProducerText(EditorName(), EditorInfo())));
-    GRP->setEditText(GR->currentText());
+    form_.PRO->setEditText(FromCp1251(editor::ProducerText(EditorName(), EditorInfo())));
+    form_.GRP->setEditText(form_.GR->currentText());
 }
 
-void TForm1::Button2Click() {
+void PersonsArea::RemoveSelectedMember() {
     data::BrigadeTable members = BrigadeMembers();
-    editor::RemoveMember(members, BrgTableRow);
+    editor::RemoveMember(members, brgTableRow_);
     ShowBrigadeMembers(members);
 }
 
-void TForm1::Brg_TableSelectCell(int col, int row) {
-    BrgTableRow = row;
-    BrgTableCol = col;
+void PersonsArea::SelectBrigadeRow(int row) {
+    brgTableRow_ = row;
 }

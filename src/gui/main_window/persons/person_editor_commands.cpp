@@ -8,45 +8,46 @@
 #include "core/model/person_record.h"
 #include "gui/dialogs/question.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_view_binding.h"
 
-void TForm1::NameELChange() {
-    if (NameEL1->text() != NameEL->text())
-        NameEL1->setText(NameEL->text());
+void PersonsArea::NameEdited() {
+    if (form_.NameEL1->text() != form_.NameEL->text())
+        form_.NameEL1->setText(form_.NameEL->text());
 }
 
-void TForm1::NameEL1Change() {
-    if (NameEL->text() != NameEL1->text())
-        NameEL->setText(NameEL1->text());
+void PersonsArea::SecondNameEdited() {
+    if (form_.NameEL->text() != form_.NameEL1->text())
+        form_.NameEL->setText(form_.NameEL1->text());
 }
 
-std::string TForm1::EditorName() const {
-    return ToCp1251(NameEL->text());
+std::string PersonsArea::EditorName() const {
+    return ToCp1251(form_.NameEL->text());
 }
 
-std::string TForm1::EditorGroup() const {
-    return ToCp1251(GR->currentText());
+std::string PersonsArea::EditorGroup() const {
+    return ToCp1251(form_.GR->currentText());
 }
 
-std::string TForm1::EditorInfo() const {
+std::string PersonsArea::EditorInfo() const {
     std::array<bool, 5> ticked{};
     std::array<std::string, 5> lines;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        ticked[k] = CB[k]->isChecked();
-        lines[k] = ToCp1251(CBE[k]->text());
+        ticked[k] = form_.CB[k]->isChecked();
+        lines[k] = ToCp1251(form_.CBE[k]->text());
     }
     return editor::TickedInfo(ticked, lines);
 }
 
-bool TForm1::EditorNameUsable() const {
-    return !PersonFolderSelected && editor::UsableEditorName(EditorName());
+bool PersonsArea::EditorNameUsable() const {
+    return !folderSelected_ && editor::UsableEditorName(EditorName());
 }
 
-void TForm1::AddPersonsNode(const std::function<void(data::TPersonNodeData &)> &fill,
-                            bool focusTheNewNode) {
-    data::Tree &tree = Databases().VT;
-    data::Node *focused = vtBinding_->FocusedNode();
+void PersonsArea::AddPersonsNode(const std::function<void(data::TPersonNodeData &)> &fill,
+                                 bool focusTheNewNode) {
+    data::Tree &tree = form_.Databases().VT;
+    data::Node *focused = form_.PersonsView().FocusedNode();
     data::Node &node = tree.Add(focused);
     fill(node.Person());
     tree.RecordChanged(node);
@@ -56,12 +57,12 @@ void TForm1::AddPersonsNode(const std::function<void(data::TPersonNodeData &)> &
         focused->SetSelected(false);
     node.SetSelected(true);
     tree.StatesChanged();
-    vtBinding_->SetFocusedNode(&node);
+    form_.PersonsView().SetFocusedNode(&node);
 }
 
-void TForm1::StoreBrigadeInto(data::TPersonNodeData &record) {
+void PersonsArea::StoreBrigadeInto(data::TPersonNodeData &record) {
     data::BrigadeFields fields;
-    fields.PersonText = SelectedPersonText;
+    fields.PersonText = selectedText_;
     fields.Name = EditorName();
     fields.Roles = RoleTexts();
     fields.Members = BrigadeMembers();
@@ -80,15 +81,15 @@ std::function<void(data::TPersonNodeData &)> NewFolder(std::string name) {
 
 }  // namespace
 
-void TForm1::SpeedButton1Click() {
+void PersonsArea::AddFolder() {
     AddPersonsNode(NewFolder(EditorName()), true);
 }
 
-void TForm1::HHintClick() {
+void PersonsArea::AddFolderKeepingSelection() {
     AddPersonsNode(NewFolder(EditorName()), false);
 }
 
-void TForm1::SpeedButton3Click() {
+void PersonsArea::AddPerson() {
     if (!editor::UsableEditorName(EditorName()))
         return;
     AddPersonsNode(
@@ -97,18 +98,18 @@ void TForm1::SpeedButton3Click() {
             r.Group = data::PersonGroup(EditorGroup());
             r.Kind = data::nkPerson;
             data::RecordText *lines[] = {&r.Info1, &r.Info2, &r.Info3, &r.Info4, &r.Info5};
-            for (std::size_t k = 0; k < CBE.size(); ++k)
-                *lines[k] = ToCp1251(CBE[k]->text());
+            for (std::size_t k = 0; k < form_.CBE.size(); ++k)
+                *lines[k] = ToCp1251(form_.CBE[k]->text());
         },
         true);
 }
 
-void TForm1::MultiClick() {
+void PersonsArea::AddBrigade() {
     AddPersonsNode([this](data::TPersonNodeData &r) { StoreBrigadeInto(r); }, true);
 }
 
-void TForm1::CeepChangeClick() {
-    data::Node *node = vtBinding_->FocusedNode();
+void PersonsArea::SaveEditorIntoFocused() {
+    data::Node *node = form_.PersonsView().FocusedNode();
     if (node == nullptr)
         return;
     data::TPersonNodeData &r = node->Person();
@@ -121,16 +122,16 @@ void TForm1::CeepChangeClick() {
         r.Name = EditorName();
         r.Group = data::PersonGroup(EditorGroup());
         data::RecordText *lines[] = {&r.Info1, &r.Info2, &r.Info3, &r.Info4, &r.Info5};
-        for (std::size_t k = 0; k < CBE.size(); ++k) {
+        for (std::size_t k = 0; k < form_.CBE.size(); ++k) {
             if (*lines[k] != kUntouchedLine)
-                *lines[k] = ToCp1251(CBE[k]->text());
+                *lines[k] = ToCp1251(form_.CBE[k]->text());
         }
     }
-    Databases().VT.RecordChanged(*node);
+    form_.Databases().VT.RecordChanged(*node);
 }
 
-void TForm1::SpeedButton4Click() {
-    data::Node *node = vtBinding_->FocusedNode();
+void PersonsArea::DeleteFocused() {
+    data::Node *node = form_.PersonsView().FocusedNode();
     if (node == nullptr)
         return;
     const data::TPersonNodeData &r = node->Person();
@@ -142,7 +143,7 @@ void TForm1::SpeedButton4Click() {
     } else {
         question += QStringLiteral("удалить персонажа \n\r%1?").arg(FromCp1251(r.Name));
     }
-    if (AskYesOrCancel(this, QStringLiteral("Warning"), question)) {
-        Databases().VT.Delete(*node);
+    if (AskYesOrCancel(&form_, QStringLiteral("Warning"), question)) {
+        form_.Databases().VT.Delete(*node);
     }
 }

@@ -11,6 +11,7 @@
 
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/event_hook.h"
 
 namespace {
@@ -21,6 +22,16 @@ void OnMouseUp(QLabel &image, TForm1 &form, void (TForm1::*command)()) {
     EventHook::Install(image, [&form, command](QEvent &event) {
         if (event.type() == QEvent::MouseButtonRelease)
             (form.*command)();
+        return false;
+    });
+}
+
+// The list of a role combo has closed (the popup view hides after the
+// chosen item is shown): once the combo shows the choice, the look-up runs.
+void WatchCloseUp(QComboBox &combo, TForm1 &form, void (TForm1::*closeUp)()) {
+    EventHook::Install(*combo.view()->window(), [&form, closeUp](QEvent &event) {
+        if (event.type() == QEvent::Hide)
+            QMetaObject::invokeMethod(&form, closeUp, Qt::QueuedConnection);
         return false;
     });
 }
@@ -56,23 +67,11 @@ void TForm1::ConnectPersonsAndRoles() {
     // The role popup opens from the mouse-up handler only.
     VT->setContextMenuPolicy(Qt::PreventContextMenu);
 
-    ConnectCommand(mBrg, &QAction::triggered, &TForm1::mBrgClick);
-    ConnectCommand(mRuk, &QAction::triggered, &TForm1::mRukClick);
-    ConnectCommand(mPr, &QAction::triggered, &TForm1::mPrClick);
-    ConnectCommand(mGN, &QAction::triggered, &TForm1::mGNClick);
-    ConnectCommand(mNab, &QAction::triggered, &TForm1::mNabClick);
-    ConnectCommand(mDop, &QAction::triggered, &TForm1::mDopClick);
-    WatchCloseUp(*RUC, &TForm1::RUCCloseUp);
-    WatchCloseUp(*DOP, &TForm1::DOPCloseUp);
-    WatchCloseUp(*PRO, &TForm1::PROCloseUp);
-    WatchCloseUp(*NAB, &TForm1::NABCloseUp);
-    WatchCloseUp(*GIV, &TForm1::GIVCloseUp);
-    ConnectCommand(MenuItem41_45[0], &QAction::triggered, &TForm1::MenuItem41Click);
-    ConnectCommand(MenuItem41_45[1], &QAction::triggered, &TForm1::MenuItem42Click);
-    ConnectCommand(MenuItem41_45[2], &QAction::triggered, &TForm1::MenuItem43Click);
-    ConnectCommand(MenuItem41_45[3], &QAction::triggered, &TForm1::MenuItem44Click);
-    ConnectCommand(MenuItem41_45[4], &QAction::triggered, &TForm1::MenuItem45Click);
-    ConnectCommand(MenuItem46, &QAction::triggered, &TForm1::MenuItem46Click);
+    WatchCloseUp(*RUC, *this, &TForm1::RUCCloseUp);
+    WatchCloseUp(*DOP, *this, &TForm1::DOPCloseUp);
+    WatchCloseUp(*PRO, *this, &TForm1::PROCloseUp);
+    WatchCloseUp(*NAB, *this, &TForm1::NABCloseUp);
+    WatchCloseUp(*GIV, *this, &TForm1::GIVCloseUp);
 
     ConnectCommand(Button3, &QPushButton::clicked, &TForm1::Button3Click);
     ConnectCommand(Button4, &QPushButton::clicked, &TForm1::Button4Click);
@@ -84,4 +83,105 @@ void TForm1::ConnectPersonsAndRoles() {
         if (row >= 0 && column >= 0)
             Brg_TableSelectCell(column + 1, row + 1);
     });
+}
+
+using Role = PersonsArea::Role;
+
+void TForm1::NameELChange() {
+    persons_->NameEdited();
+}
+void TForm1::NameEL1Change() {
+    persons_->SecondNameEdited();
+}
+void TForm1::SpeedButton1Click() {
+    persons_->AddFolder();
+}
+void TForm1::SpeedButton3Click() {
+    persons_->AddPerson();
+}
+void TForm1::MultiClick() {
+    persons_->AddBrigade();
+}
+void TForm1::SpeedButton4Click() {
+    persons_->DeleteFocused();
+}
+void TForm1::CeepChangeClick() {
+    persons_->SaveEditorIntoFocused();
+}
+void TForm1::HHintClick() {
+    persons_->AddFolderKeepingSelection();
+}
+void TForm1::VTMouseDown(Qt::MouseButton button) {
+    persons_->TreeMouseDown(button);
+}
+void TForm1::VTMouseUp(Qt::MouseButton button, const QPoint &position) {
+    persons_->TreeMouseUp(button, position);
+}
+void TForm1::VTKeyUp() {
+    persons_->TreeKeyUp();
+}
+
+void TForm1::mBrgClick() {
+    persons_->AddSelectedToBrigade();
+}
+void TForm1::mRukClick() {
+    persons_->RoleCommand(Role::Manager);
+}
+void TForm1::mPrClick() {
+    persons_->RoleCommand(Role::Producer);
+}
+void TForm1::mGNClick() {
+    persons_->RoleCommand(Role::Issuer);
+}
+void TForm1::mNabClick() {
+    persons_->RoleCommand(Role::Observer);
+}
+void TForm1::mDopClick() {
+    persons_->RoleCommand(Role::Admitter);
+}
+void TForm1::RUCCloseUp() {
+    persons_->RoleLookUp(Role::Manager);
+}
+void TForm1::DOPCloseUp() {
+    persons_->RoleLookUp(Role::Admitter);
+}
+void TForm1::PROCloseUp() {
+    persons_->RoleLookUp(Role::Producer);
+}
+void TForm1::NABCloseUp() {
+    persons_->RoleLookUp(Role::Observer);
+}
+void TForm1::GIVCloseUp() {
+    persons_->RoleLookUp(Role::Issuer);
+}
+void TForm1::MenuItem41Click() {
+    persons_->ResetRoleList(Role::Manager);
+}
+void TForm1::MenuItem42Click() {
+    persons_->ResetRoleList(Role::Admitter);
+}
+void TForm1::MenuItem43Click() {
+    persons_->ResetRoleList(Role::Producer);
+}
+void TForm1::MenuItem44Click() {
+    persons_->ResetRoleList(Role::Observer);
+}
+void TForm1::MenuItem45Click() {
+    persons_->ResetRoleList(Role::Issuer);
+}
+void TForm1::MenuItem46Click() {
+    persons_->KeepLoadedBrigade();
+}
+
+void TForm1::Button3Click() {
+    persons_->AddEditorToBrigade();
+}
+void TForm1::Button4Click() {
+    persons_->SendEditorAsProducer();
+}
+void TForm1::Button2Click() {
+    persons_->RemoveSelectedMember();
+}
+void TForm1::Brg_TableSelectCell(int /*col*/, int row) {
+    persons_->SelectBrigadeRow(row);
 }

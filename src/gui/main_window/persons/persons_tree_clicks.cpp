@@ -9,44 +9,45 @@
 
 #include "core/model/person_record.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/combo_items.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
 
-void TForm1::VTMouseDown(Qt::MouseButton button) {
+void PersonsArea::TreeMouseDown(Qt::MouseButton button) {
     if (button != Qt::RightButton)
-        PersonTreeClicked = true;
+        treeClicked_ = true;
 }
 
-void TForm1::VTMouseUp(Qt::MouseButton button, const QPoint &position) {
-    for (QCheckBox *box : CB)
+void PersonsArea::TreeMouseUp(Qt::MouseButton button, const QPoint &position) {
+    for (QCheckBox *box : form_.CB)
         box->setChecked(false);
-    const data::Node *hot = vtModel_->NodeOf(VT->indexAt(position));
+    const data::Node *hot = form_.PersonsView().Model().NodeOf(form_.VT->indexAt(position));
     if (hot == nullptr)
         return;
     const bool right = button == Qt::RightButton;
-    const QPoint screen = VT->viewport()->mapToGlobal(position);
+    const QPoint screen = form_.VT->viewport()->mapToGlobal(position);
     const data::TPersonNodeData &record = hot->Person();
     const bool person = data::IsPersonEntry(record);
     const auto selectPerson = [this, &record] {
-        SelectedPersonName = record.Name;
-        SelectedPersonGroup = record.Group;
-        SelectedPersonText = data::PersonDescription(record);
+        selectedName_ = record.Name;
+        selectedGroup_ = record.Group;
+        selectedText_ = data::PersonDescription(record);
     };
     if (person) {
         if (right)
-            SelectF->popup(screen);
+            form_.SelectF->popup(screen);
         selectPerson();
     }
-    const data::Node *focused = vtBinding_->FocusedNode();
+    const data::Node *focused = form_.PersonsView().FocusedNode();
     if (record.FolderName.empty() && record.Kind == data::nkBrigade && hot == focused && right)
-        Insert_BRG->popup(screen);
+        form_.Insert_BRG->popup(screen);
     if (focused != nullptr) {
-        SetListText(*GR, QStringLiteral("нет"));
-        for (QLineEdit *line : CBE)
+        SetListText(*form_.GR, QStringLiteral("нет"));
+        for (QLineEdit *line : form_.CBE)
             line->clear();
-        LoadFocusedPersonNode(PersonTreeClicked, PersonTreeClicked && !right);
+        LoadFocusedPersonNode(treeClicked_, treeClicked_ && !right);
     }
     // The role popup acts on the person under the mouse, also when the load
     // has put back the description kept aside with the brigade fields.
@@ -54,32 +55,32 @@ void TForm1::VTMouseUp(Qt::MouseButton button, const QPoint &position) {
         selectPerson();
 }
 
-void TForm1::VTKeyUp() {
+void PersonsArea::TreeKeyUp() {
     LoadFocusedPersonNode(true, true);
 }
 
-void TForm1::LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed) {
-    const data::Node *node = vtBinding_->FocusedNode();
+void PersonsArea::LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed) {
+    const data::Node *node = form_.PersonsView().FocusedNode();
     if (node == nullptr)
         return;
     const data::TPersonNodeData record = node->Person();
     switch (data::ClassifyPersonLoad(record, folderAllowed, brigadeAllowed)) {
         case data::PersonLoad::Folder:
-            NameEL->setText(FromCp1251(record.FolderName));
-            PersonFolderSelected = true;
+            form_.NameEL->setText(FromCp1251(record.FolderName));
+            folderSelected_ = true;
             break;
         case data::PersonLoad::Brigade:
             LoadSavedBrigade(record);
             break;
         case data::PersonLoad::Person: {
             RestoreBrigadeBackup();
-            PersonFolderSelected = false;
-            NameEL->setText(FromCp1251(record.Name));
-            SetListText(*GR, FromCp1251(record.Group));
+            folderSelected_ = false;
+            form_.NameEL->setText(FromCp1251(record.Name));
+            SetListText(*form_.GR, FromCp1251(record.Group));
             const data::RecordText *lines[] = {&record.Info1, &record.Info2, &record.Info3,
                                                &record.Info4, &record.Info5};
-            for (std::size_t k = 0; k < CBE.size(); ++k)
-                CBE[k]->setText(FromCp1251(*lines[k]));
+            for (std::size_t k = 0; k < form_.CBE.size(); ++k)
+                form_.CBE[k]->setText(FromCp1251(*lines[k]));
             break;
         }
         case data::PersonLoad::Nothing:
@@ -87,25 +88,25 @@ void TForm1::LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed) {
     }
 }
 
-void TForm1::LoadSavedBrigade(const data::TPersonNodeData &record) {
-    PersonTreeClicked = false;
-    if (!BrigadeBackupTaken) {
-        BrigadeBackup = {RoleTexts(), SelectedPersonText, BrigadeMembers()};
-        BrigadeBackupTaken = true;
+void PersonsArea::LoadSavedBrigade(const data::TPersonNodeData &record) {
+    treeClicked_ = false;
+    if (!backupTaken_) {
+        backup_ = {RoleTexts(), selectedText_, BrigadeMembers()};
+        backupTaken_ = true;
     }
     const data::BrigadeFields fields = data::LoadBrigade(record);
-    SelectedPersonText = fields.PersonText;
-    ManagerText = fields.PersonText;
-    NameEL->setText(FromCp1251(fields.Name));
+    selectedText_ = fields.PersonText;
+    managerText_ = fields.PersonText;
+    form_.NameEL->setText(FromCp1251(fields.Name));
     ShowRoleTexts(fields.Roles);
     ShowBrigadeMembers(fields.Members);
 }
 
-void TForm1::RestoreBrigadeBackup() {
-    if (!BrigadeBackupTaken)
+void PersonsArea::RestoreBrigadeBackup() {
+    if (!backupTaken_)
         return;
-    ShowRoleTexts(BrigadeBackup.Roles);
-    SelectedPersonText = BrigadeBackup.PersonText;
-    ShowBrigadeMembers(BrigadeBackup.Members);
-    BrigadeBackupTaken = false;
+    ShowRoleTexts(backup_.Roles);
+    selectedText_ = backup_.PersonText;
+    ShowBrigadeMembers(backup_.Members);
+    backupTaken_ = false;
 }

@@ -1,17 +1,15 @@
 // The roles of the permit: the role popup on a person of the persons tree,
 // the look-up after a role combo's list closes, the reset of the role lists
 // and "Назначить" on a saved brigade.
-#include <QAbstractItemView>
 #include <QComboBox>
-#include <QEvent>
 
 #include "core/model/person_record.h"
 #include "core/model/role_list.h"
 #include "gui/dialogs/question.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
+#include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/combo_items.h"
-#include "gui/qt/event_hook.h"
 #include "gui/qt/qt_text.h"
 
 namespace {
@@ -36,7 +34,7 @@ void ShowItemsKeepingText(QComboBox &combo, const std::vector<std::string> &item
 
 // How the questions name a role a person holds already; nobody is asked
 // about the issuer.
-QString TForm1::AssignedAs(Role role) {
+QString PersonsArea::AssignedAs(Role role) {
     const QString names[] = {QStringLiteral("руководителем"), QStringLiteral("допускающим"),
                              QStringLiteral("производителем"), QStringLiteral("наблюдающим"),
                              QString()};
@@ -44,16 +42,20 @@ QString TForm1::AssignedAs(Role role) {
 }
 
 // In the order of Role.
-TForm1::RoleControls TForm1::RoleControlsOf(Role role) const {
-    const RoleControls controls[] = {{RUC, GRR}, {DOP, GRO}, {PRO, GRP}, {NAB, GRN}, {GIV, GRG}};
+PersonsArea::RoleControls PersonsArea::RoleControlsOf(Role role) const {
+    const RoleControls controls[] = {{form_.RUC, form_.GRR},
+                                     {form_.DOP, form_.GRO},
+                                     {form_.PRO, form_.GRP},
+                                     {form_.NAB, form_.GRN},
+                                     {form_.GIV, form_.GRG}};
     return controls[static_cast<int>(role)];
 }
 
-bool TForm1::AskToGoOn(const QString &question) {
-    return AskYesOrCancel(this, QStringLiteral("Предупреждение!"), question);
+bool PersonsArea::AskToGoOn(const QString &question) {
+    return AskYesOrCancel(&form_, QStringLiteral("Предупреждение!"), question);
 }
 
-bool TForm1::AskAboutRoles(std::initializer_list<Role> roles, const std::string &name) {
+bool PersonsArea::AskAboutRoles(std::initializer_list<Role> roles, const std::string &name) {
     for (Role role : roles) {
         if (ToCp1251(RoleControlsOf(role).Combo->currentText()) == name &&
             !AskToGoOn(QStringLiteral("Этот человек уже назначен\n%1. Продолжить?")
@@ -64,13 +66,13 @@ bool TForm1::AskAboutRoles(std::initializer_list<Role> roles, const std::string 
     return true;
 }
 
-void TForm1::RoleCommand(Role role) {
+void PersonsArea::RoleCommand(Role role) {
     QComboBox &combo = *RoleControlsOf(role).Combo;
     std::vector<std::string> items = ItemsOf(combo);
-    editor::UpdateRoleList(items, SelectedPersonName);
+    editor::UpdateRoleList(items, selectedName_);
     ShowItemsKeepingText(combo, items);
 
-    if (ScanBrigadeFor(SelectedPersonName,
+    if (ScanBrigadeFor(selectedName_,
                        QStringLiteral("Такая фамилия уже есть\nв членах бригады. Продолжить?"),
                        {}) == 0) {
         return;
@@ -78,67 +80,48 @@ void TForm1::RoleCommand(Role role) {
     const bool asked =
         role == Role::Observer || role == Role::Admitter
             ? AskAboutRoles({Role::Manager, Role::Producer, Role::Admitter, Role::Observer},
-                            SelectedPersonName)
-            : AskAboutRoles({Role::Admitter, Role::Observer}, SelectedPersonName);
+                            selectedName_)
+            : AskAboutRoles({Role::Admitter, Role::Observer}, selectedName_);
     if (!asked)
         return;
-    combo.setEditText(FromCp1251(SelectedPersonName));
-    RoleControlsOf(role).Group->setEditText(FromCp1251(SelectedPersonGroup));
+    combo.setEditText(FromCp1251(selectedName_));
+    RoleControlsOf(role).Group->setEditText(FromCp1251(selectedGroup_));
     if (role == Role::Manager)
-        ManagerText = SelectedPersonText;
+        managerText_ = selectedText_;
 }
 
-void TForm1::mRukClick() {
-    RoleCommand(Role::Manager);
-}
-void TForm1::mPrClick() {
-    RoleCommand(Role::Producer);
-}
-void TForm1::mGNClick() {
-    RoleCommand(Role::Issuer);
-}
-void TForm1::mNabClick() {
-    RoleCommand(Role::Observer);
-}
-void TForm1::mDopClick() {
-    RoleCommand(Role::Admitter);
-}
-
-void TForm1::mBrgClick() {
-    if (Brg_Table->Cells(1, 1).isEmpty())
-        FirstMemberText = SelectedPersonText;
-    const int row = ScanBrigadeFor(
-        SelectedPersonName, QStringLiteral("Такая фамилия уже есть. Продолжить?"),
-        [this](int match) { SetMemberCells(match, SelectedPersonName, SelectedPersonGroup); });
+void PersonsArea::AddSelectedToBrigade() {
+    if (form_.Brg_Table->Cells(1, 1).isEmpty())
+        firstMemberText_ = selectedText_;
+    const int row =
+        ScanBrigadeFor(selectedName_, QStringLiteral("Такая фамилия уже есть. Продолжить?"),
+                       [this](int match) { SetMemberCells(match, selectedName_, selectedGroup_); });
     if (row == 0)
         return;
     if (!AskAboutRoles({Role::Manager, Role::Producer, Role::Admitter, Role::Observer},
-                       SelectedPersonName)) {
+                       selectedName_)) {
         return;
     }
-    SetMemberCells(row, SelectedPersonName, SelectedPersonGroup);
-    Brg_Table->SetCells(3, row, QString());
+    SetMemberCells(row, selectedName_, selectedGroup_);
+    form_.Brg_Table->SetCells(3, row, QString());
 }
 
-// The list of a role combo has closed (the popup view hides after the
-// chosen item is shown): once the combo shows the choice, the look-up runs.
-void TForm1::WatchCloseUp(QComboBox &combo, void (TForm1::*closeUp)()) {
-    EventHook::Install(*combo.view()->window(), [this, closeUp](QEvent &event) {
-        if (event.type() == QEvent::Hide)
-            QMetaObject::invokeMethod(this, closeUp, Qt::QueuedConnection);
-        return false;
-    });
+void PersonsArea::SelectPerson(const std::string &name, const std::string &group,
+                               const std::string &text) {
+    selectedName_ = name;
+    selectedGroup_ = group;
+    selectedText_ = text;
 }
 
-void TForm1::RoleLookUp(Role role) {
+void PersonsArea::RoleLookUp(Role role) {
     const std::string shown = ToCp1251(RoleControlsOf(role).Combo->currentText());
-    const data::Node *hit = data::FindPersonByName(Databases().VT, shown);
+    const data::Node *hit = data::FindPersonByName(form_.Databases().VT, shown);
     if (hit == nullptr)
         return;
-    SelectedPersonName = hit->Person().Name;
-    SelectedPersonGroup = hit->Person().Group;
+    selectedName_ = hit->Person().Name;
+    selectedGroup_ = hit->Person().Group;
     if (role == Role::Manager)
-        SelectedPersonText = data::PersonDescription(hit->Person());
+        selectedText_ = data::PersonDescription(hit->Person());
     static const std::string kNoManager = ToCp1251(QStringLiteral("Не назначается"));
     static const std::string kStaff = ToCp1251(QStringLiteral("Оперативному персоналу"));
     if (shown.empty() || (role == Role::Manager && shown == kNoManager) ||
@@ -148,64 +131,36 @@ void TForm1::RoleLookUp(Role role) {
     RoleCommand(role);
 }
 
-void TForm1::RUCCloseUp() {
-    RoleLookUp(Role::Manager);
-}
-void TForm1::DOPCloseUp() {
-    RoleLookUp(Role::Admitter);
-}
-void TForm1::PROCloseUp() {
-    RoleLookUp(Role::Producer);
-}
-void TForm1::NABCloseUp() {
-    RoleLookUp(Role::Observer);
-}
-void TForm1::GIVCloseUp() {
-    RoleLookUp(Role::Issuer);
-}
-
-void TForm1::ResetRoleList(QComboBox &combo, const QString &entry) {
+void PersonsArea::ResetRoleList(Role role) {
+    // The first entry of the list that stays.
+    const QString entries[] = {QStringLiteral("Не назначается"),
+                               QStringLiteral("Оперативному персоналу"), QString(), QString(),
+                               QString()};
+    QComboBox &combo = *RoleControlsOf(role).Combo;
     combo.clear();
     combo.clearEditText();
-    combo.addItem(entry);
+    combo.addItem(entries[static_cast<int>(role)]);
     combo.setCurrentIndex(0);
 }
 
-void TForm1::MenuItem41Click() {
-    ResetRoleList(*RUC, QStringLiteral("Не назначается"));
-}
-void TForm1::MenuItem42Click() {
-    ResetRoleList(*DOP, QStringLiteral("Оперативному персоналу"));
-}
-void TForm1::MenuItem43Click() {
-    ResetRoleList(*PRO, QString());
-}
-void TForm1::MenuItem44Click() {
-    ResetRoleList(*NAB, QString());
-}
-void TForm1::MenuItem45Click() {
-    ResetRoleList(*GIV, QString());
+void PersonsArea::KeepLoadedBrigade() {
+    backupTaken_ = false;
 }
 
-void TForm1::MenuItem46Click() {
-    BrigadeBackupTaken = false;
-    BrigadeAssigned = true;
+data::BrigadeRoles PersonsArea::RoleTexts() const {
+    return {ToCp1251(form_.RUC->currentText()), ToCp1251(form_.GRR->currentText()),
+            ToCp1251(form_.DOP->currentText()), ToCp1251(form_.GRO->currentText()),
+            ToCp1251(form_.PRO->currentText()), ToCp1251(form_.GRP->currentText()),
+            ToCp1251(form_.NAB->currentText()), ToCp1251(form_.GRN->currentText())};
 }
 
-data::BrigadeRoles TForm1::RoleTexts() const {
-    return {ToCp1251(RUC->currentText()), ToCp1251(GRR->currentText()),
-            ToCp1251(DOP->currentText()), ToCp1251(GRO->currentText()),
-            ToCp1251(PRO->currentText()), ToCp1251(GRP->currentText()),
-            ToCp1251(NAB->currentText()), ToCp1251(GRN->currentText())};
-}
-
-void TForm1::ShowRoleTexts(const data::BrigadeRoles &roles) {
-    RUC->setEditText(FromCp1251(roles.RUC));
-    GRR->setEditText(FromCp1251(roles.GRR));
-    DOP->setEditText(FromCp1251(roles.DOP));
-    GRO->setEditText(FromCp1251(roles.GRO));
-    PRO->setEditText(FromCp1251(roles.PRO));
-    GRP->setEditText(FromCp1251(roles.GRP));
-    NAB->setEditText(FromCp1251(roles.NAB));
-    GRN->setEditText(FromCp1251(roles.GRN));
+void PersonsArea::ShowRoleTexts(const data::BrigadeRoles &roles) {
+    form_.RUC->setEditText(FromCp1251(roles.RUC));
+    form_.GRR->setEditText(FromCp1251(roles.GRR));
+    form_.DOP->setEditText(FromCp1251(roles.DOP));
+    form_.GRO->setEditText(FromCp1251(roles.GRO));
+    form_.PRO->setEditText(FromCp1251(roles.PRO));
+    form_.GRP->setEditText(FromCp1251(roles.GRP));
+    form_.NAB->setEditText(FromCp1251(roles.NAB));
+    form_.GRN->setEditText(FromCp1251(roles.GRN));
 }
