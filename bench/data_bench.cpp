@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "data/tree_file.h"
-#include "io/files.h"
+#include "core/format/tree_file.h"
+#include "core/io/files.h"
 #include "sample_databases.h"
 
 namespace {
@@ -51,7 +51,7 @@ void Load(benchmark::State &state, const data::Tree &tree) {
     const std::string saved = data::SaveTree(tree);
     data::Tree loaded(tree.Kind());
     for (auto _ : state) {
-        if (data::LoadTree(loaded, saved))
+        if (!data::LoadTree(loaded, saved).Ok())
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(loaded.Count());
     }
@@ -97,7 +97,7 @@ void LoadFile(benchmark::State &state, data::TreeKind kind) {
             bench::FillObjects(tree, count / 100, 100, 12);
         const std::string saved = data::SaveTree(tree);
         bytes = saved.size();
-        if (!io::WriteFileAtomically(file, saved).empty())
+        if (!io::WriteFileAtomically(file, saved).Ok())
             state.SkipWithError("cannot write the file");
     }
     constexpr std::size_t kBuffer = std::size_t{256} << 10;
@@ -110,7 +110,7 @@ void LoadFile(benchmark::State &state, data::TreeKind kind) {
         const std::size_t heapBefore = HeapInUse();
         const Clock::time_point start = Clock::now();
         auto tree = std::make_unique<data::Tree>(kind);
-        if (data::LoadTreeFile(*tree, file))
+        if (!data::LoadTreeFile(*tree, file).Ok())
             state.SkipWithError("load failed");
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);

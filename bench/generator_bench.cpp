@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "generator/permit_generator.h"
-#include "generator/wrap_text.h"
+#include "core/generator/permit_generator.h"
+#include "core/generator/wrap_text.h"
 #include "sample_permit.h"
 
 namespace {
@@ -27,10 +27,10 @@ BENCHMARK(BM_WrapTextByWidth500);
 generator::RunInput LargePermit() {
     generator::RunInput input = sample::FullPermit();
     generator::PermitEntries &e = input.Entries;
-    for (int r = 1; r <= generator::kBrigadeRows; ++r)
+    for (int r = 1; r <= data::kBrigadeRows; ++r)
         e.Brg_Table[r] = {Cp("Работник ") + std::to_string(r) + Cp(" И.И."), "III",
                           Cp("электромонтёр")};
-    for (int r = 1; r <= generator::kMeasuresRows; ++r)
+    for (int r = 1; r <= data::kMeasuresRows; ++r)
         e.Obj_Table[r] = {
             Cp("ТП-10 Север, ячейка ") + std::to_string(r),
             Cp("Отключить выключатель В-") + std::to_string(r) + Cp(", наложить заземление")};
@@ -46,7 +46,7 @@ void BM_PermitRun29Members74RowsDashMode(benchmark::State &state) {
     std::size_t bytes = 0;
     callbacks.WriteFile = [&bytes](const std::filesystem::path &, std::string_view document) {
         bytes = document.size();
-        return std::string();
+        return io::Status();
     };
     for (auto _ : state)
         benchmark::DoNotOptimize(permits.Run(input, callbacks));

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "data/person_record.h"
+#include "core/model/person_record.h"
 #include "sample_databases.h"
 
 namespace {

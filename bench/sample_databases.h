@@ -2,7 +2,7 @@
 
 // Databases of a realistic shape for the benchmarks.
 
-#include "data/tree.h"
+#include "core/model/tree.h"
 
 namespace bench {
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "data/tree.h"
-#include "data/tree_file.h"
-#include "io/files.h"
+#include "core/format/tree_file.h"
+#include "core/io/files.h"
+#include "core/model/tree.h"
 #include "sample_databases.h"
 
 namespace {
@@ -20,8 +20,8 @@ constexpr int kPerFolder = 100;
 constexpr int kMeasureRows = 12;
 
 bool Write(const data::Tree &tree, const std::filesystem::path &file) {
-    if (const data::FileResult error = data::SaveTreeFile(tree, file)) {
-        std::fprintf(stderr, "%s\n", error->Text().c_str());
+    if (const io::Status saved = data::SaveTreeFile(tree, file); !saved.Ok()) {
+        std::fprintf(stderr, "%s\n", saved.Error().Text().Bytes().c_str());
         return false;
     }
     std::printf("%s: %ju bytes\n", io::DisplayPath(file).c_str(),

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/tree_search.h"
-#include "text/cp1251.h"
+#include "core/model/tree_search.h"
+#include "core/text/cp1251.h"
 
 namespace {
 

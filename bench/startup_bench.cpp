@@ -10,8 +10,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "data/database.h"
-#include "editor/main_window.h"
+#include "core/format/database.h"
+#include "gui/main_window/main_window.h"
 #include "sample_databases.h"
 
 namespace {
@@ -28,8 +28,8 @@ void BM_StartUp(benchmark::State &state) {
         db.VT1.Clear();
         bench::FillPersons(db.VT, persons / 100, 100);
         bench::FillObjects(db.VT1, persons / 200, 100, 12);
-        if (data::SaveDatabaseFile(db, data::DatabaseFile::Persons) ||
-            data::SaveDatabaseFile(db, data::DatabaseFile::Objects)) {
+        if (!data::SaveDatabaseFile(db, data::DatabaseFile::Persons).Ok() ||
+            !data::SaveDatabaseFile(db, data::DatabaseFile::Objects).Ok()) {
             state.SkipWithError("cannot write the databases");
         }
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "text/cp1251.h"
+#include "core/text/cp1251.h"
 
 namespace {
 

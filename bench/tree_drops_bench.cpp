@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "data/incremental_search.h"
-#include "data/tree_drops.h"
-#include "text/cp1251.h"
+#include "core/format/tree_drops.h"
+#include "core/model/incremental_search.h"
+#include "core/text/cp1251.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/config_file.h"
+#include "core/format/config_file.h"
 #include "fake_config_window.h"
 
 namespace {

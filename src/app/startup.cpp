@@ -5,14 +5,14 @@
 #include <QTranslator>
 #include <span>
 
-#include "dialogs/about_dialog.h"
-#include "dialogs/insert_editor.h"
-#include "dialogs/search_dialog.h"
-#include "dialogs/settings_dialog.h"
-#include "editor/main_window.h"
-#include "editor/qt_path.h"
-#include "editor/question.h"
-#include "io/folder_lock.h"
+#include "core/io/folder_lock.h"
+#include "gui/dialogs/about_dialog.h"
+#include "gui/dialogs/insert_editor.h"
+#include "gui/dialogs/question.h"
+#include "gui/dialogs/search_dialog.h"
+#include "gui/dialogs/settings_dialog.h"
+#include "gui/main_window/main_window.h"
+#include "gui/qt/qt_path.h"
 #include "platform/shell_open.h"
 
 namespace {

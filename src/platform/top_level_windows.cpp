@@ -10,7 +10,7 @@
 
 namespace platform {
 
-std::vector<WindowInfo> TopLevelWindows() {
+std::vector<data::TopLevelWindow> TopLevelWindows() {
 #ifdef _WIN32
     return Win32TopLevelWindows();
 #else

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/window_info.h"
+#include "core/model/top_level_window.h"
 
 namespace platform {
 
@@ -11,6 +11,6 @@ namespace platform {
 // X11, the windows of every screen of the application's X connection, screen
 // by screen. Empty where no such list can be had (offscreen, Wayland, or no
 // QGuiApplication yet).
-std::vector<WindowInfo> TopLevelWindows();
+std::vector<data::TopLevelWindow> TopLevelWindows();
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "text/cp1251.h"
+#include "core/text/cp1251.h"
 
 namespace platform {
 namespace {
@@ -13,10 +13,11 @@ BOOL CALLBACK AddWindow(HWND window, LPARAM list) {
     // The caption is read as UTF-16 and turned into Windows-1251 by the
     // program's own table: GetWindowTextA would give it in the system's ANSI
     // code page, where a Cyrillic caption is all "?" outside Russian Windows.
-    wchar_t caption[kMaxCaptionLength + 1] = {};
-    const int length = GetWindowTextW(window, caption, static_cast<int>(kMaxCaptionLength + 1));
+    wchar_t caption[data::kMaxCaptionLength + 1] = {};
+    const int length =
+        GetWindowTextW(window, caption, static_cast<int>(data::kMaxCaptionLength + 1));
     const std::u16string utf16(caption, caption + (length > 0 ? length : 0));
-    reinterpret_cast<std::vector<WindowInfo> *>(list)->push_back(
+    reinterpret_cast<std::vector<data::TopLevelWindow> *>(list)->push_back(
         {text::Utf16ToCp1251(utf16), IsWindowVisible(window) != FALSE,
          GetWindow(window, GW_OWNER) != nullptr});
     return TRUE;
@@ -24,11 +25,11 @@ BOOL CALLBACK AddWindow(HWND window, LPARAM list) {
 
 }  // namespace
 
-std::vector<WindowInfo> Win32TopLevelWindows() {
+std::vector<data::TopLevelWindow> Win32TopLevelWindows() {
     // EnumWindows walks the same Z order as a GetWindow(GW_HWNDNEXT) loop, but
     // cannot loop forever or reach a destroyed handle when windows come and go
     // during the walk.
-    std::vector<WindowInfo> windows;
+    std::vector<data::TopLevelWindow> windows;
     EnumWindows(AddWindow, reinterpret_cast<LPARAM>(&windows));
     return windows;
 }

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/window_info.h"
+#include "core/model/top_level_window.h"
 
 namespace platform {
 
 // The top-level windows of the current desktop, topmost first.
-std::vector<WindowInfo> Win32TopLevelWindows();
+std::vector<data::TopLevelWindow> Win32TopLevelWindows();
 
 }  // namespace platform

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/cp1251.h"
+#include "core/text/cp1251.h"
 
 namespace platform {
 namespace {
@@ -169,7 +169,7 @@ std::optional<std::string> CompoundTextToUtf8(Display *display,
 }
 
 // The title as Windows-1251 bytes: _NET_WM_NAME when set, else WM_NAME; cut
-// at a zero byte and after kMaxCaptionLength characters, as GetWindowTextA.
+// at a zero byte and after data::kMaxCaptionLength characters, as GetWindowTextA.
 std::string CaptionOf(Display *display, const xcb_get_property_reply_t *netWmName,
                       const xcb_get_property_reply_t *wmName, const Atoms &atoms) {
     std::string caption;
@@ -186,7 +186,7 @@ std::string CaptionOf(Display *display, const xcb_get_property_reply_t *netWmNam
             caption = Latin1ToCp1251(BytesOf(*wmName));
         }
     }
-    caption.resize(std::min({caption.find('\0'), caption.size(), kMaxCaptionLength}));
+    caption.resize(std::min({caption.find('\0'), caption.size(), data::kMaxCaptionLength}));
     return caption;
 }
 
@@ -220,8 +220,8 @@ Questions Ask(xcb_connection_t *connection, xcb_window_t window, const Atoms &at
 }
 
 // The window's description, or nothing when it is gone.
-std::optional<WindowInfo> Answer(xcb_connection_t *connection, Display *display,
-                                 const Questions &questions, const Atoms &atoms) {
+std::optional<data::TopLevelWindow> Answer(xcb_connection_t *connection, Display *display,
+                                           const Questions &questions, const Atoms &atoms) {
     const Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, questions.attributes, nullptr));
     const PropertyReply netWmName = TakeProperty(connection, questions.netWmName);
@@ -231,7 +231,7 @@ std::optional<WindowInfo> Answer(xcb_connection_t *connection, Display *display,
     if (!attributes) {
         return std::nullopt;
     }
-    WindowInfo info;
+    data::TopLevelWindow info;
     info.caption = CaptionOf(display, netWmName.get(), wmName.get(), atoms);
     info.visible = IsShown(*attributes, wmState.get());
     if (transientFor) {
@@ -243,8 +243,9 @@ std::optional<WindowInfo> Answer(xcb_connection_t *connection, Display *display,
 
 }  // namespace
 
-std::vector<WindowInfo> X11TopLevelWindows(xcb_connection_t *connection, Display *display) {
-    std::vector<WindowInfo> list;
+std::vector<data::TopLevelWindow> X11TopLevelWindows(xcb_connection_t *connection,
+                                                     Display *display) {
+    std::vector<data::TopLevelWindow> list;
     if (!connection || xcb_connection_has_error(connection)) {
         return list;
     }
@@ -260,7 +261,8 @@ std::vector<WindowInfo> X11TopLevelWindows(xcb_connection_t *connection, Display
             questions.push_back(Ask(connection, window, atoms));
         }
         for (auto it = questions.rbegin(); it != questions.rend(); ++it) {
-            if (std::optional<WindowInfo> info = Answer(connection, display, *it, atoms)) {
+            if (std::optional<data::TopLevelWindow> info =
+                    Answer(connection, display, *it, atoms)) {
                 list.push_back(std::move(*info));
             }
         }

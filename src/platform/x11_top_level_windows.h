@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/window_info.h"
+#include "core/model/top_level_window.h"
 
 struct xcb_connection_t;
 typedef struct _XDisplay Display;
@@ -18,6 +18,7 @@ namespace platform {
 // the window inside it that carries WM_STATE (the client in a window manager's
 // frame) when there is one. The display, which may be null, is the Xlib
 // display of the same server, used to decode COMPOUND_TEXT titles.
-std::vector<WindowInfo> X11TopLevelWindows(xcb_connection_t *connection, Display *display);
+std::vector<data::TopLevelWindow> X11TopLevelWindows(xcb_connection_t *connection,
+                                                     Display *display);
 
 }  // namespace platform

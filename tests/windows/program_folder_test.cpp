@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "data/database.h"
-#include "text/cp1251.h"
+#include "core/format/database.h"
+#include "core/text/cp1251.h"
 
 namespace {
 
@@ -333,7 +333,7 @@ void WriteDatabases(const fs::path &folder, bool viewState) {
     fs::current_path(folder);
     for (auto file :
          {data::DatabaseFile::Persons, data::DatabaseFile::Objects, data::DatabaseFile::State}) {
-        EXPECT_FALSE(data::SaveDatabaseFile(db, file));
+        EXPECT_TRUE(data::SaveDatabaseFile(db, file).Ok());
     }
     fs::current_path(previous);
 }
@@ -419,7 +419,7 @@ TEST_F(ProgramFolder, AFirstStartInTheEmptyFolderSavesNewDatabasesAtClose) {
     data::Databases db;
     fs::current_path(copy_);
     for (data::DatabaseFile file : kAllFiles) {
-        EXPECT_FALSE(data::LoadDatabaseFile(db, file)) << data::PathOf(file).string();
+        EXPECT_TRUE(data::LoadDatabaseFile(db, file).Ok()) << data::PathOf(file).string();
     }
     fs::current_path(fs::temp_directory_path());
     EXPECT_NE(data::StateRecordOf(db.VT4), nullptr);

@@ -100,7 +100,7 @@ if [ ! -f "$prefix/ready" ]; then
 fi
 
 if ! $on_display; then
-    exec bash "$here/../ui/run_on_xvfb.sh" bash "$0" --wine "$wine" --prefix "$prefix" \
+    exec bash "$here/../support/run_on_xvfb.sh" bash "$0" --wine "$wine" --prefix "$prefix" \
         --codepage "$codepage" --show "$show" --on-display "$@"
 fi
 [ -n "$show" ] && rm -f "$show"

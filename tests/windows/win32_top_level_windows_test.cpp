@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "generator/permit_generator.h"
+#include "core/generator/permit_generator.h"
+#include "core/text/cp1251.h"
 #include "platform/win32_top_level_windows.h"
 #include "sample_permit.h"
-#include "text/cp1251.h"
 
 namespace {
 
-using platform::WindowInfo;
+using data::TopLevelWindow;
 using sample::Cp;
 
 constexpr wchar_t kClassName[] = L"PermitWindowWalkTest";
@@ -62,10 +62,10 @@ class WindowWalk : public ::testing::Test {
 };
 
 // The windows of the walk whose captions are among these, in walk order.
-std::vector<WindowInfo> Only(const std::vector<WindowInfo> &walk,
-                             const std::vector<std::string> &captions) {
-    std::vector<WindowInfo> ours;
-    std::copy_if(walk.begin(), walk.end(), std::back_inserter(ours), [&](const WindowInfo &w) {
+std::vector<TopLevelWindow> Only(const std::vector<TopLevelWindow> &walk,
+                                 const std::vector<std::string> &captions) {
+    std::vector<TopLevelWindow> ours;
+    std::copy_if(walk.begin(), walk.end(), std::back_inserter(ours), [&](const TopLevelWindow &w) {
         return std::find(captions.begin(), captions.end(), w.caption) != captions.end();
     });
     return ours;
@@ -77,7 +77,7 @@ struct Expected {
     bool owned;
 };
 
-void ExpectWalk(const std::vector<WindowInfo> &ours, const std::vector<Expected> &expected) {
+void ExpectWalk(const std::vector<TopLevelWindow> &ours, const std::vector<Expected> &expected) {
     ASSERT_EQ(ours.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(text::Cp1251ToUtf8(expected[i].caption));
@@ -89,9 +89,9 @@ void ExpectWalk(const std::vector<WindowInfo> &ours, const std::vector<Expected>
 
 // The permit run on the walk's list: the caption of the message that stops
 // it, or nothing when it gets past the check.
-std::string StoppingCaption(const std::vector<WindowInfo> &walk) {
+std::string StoppingCaption(const std::vector<TopLevelWindow> &walk) {
     generator::RunInput input = sample::FullPermit();
-    for (const WindowInfo &window : walk) {
+    for (const TopLevelWindow &window : walk) {
         input.Windows.push_back({window.caption, window.visible, window.owned});
     }
     std::string message;
@@ -100,7 +100,7 @@ std::string StoppingCaption(const std::vector<WindowInfo> &walk) {
     callbacks.ShowMessage = [&](std::string_view, std::string_view text) { message = text; };
     callbacks.WriteFile = [&](const std::filesystem::path &, std::string_view) {
         written = true;
-        return std::string();
+        return io::Status();
     };
     generator::PermitGenerator generator;
     const generator::RunResult result = generator.Run(input, callbacks);
@@ -135,7 +135,7 @@ TEST_F(WindowWalk, ReportsCaptionsVisibilityAndOwnerInZOrder) {
     hidden.Raise();
     owner.Raise();
     cyrillic.Raise();
-    const std::vector<WindowInfo> walk = platform::Win32TopLevelWindows();
+    const std::vector<TopLevelWindow> walk = platform::Win32TopLevelWindows();
     ExpectWalk(Only(walk, captions), {{kCyrillic, true, false},
                                       {kOwned, true, true},
                                       {kOwner, true, false},
@@ -144,7 +144,7 @@ TEST_F(WindowWalk, ReportsCaptionsVisibilityAndOwnerInZOrder) {
     EXPECT_EQ(StoppingCaption(walk), kDocument);
 
     document.Raise();
-    const std::vector<WindowInfo> raised = platform::Win32TopLevelWindows();
+    const std::vector<TopLevelWindow> raised = platform::Win32TopLevelWindows();
     ExpectWalk(Only(raised, captions), {{kDocument, true, false},
                                         {kCyrillic, true, false},
                                         {kOwned, true, true},
@@ -185,7 +185,7 @@ TEST_F(WindowWalk, CaptionsAreWindows1251WhateverTheCodePage) {
                             nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         ShowWindow(window, SW_SHOWNOACTIVATE);
         SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        const std::vector<WindowInfo> walk = platform::Win32TopLevelWindows();
+        const std::vector<TopLevelWindow> walk = platform::Win32TopLevelWindows();
         DestroyWindow(window);
         ASSERT_FALSE(walk.empty());
         EXPECT_EQ(walk.front().caption, c.caption) << text::Cp1251ToUtf8(walk.front().caption);

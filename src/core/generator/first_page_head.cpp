@@ -1,0 +1,103 @@
+#include "core/generator/document_assembler.h"
+#include "core/generator/fixed_texts.h"
+#include "core/generator/placeholders.h"
+
+namespace generator {
+namespace {
+
+constexpr std::size_t kHyphenLine = 86;
+constexpr std::size_t kShortDash = 20;
+constexpr std::size_t kInstructionDashLines = 9;
+constexpr std::size_t kTaskDashLines = 6;
+// Widths of the lines on the form (see WrapTextByWidth): the first line of
+// each field is shorter, for the caption before it.
+constexpr int kInstructionFirstWidth = 92;
+constexpr int kInstructionNextWidth = 113;
+constexpr int kTaskFirstWidth = 102;
+constexpr int kTaskNextWidth = 114;
+
+}  // namespace
+
+void DocumentAssembler::BuildFirstPageHead() {
+    PermitEntries &e = run_.Entries;
+    const bool dashMode = run_.Live.FillWithDashes;
+
+    std::string instructions = run_.MemoText;
+    if (dashMode)
+        instructions.append(kInstructionDashLines * kHyphenLine, '-');
+    LineEnds ends;
+    run_.InstructionLines =
+        WrapTextByWidth(instructions, kInstructionFirstWidth, kInstructionNextWidth, ends);
+    // Text past the 20 lines; the lines that the form leaves out are looked
+    // at where the lines are printed.
+    run_.InstructionsCut = HasText(std::string_view(instructions).substr(ends.back()));
+    run_.InstructionLineCount = 1;
+    for (const std::string &line : run_.InstructionLines) {
+        if (dashMode ? IsTextLine(line) : !line.empty())
+            ++run_.InstructionLineCount;
+    }
+    state_.MeasureRowBudget = run_.InstructionLineCount > 4 ? 26 - run_.InstructionLineCount : 22;
+
+    std::string task = ReplaceLineBreaks(e.Assignment);
+    if (dashMode)
+        task.append(kTaskDashLines * kHyphenLine, '-');
+    WrappedLines taskLines = WrapTextByWidth(task, kTaskFirstWidth, kTaskNextWidth, ends);
+    // The form has two lines for the task.
+    run_.TaskCut = HasText(std::string_view(task).substr(ends[1]));
+    run_.TaskLine1 = std::move(taskLines[0]);
+    run_.TaskLine2 = std::move(taskLines[1]);
+
+    const std::size_t split = e.PRO.find(" -");
+    run_.ProducerName = e.PRO.substr(0, split);
+    run_.ProducerTail = split == std::string::npos ? std::string() : e.PRO.substr(split);
+
+    state_.DocumentText.clear();
+    Part(FormPart::Organisation);
+    Value(e.Organisation);
+    Part(FormPart::Subdivision);
+    Value(e.Dopoln);
+    Value(e.Podrasdelenie);
+
+    Raw(state_.TitleBlock);
+    Value(e.RUC == kNoManager ? e.RUC : e.RUC + run_.GroupPrefix + e.GRR);
+    Part(FormPart::Admitter);
+    Value(e.DOP == kOperationalStaff ? e.DOP : e.DOP + run_.GroupPrefix + e.GRO);
+
+    Part(FormPart::Producer);
+    if (e.PRO.empty())
+        Dashes(kShortDash);
+    else
+        Value(run_.ProducerName + run_.GroupPrefix + e.GRP + " " + run_.ProducerTail);
+    Part(FormPart::Observer);
+    if (e.NAB.empty())
+        Dashes(kShortDash);
+    else
+        Value(e.NAB + run_.GroupPrefix + e.GRN);
+
+    const WrappedLines &brigade = state_.LeftColumnLines;
+    Part(FormPart::BrigadeLine1);
+    Value(brigade[0]);
+    Part(FormPart::BrigadeLine2);
+    Value(brigade[1]);
+    Part(FormPart::BrigadeLine3);
+    Value(brigade[2]);
+    if (IsTextLine(brigade[3])) {
+        Part(FormPart::BrigadeLine3);
+        Value(brigade[3]);
+    }
+
+    Part(FormPart::TaskLine1);
+    Value(run_.TaskLine1);
+    Part(FormPart::TaskLine2);
+    Value(run_.TaskLine2);
+    Part(FormPart::StartDate);
+    Value(e.DataN);
+    Part(FormPart::StartTime);
+    Value(e.TimeN);
+    Part(FormPart::EndDate);
+    Value(e.DataE);
+    Part(FormPart::EndTime);
+    Value(e.TimeE);
+}
+
+}  // namespace generator

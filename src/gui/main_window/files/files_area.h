@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "core/format/database.h"
+#include "core/io/file_stamp.h"
+#include "gui/main_window/main_window.h"
+
+// The databases of the main window and their files: the load at start-up,
+// the state record, the saves (never overwriting unasked a file that failed
+// to load or that changed on disk since), reloads, merges, import and export.
+class FilesArea {
+  public:
+    explicit FilesArea(TForm1 &form) : form_(form) {}
+    FilesArea(const FilesArea &) = delete;
+    FilesArea &operator=(const FilesArea &) = delete;
+
+    data::Databases &Databases() { return db_; }
+    using FileQuestion = TForm1::FileQuestion;
+    void SetFileAsker(TForm1::AskFile ask) { askFile_ = std::move(ask); }
+
+    // ---- start-up and shutdown ----
+    void LoadDatabases();
+    // Puts the state record into the window's fields and lists.
+    void RestoreState();
+    // Saves the state file, the objects and the persons; the failures.
+    QStringList SaveAtShutdown();
+    // After failed saves at close: whether the user closes anyway.
+    bool MayCloseAfter(const QStringList &errors);
+
+    // ---- the commands ----
+    void SaveBoth();
+    void Save(data::DatabaseFile file);
+    // A reload leaves the tree as it is when the file does not open.
+    void Reload(data::DatabaseFile file);
+    void SaveSelectedPersons();
+    void SaveSelectedObjects();
+    void Merge();
+    void Import();
+    void ExportHtml();
+
+  private:
+    bool BaseFolderExists() const;
+    // At start-up a missing file is a new, empty database.
+    void LoadDatabaseAtStartUp(data::DatabaseFile file);
+    void LoadAtStartUp(data::DatabaseFile file);
+    static bool IsOpenFailure(const io::Failure &error, data::DatabaseFile file);
+    // Tells the user when a tree view left deep branches of the file
+    // collapsed (since ForgetDepthLimit).
+    void ForgetDepthLimit();
+    void ReportDepthLimit(const std::filesystem::path &file);
+    // Remembers how a load went and tells the user when it failed.
+    void NoteLoad(data::DatabaseFile file, const io::Status &loaded);
+    void StoreState();
+    // Whether a file may be written: asks first (and keeps the old file
+    // aside) when it failed to load; a failure to keep it goes to errors.
+    bool MayOverwrite(data::DatabaseFile file, QStringList &errors);
+    // Whether a file may be replaced: asks first when it changed on disk
+    // since it was loaded or last saved; "Нет" goes to errors.
+    bool MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors);
+    QStringList SaveDatabase(data::DatabaseFile file);
+    // Deselects and collapses both trees and saves the objects, then the persons.
+    QStringList SaveBothDatabases();
+    void ReportSaveErrors(const QStringList &errors);
+    void ReportFileError(const io::Status &done);
+    QString AskFileName(FileQuestion question, const QString &filter);
+    data::ChooseFile Chooser(FileQuestion question, const QString &filter);
+
+    TForm1 &form_;
+    data::Databases db_;
+    enum class LoadState : std::uint8_t { Loaded, Partly, NotLoaded };
+    std::array<LoadState, 3> loadState_{};  // by data::DatabaseFile
+    // Each file as it was on disk when it was loaded or last saved
+    // (nullopt: there was none).
+    std::array<std::optional<io::FileStamp>, 3> onDisk_{};
+    bool stateIsNew_ = false;  // no state file yet: nothing to restore
+    TForm1::AskFile askFile_;
+};

@@ -1,0 +1,256 @@
+// The measures table's popup commands, undo, "Не требуется", the hidden row
+// buttons and the grid's mouse handling.
+#include <QAction>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "gui/grids/measures_grid.h"
+#include "gui/grids/string_grid.h"
+#include "gui/main_window/main_window.h"
+#include "gui/main_window/objects/objects_area.h"
+#include "gui/qt/qt_text.h"
+
+void ObjectsArea::TakeUndoSnapshot() {
+    undoSnapshot_ = measures::GridRows(Table());
+    undoAvailable_ = true;
+    form_.Undo->setEnabled(true);
+}
+
+void ObjectsArea::GiveUpUndo() {
+    undoAvailable_ = false;
+    form_.Undo->setEnabled(false);
+}
+
+void ObjectsArea::Undo() {
+    if (!undoAvailable_)
+        return;
+    measures::SetGridRows(Table(), undoSnapshot_);
+    GiveUpUndo();
+}
+
+// A block goes to the clipboard as CellBlockText; a single cell is copied
+// or cut by its editor, from the editor's own text.
+void ObjectsArea::CopyCells(bool cut) {
+    const std::optional<measures::CellRect> block = measures::SelectedBlock(Table());
+    if (!block) {
+        if (QLineEdit *editor = measures::CellEditor(Table()))
+            cut ? editor->cut() : editor->copy();
+        return;
+    }
+    const std::string text = measures::CellBlockText(measures::BlockTexts(Table(), *block));
+    if (cut)
+        measures::EmptyCells(Table(), *block);
+    measures::SetClipboardText(text);
+    measures::GridClean(Table());
+}
+
+void ObjectsArea::Copy() {
+    CopyCells(false);
+}
+
+void ObjectsArea::Cut() {
+    TakeUndoSnapshot();
+    CopyCells(true);
+}
+
+void ObjectsArea::Paste() {
+    TakeUndoSnapshot();
+    const std::optional<std::string> text = measures::ClipboardText();
+    if (!text || !measures::HasTab(*text)) {
+        if (QLineEdit *editor = measures::CellEditor(Table()))
+            editor->paste();
+        return;
+    }
+    PasteTable();
+}
+
+void ObjectsArea::PasteTable() {
+    measures::GridClean(Table());
+    if (col_ > 1) {
+        Table().setFocus();
+        measures::SelectCell(Table(), 1, row_);
+    }
+    DoClipbrdPaste();
+}
+
+// The clipboard's table from the current cell on: a line a row, a field a
+// cell, fields right of column 2 dropped; the grid grows to hold every line.
+void ObjectsArea::DoClipbrdPaste() {
+    const std::optional<std::string> text = measures::ClipboardText();
+    if (!text)
+        return;
+    const auto [c0, r0] = measures::CurrentCell(Table()).value_or(std::pair{1, 1});
+    const measures::Block lines = measures::SplitTableText(*text);
+    const int n = static_cast<int>(lines.size());
+    if (Table().RowCount() - r0 < n)
+        Table().SetRowCount(r0 + n);
+    for (int i = 0; i < n; ++i) {
+        const std::vector<std::string> &fields = lines[static_cast<std::size_t>(i)];
+        for (int j = 0; j < static_cast<int>(fields.size()) && c0 + j <= 2; ++j)
+            Table().SetCells(c0 + j, r0 + i, FromCp1251(fields[static_cast<std::size_t>(j)]));
+    }
+}
+
+void ObjectsArea::Clear() {
+    TakeUndoSnapshot();
+    if (const std::optional<measures::CellRect> block = measures::SelectedBlock(Table())) {
+        measures::EmptyCells(Table(), *block);
+        measures::GridClean(Table());
+    } else if (row_ > 0 && col_ > 0) {
+        Table().SetCells(col_, row_, QString());
+    }
+}
+
+void ObjectsArea::SelectAll() {
+    const int last = measures::LastUsedRow(measures::GridRows(Table()));
+    Table().setFocus();
+    if (last > 0) {
+        Table().clearSelection();
+        Table().setRangeSelected(QTableWidgetSelectionRange(0, 0, last - 1, 1), true);
+    }
+}
+
+void ObjectsArea::InsertTableRows(int top, int count) {
+    measures::Rows rows = measures::GridRows(Table());
+    measures::InsertRows(rows, top, count);
+    measures::SetGridRows(Table(), rows);
+    // The inserted rows are empty also where they lie beyond row 74, among
+    // the rows a paste added.
+    const int bottom = std::min(top + count - 1, Table().RowCount() - 1);
+    for (int r = std::max(top, data::kMeasuresRows + 1); r <= bottom; ++r) {
+        Table().SetCells(1, r, QString());
+        Table().SetCells(2, r, QString());
+    }
+}
+
+void ObjectsArea::DeleteTableRows(int top, int count) {
+    measures::Rows rows = measures::GridRows(Table());
+    measures::DeleteRows(rows, top, count);
+    measures::SetGridRows(Table(), rows);
+}
+
+void ObjectsArea::InsertRows() {
+    TakeUndoSnapshot();
+    if (const std::optional<measures::CellRect> block = measures::SelectedBlock(Table()))
+        InsertTableRows(block->top, block->bottom - block->top + 1);
+    else
+        InsertTableRows(row_, 1);
+}
+
+void ObjectsArea::DeleteRows() {
+    TakeUndoSnapshot();
+    if (const std::optional<measures::CellRect> block = measures::SelectedBlock(Table())) {
+        DeleteTableRows(block->top, block->bottom - block->top + 1);
+        measures::GridClean(Table());
+    } else {
+        DeleteTableRows(row_, 1);
+    }
+}
+
+void ObjectsArea::InsertRowHere() {
+    InsertTableRows(row_, 1);
+}
+
+void ObjectsArea::DeleteRowHere() {
+    DeleteTableRows(row_, 1);
+}
+
+void ObjectsArea::CopySelectedCells() {
+    if (const std::optional<measures::CellRect> cells = measures::SelectedCells(Table())) {
+        measures::SetClipboardText(measures::CellBlockText(measures::BlockTexts(Table(), *cells)));
+    }
+    measures::GridClean(Table());
+}
+
+void ObjectsArea::NotNeeded() {
+    TakeUndoSnapshot();
+    measures::Rows rows = measures::EmptyRows();
+    const std::string notNeeded = ToCp1251(QStringLiteral("Не требуется"));
+    rows[0] = {notNeeded, notNeeded};
+    measures::SetGridRows(Table(), rows);
+}
+
+void ObjectsArea::CellSelected(int row, int col) {
+    row_ = row;
+    col_ = col;
+}
+
+// A press without Shift ends the range mode, unless it is the right button,
+// which leaves the cells as they are for the popup menu.
+bool ObjectsArea::TablePressed(const QMouseEvent &event) {
+    if (event.button() == Qt::RightButton)
+        return true;
+    if (!(event.modifiers() & Qt::ShiftModifier) &&
+        measures::ModeOf(Table()) == measures::GridMode::Range) {
+        measures::GridClean(Table());
+    }
+    return false;
+}
+
+bool ObjectsArea::TableMoved(const QMouseEvent &event) {
+    if ((event.modifiers() & Qt::ShiftModifier) &&
+        measures::ModeOf(Table()) == measures::GridMode::Edit) {
+        measures::SetMode(Table(), measures::GridMode::Range);
+    }
+    return false;
+}
+
+// The window's slots.
+void TForm1::UndoClick() {
+    objects_->Undo();
+}
+void TForm1::MenuItem28Click() {
+    objects_->Copy();
+}
+void TForm1::MenuItem27Click() {
+    objects_->Cut();
+}
+void TForm1::MenuItem29Click() {
+    objects_->Paste();
+}
+void TForm1::MenuItem30Click() {
+    objects_->Clear();
+}
+void TForm1::MenuItem32Click() {
+    objects_->SelectAll();
+}
+void TForm1::MenuItem34Click() {
+    objects_->InsertRows();
+}
+void TForm1::MenuItem35Click() {
+    objects_->DeleteRows();
+}
+void TForm1::Button12Click() {
+    objects_->NotNeeded();
+}
+void TForm1::AddBoxClick() {
+    objects_->InsertRowHere();
+}
+void TForm1::AddNodeClick() {
+    objects_->CopySelectedCells();
+}
+void TForm1::DelNodeClick() {
+    objects_->DeleteRowHere();
+}
+void TForm1::FindBoxClick() {
+    objects_->PasteTable();
+}
+void TForm1::Obj_TableSelectCell(int row, int col) {
+    objects_->CellSelected(row, col);
+}
+bool TForm1::Obj_TableMouseDown(QMouseEvent *event) {
+    return objects_->TablePressed(*event);
+}
+bool TForm1::Obj_TableMouseMove(QMouseEvent *event) {
+    return objects_->TableMoved(*event);
+}
+
+// The wheel does not scroll the table.
+bool TForm1::Obj_TableMouseWheelDown() {
+    return true;
+}
+
+bool TForm1::Obj_TableMouseWheelUp() {
+    return true;
+}

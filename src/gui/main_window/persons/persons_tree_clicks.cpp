@@ -1,0 +1,112 @@
+// Clicks and keys on the persons tree: the person editor shows the focused
+// node, a saved brigade is loaded into the permit fields, and the fields
+// from before are kept aside until a click on anything else.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTreeView>
+
+#include "core/model/person_record.h"
+#include "gui/main_window/main_window.h"
+#include "gui/main_window/persons/persons_area.h"
+#include "gui/qt/combo_items.h"
+#include "gui/qt/qt_text.h"
+#include "gui/trees/tree_model.h"
+#include "gui/trees/tree_view_binding.h"
+
+void PersonsArea::TreeMouseDown(Qt::MouseButton button) {
+    if (button != Qt::RightButton)
+        treeClicked_ = true;
+}
+
+void PersonsArea::TreeMouseUp(Qt::MouseButton button, const QPoint &position) {
+    for (QCheckBox *box : form_.CB)
+        box->setChecked(false);
+    const data::Node *hot = form_.PersonsView().Model().NodeOf(form_.VT->indexAt(position));
+    if (hot == nullptr)
+        return;
+    const bool right = button == Qt::RightButton;
+    const QPoint screen = form_.VT->viewport()->mapToGlobal(position);
+    const data::TPersonNodeData &record = hot->Person();
+    const bool person = data::IsPersonEntry(record);
+    const auto selectPerson = [this, &record] {
+        selectedName_ = record.Name;
+        selectedGroup_ = record.Group;
+        selectedText_ = data::PersonDescription(record);
+    };
+    if (person) {
+        if (right)
+            form_.SelectF->popup(screen);
+        selectPerson();
+    }
+    const data::Node *focused = form_.PersonsView().FocusedNode();
+    if (record.FolderName.empty() && record.Kind == data::nkBrigade && hot == focused && right)
+        form_.Insert_BRG->popup(screen);
+    if (focused != nullptr) {
+        SetListText(*form_.GR, QStringLiteral("нет"));
+        for (QLineEdit *line : form_.CBE)
+            line->clear();
+        LoadFocusedPersonNode(treeClicked_, treeClicked_ && !right);
+    }
+    // The role popup acts on the person under the mouse, also when the load
+    // has put back the description kept aside with the brigade fields.
+    if (person && right)
+        selectPerson();
+}
+
+void PersonsArea::TreeKeyUp() {
+    LoadFocusedPersonNode(true, true);
+}
+
+void PersonsArea::LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed) {
+    const data::Node *node = form_.PersonsView().FocusedNode();
+    if (node == nullptr)
+        return;
+    const data::TPersonNodeData record = node->Person();
+    switch (data::ClassifyPersonLoad(record, folderAllowed, brigadeAllowed)) {
+        case data::PersonLoad::Folder:
+            form_.NameEL->setText(FromCp1251(record.FolderName));
+            folderSelected_ = true;
+            break;
+        case data::PersonLoad::Brigade:
+            LoadSavedBrigade(record);
+            break;
+        case data::PersonLoad::Person: {
+            RestoreBrigadeBackup();
+            folderSelected_ = false;
+            form_.NameEL->setText(FromCp1251(record.Name));
+            SetListText(*form_.GR, FromCp1251(record.Group));
+            const data::RecordText *lines[] = {&record.Info1, &record.Info2, &record.Info3,
+                                               &record.Info4, &record.Info5};
+            for (std::size_t k = 0; k < form_.CBE.size(); ++k)
+                form_.CBE[k]->setText(FromCp1251(*lines[k]));
+            break;
+        }
+        case data::PersonLoad::Nothing:
+            break;
+    }
+}
+
+void PersonsArea::LoadSavedBrigade(const data::TPersonNodeData &record) {
+    treeClicked_ = false;
+    if (!backupTaken_) {
+        backup_ = {RoleTexts(), selectedText_, BrigadeMembers()};
+        backupTaken_ = true;
+    }
+    const data::BrigadeFields fields = data::LoadBrigade(record);
+    selectedText_ = fields.PersonText;
+    managerText_ = fields.PersonText;
+    form_.NameEL->setText(FromCp1251(fields.Name));
+    ShowRoleTexts(fields.Roles);
+    ShowBrigadeMembers(fields.Members);
+}
+
+void PersonsArea::RestoreBrigadeBackup() {
+    if (!backupTaken_)
+        return;
+    ShowRoleTexts(backup_.Roles);
+    selectedText_ = backup_.PersonText;
+    ShowBrigadeMembers(backup_.Members);
+    backupTaken_ = false;
+}

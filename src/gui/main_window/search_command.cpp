@@ -1,0 +1,113 @@
+// "Поиск": the search dialog asks, the main window walks the chosen tree to
+// the next node whose name holds the text and shows it as a click would.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTreeView>
+
+#include "core/model/tree_search.h"
+#include "gui/dialogs/search_dialog.h"
+#include "gui/main_window/main_window.h"
+#include "gui/main_window/objects/objects_area.h"
+#include "gui/main_window/persons/persons_area.h"
+#include "gui/qt/combo_items.h"
+#include "gui/qt/qt_text.h"
+#include "gui/trees/tree_model.h"
+#include "gui/trees/tree_view_binding.h"
+
+namespace {
+
+const QString kInPersons = QStringLiteral("Отв. лицах");
+const QString kInObjects = QStringLiteral("Объектах");
+
+// Deselects the focused node, then focuses and selects the hit, opening the
+// branches above it so that it can be seen.
+void FocusHit(TreeViewBinding &binding, const data::Node &hit) {
+    QItemSelectionModel &selection = *binding.View().selectionModel();
+    const auto rows = QItemSelectionModel::Rows;
+    if (data::Node *focused = binding.FocusedNode()) {
+        selection.select(binding.Model().IndexOf(focused), QItemSelectionModel::Deselect | rows);
+    }
+    const QModelIndex index = binding.Model().IndexOf(&hit);
+    selection.setCurrentIndex(index, QItemSelectionModel::Select | rows);
+    binding.View().scrollTo(index);
+}
+
+}  // namespace
+
+void TForm1::ShowSearchDialog(const QString &tree) {
+    TForm5 *dialog = dialogs_.Form5;
+    if (dialog == nullptr)
+        return;
+    if (!searchConnected_) {
+        // The search runs at once; a request left pending runs at the next activation.
+        ConnectCommand(dialog, &TForm5::SearchAsked, &TForm1::FormActivate);
+        searchConnected_ = true;
+    }
+    dialog->ComboBox1->setCurrentText(tree);
+    dialog->show();
+    dialog->raise();
+}
+
+void TForm1::MenuItem10Click() {
+    ShowSearchDialog(kInPersons);
+}
+
+void TForm1::MenuItem11Click() {
+    ShowSearchDialog(kInObjects);
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TForm1::FormActivate() {
+    TForm5 *dialog = dialogs_.Form5;
+    if (dialog == nullptr || !dialog->SearchRequested)
+        return;
+    const QString where = dialog->ComboBox1->currentText();
+    const bool persons = where == kInPersons;
+    if (!persons && where != kInObjects)
+        return;  // the request stays pending
+    dialog->SearchRequested = false;
+    const bool changed = dialog->SearchChanged;
+    dialog->SearchChanged = false;
+    const data::Node *hit =
+        search_.Next(persons ? SearchArea::In::Persons : SearchArea::In::Objects,
+                     persons ? Databases().VT : Databases().VT1, ToCp1251(dialog->Edit1->text()),
+                     dialog->CheckBox1->isChecked(), changed);
+    if (hit == nullptr)
+        return;
+    if (persons) {
+        ShowPersonHit(*hit);
+    } else {
+        FocusHit(ObjectsView(), *hit);
+        objects_->ShowFocusedObject();
+    }
+}
+
+void TForm1::ShowPersonHit(const data::Node &hit) {
+    FocusHit(PersonsView(), hit);
+    for (QCheckBox *box : CB)
+        box->setChecked(false);
+    const data::TPersonNodeData &person = hit.Person();
+    persons_->SelectPerson(person.Name, person.Group, person.Info1 + " " + person.Name);
+    SetListText(*GR, QStringLiteral("нет"));
+    for (QLineEdit *line : CBE)
+        line->clear();
+    if (!person.FolderName.empty()) {
+        NameEL->setText(FromCp1251(person.FolderName));
+        persons_->SetFolderSelected(true);
+        return;
+    }
+    persons_->SetFolderSelected(false);
+    NameEL->setText(FromCp1251(person.Name));
+    SetListText(*GR, FromCp1251(person.Group));
+    const data::RecordText *info[] = {&person.Info1, &person.Info2, &person.Info3, &person.Info4,
+                                      &person.Info5};
+    for (std::size_t k = 0; k < 5; ++k)
+        CBE[k]->setText(FromCp1251(*info[k]));
+}

@@ -1,0 +1,176 @@
+// What Qt draws in the program's dialogs under each platform theme that the
+// desktop may ask for (PERMIT_TEST_THEME names the one of this run): the
+// standard buttons, the button that Enter answers, the file dialogs and the
+// context menu of a field.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+#include <functional>
+
+#include "app/startup.h"
+#include "gui/dialogs/question.h"
+#include "gui/main_window/main_window.h"
+#include "working_folder.h"
+
+namespace {
+
+const QRegularExpression kLatin(QStringLiteral("[A-Za-z]"));
+
+// A menu item's words: without its accelerator mark and its shortcut.
+QString Words(const QString &text) {
+    return QString(text).remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+}
+
+// Every text that Qt writes into a file dialog. The folder, the file names
+// and the file types are the user's and the program's, not Qt's.
+QStringList QtTextsOf(const QFileDialog &dialog) {
+    QStringList texts{dialog.windowTitle()};
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        texts << label->text();
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        texts << Words(button->text()) << button->toolTip();
+    for (const QHeaderView *header : dialog.findChildren<QHeaderView *>()) {
+        for (int section = 0; section < header->count(); ++section)
+            texts << header->model()->headerData(section, header->orientation()).toString();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// Runs command and collects the texts of the file dialog it opens, which is
+// then cancelled.
+QStringList FileDialogTexts(const std::function<void()> &command) {
+    QStringList texts;
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            dialog->setViewMode(QFileDialog::Detail);
+            texts = QtTextsOf(*dialog);
+            dialog->reject();
+        }
+    });
+    timer.start();
+    command();
+    return texts;
+}
+
+}  // namespace
+
+class ButtonCaptionsTest : public QObject {
+    Q_OBJECT
+
+    QString theme_ = qEnvironmentVariable("PERMIT_TEST_THEME");
+
+  private slots:
+    void initTestCase() {
+        {
+            // Without the translations the theme's own words show that it is in effect.
+            QMessageBox box;
+            box.setStandardButtons(QMessageBox::Cancel);
+            QCOMPARE(box.button(QMessageBox::Cancel)->text(), theme_ == QLatin1StringView("gnome")
+                                                                  ? QStringLiteral("&Cancel")
+                                                                  : QStringLiteral("Cancel"));
+        }
+        InstallTranslations(*qApp);
+    }
+
+    void everyStandardButtonIsRussian() {
+        const QMessageBox::StandardButton all[] = {
+            QMessageBox::Ok,     QMessageBox::Save,    QMessageBox::SaveAll,
+            QMessageBox::Open,   QMessageBox::Yes,     QMessageBox::YesToAll,
+            QMessageBox::No,     QMessageBox::NoToAll, QMessageBox::Abort,
+            QMessageBox::Retry,  QMessageBox::Ignore,  QMessageBox::Close,
+            QMessageBox::Cancel, QMessageBox::Discard, QMessageBox::Help,
+            QMessageBox::Apply,  QMessageBox::Reset,   QMessageBox::RestoreDefaults,
+        };
+        QMessageBox box;
+        for (const QMessageBox::StandardButton button : all)
+            box.addButton(button);
+        for (const QMessageBox::StandardButton button : all) {
+            const QString text = box.button(button)->text();
+            QVERIFY2(!text.isEmpty(), qPrintable(QString::number(button, 16)));
+            if (button == QMessageBox::Ok) {
+                QCOMPARE(QString(text).remove('&'), QStringLiteral("OK"));
+            } else {
+                QVERIFY2(!text.contains(kLatin), qPrintable(theme_ + ": " + text));
+            }
+        }
+        // The program's captions win over Qt's own translation.
+        QCOMPARE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Да"));
+        QCOMPARE(box.button(QMessageBox::No)->text(), QStringLiteral("&Нет"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
+    }
+
+    // Enter, pressed on whatever has the focus, gives the named answer.
+    void enterGivesTheNamedDefault_data() {
+        QTest::addColumn<int>("defaultButton");
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel);
+        QTest::newRow("Yes") << int(QMessageBox::Yes);
+    }
+    void enterGivesTheNamedDefault() {
+        QFETCH(int, defaultButton);
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTimer::singleShot(300, [] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus != nullptr ? focus : box, Qt::Key_Return);
+            }
+        });
+        const QMessageBox::StandardButton answer =
+            AskWarning(&window, QStringLiteral("Корвел"), QStringLiteral("Вы уверены?"),
+                       QMessageBox::Yes | QMessageBox::Cancel,
+                       static_cast<QMessageBox::StandardButton>(defaultButton));
+        QCOMPARE(int(answer), defaultButton);
+    }
+
+    void theProgramsFileDialogsAreRussian() {
+#ifdef _WIN32
+        QSKIP("Windows shows its own file dialogs, in the language of the system");
+#endif
+        WorkingFolder folder(WorkingFolder::WithBase);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const std::pair<const char *, std::function<void()>> commands[] = {
+            {"Сохранить выделенных", [&form] { form.MenuItem17Click(); }},
+            {"Присоединить", [&form] { form.MenuItem5Click(); }},
+            {"Импорт", [&form] { form.ImportClick(); }},
+        };
+        for (const auto &[name, command] : commands) {
+            const QStringList texts = FileDialogTexts(command);
+            QVERIFY2(texts.size() > 10, name);
+            for (const QString &text : texts)
+                QVERIFY2(!text.contains(kLatin), qPrintable(theme_ + ", " + name + ": " + text));
+        }
+    }
+
+    void theContextMenuOfAFieldIsRussian() {
+        QLineEdit field(QStringLiteral("текст"));
+        field.selectAll();
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        int items = 0;
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            ++items;
+            QVERIFY2(!Words(action->text()).contains(kLatin),
+                     qPrintable(theme_ + ": " + action->text()));
+        }
+        QCOMPARE(items, 7);  // undo, redo, cut, copy, paste, delete, select all
+    }
+};
+
+QTEST_MAIN(ButtonCaptionsTest)
+#include "button_captions_x11_test.moc"

@@ -1,0 +1,131 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+
+#include "gui/dialogs/settings_dialog.h"
+#include "gui/grids/string_grid.h"
+#include "gui/main_window/main_window.h"
+#include "message_answers.h"
+#include "opened_urls.h"
+#include "working_folder.h"
+
+namespace {
+
+std::string Bytes(const std::filesystem::path &file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// "Наряды/Нaряд-дoпуcк.rtf" with the Latin a, o and c of the document's name.
+const std::filesystem::path kDocument =
+    std::filesystem::path(u8"Наряды") / std::filesystem::path(u8"Н\u0061ряд-д\u006Fпу\u0063к.rtf");
+
+}  // namespace
+
+class GenerateCommandTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WorkingFolder> folder_;
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<TForm2> settings_;
+
+    void FillPermit() {
+        form_->Organisation->setText(QStringLiteral("ООО \"Свет\""));
+        form_->PRO->setEditText(QStringLiteral("Сидоров С.С."));
+        form_->GIV->setEditText(QStringLiteral("Кузнецов К.К."));
+        form_->Assignment->setText(QStringLiteral("ТП-10 - текущий ремонт {щит}"));
+        form_->Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
+        form_->Brg_Table->SetCells(2, 1, QStringLiteral("III"));
+        form_->Obj_Table->SetCells(1, 1, QStringLiteral("ТП-10"));
+        form_->Obj_Table->SetCells(2, 1, QStringLiteral("Отключить QF1"));
+    }
+
+  private slots:
+    void init() {
+        folder_ = std::make_unique<WorkingFolder>(WorkingFolder::WithBaseAndPermits);
+        form_ = std::make_unique<TForm1>();
+        settings_ = std::make_unique<TForm2>(form_.get());
+        form_->SetDialogs({settings_.get(), nullptr, nullptr, nullptr, nullptr});
+        form_->SetWindowLister([] { return std::vector<data::TopLevelWindow>{}; });
+    }
+    void cleanup() {
+        settings_.reset();
+        form_.reset();
+        folder_.reset();
+    }
+
+    void aCompletePermitIsWrittenAndOpened() {
+        FillPermit();
+        OpenedUrls opened({QStringLiteral("file")});
+        MessageAnswers catcher;
+        form_->SpeedButton8->click();
+        QVERIFY(catcher.texts.isEmpty());
+        const std::string document = Bytes(kDocument);
+        QVERIFY(document.rfind("{\\rtf1", 0) == 0);
+        QVERIFY(document.size() > 2 && document.substr(document.size() - 2) == "}}");
+        QVERIFY(document.find("\\{\xF9\xE8\xF2\\}") != std::string::npos);  // "{щит}" escaped
+        QCOMPARE(opened.urls.size(), 1);
+        QCOMPARE(opened.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath(
+                                     QString::fromStdU16String(kDocument.u16string()))));
+        QVERIFY(form_->Session().SettingsApplied);  // the first run hands the settings over
+    }
+
+    void validationWarningCancelWritesNothingButKeepsTheRoleDefaults() {
+        form_->RUC->setEditText(QString());
+        form_->DOP->setEditText(QString());
+        MessageAnswers catcher(QMessageBox::Cancel);
+        form_->Button1Click();
+        QCOMPARE(catcher.captions, QStringList{QStringLiteral("Предупреждение!")});
+        QVERIFY(catcher.texts[0].startsWith(QStringLiteral("Обнаружены следующие ошибки:\n")));
+        QVERIFY(catcher.texts[0].contains(QStringLiteral("- не назначены члены бригады;")));
+        QVERIFY(catcher.texts[0].endsWith(QStringLiteral("Все равно продолжить?")));
+        QVERIFY(!std::filesystem::exists(kDocument));
+        QCOMPARE(form_->RUC->currentText(), QStringLiteral("Не назначается"));
+        QCOMPARE(form_->DOP->currentText(), QStringLiteral("Оперативному персоналу"));
+    }
+
+    void validationWarningYesWritesTheDocument() {
+        OpenedUrls opened({QStringLiteral("file")});
+        MessageAnswers catcher(QMessageBox::Yes);
+        form_->Button1Click();
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY(std::filesystem::exists(kDocument));
+    }
+
+    void anOpenDocumentWindowStopsTheRun() {
+        FillPermit();
+        const std::string latin =
+            "\xCD\x61\xF0\xFF\xE4-\xE4\x6F\xEF\xF3\x63\xEA.rtf - LibreOffice Writer";
+        form_->SetWindowLister([latin] {
+            return std::vector<data::TopLevelWindow>{{latin, true, false}};
+        });
+        MessageAnswers catcher;
+        form_->Button1Click();
+        QCOMPARE(catcher.captions, QStringList{QStringLiteral("Внимание!")});
+        QCOMPARE(catcher.texts[0],
+                 QStringLiteral("Закройте окно \"Нaряд-дoпуcк.rtf - LibreOffice Writer\""));
+        QVERIFY(!std::filesystem::exists(kDocument));
+    }
+
+    void aMissingFolderIsReportedWithTheBrigadeUntouched() {
+        FillPermit();
+        std::filesystem::remove(u8"Наряды");
+        MessageAnswers catcher;
+        form_->Button1Click();
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY(catcher.texts[0].startsWith(QStringLiteral("Наряд не записан.")));
+        // The path in the system's own form (backslashes on Windows).
+        QVERIFY2(catcher.texts[0].contains(
+                     QDir::toNativeSeparators(QStringLiteral("Наряды/Нaряд-дoпуcк.rtf"))),
+                 qPrintable(catcher.texts[0]));
+        QCOMPARE(form_->Brg_Table->Cells(1, 1), QStringLiteral("Иванов И.И."));
+        QVERIFY(!std::filesystem::exists(u8"Наряды"));
+    }
+};
+
+QTEST_MAIN(GenerateCommandTest)
+#include "generate_command_test.moc"

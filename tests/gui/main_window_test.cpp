@@ -1,0 +1,315 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+#include "gui/dialogs/settings_dialog.h"
+#include "gui/grids/string_grid.h"
+#include "gui/main_window/main_window.h"
+#include "gui/main_window/web_links.h"
+#include "gui/qt/rounding.h"
+#include "opened_urls.h"
+#include "working_folder.h"
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WorkingFolder> folder_;
+
+  private slots:
+    void initTestCase() { folder_ = std::make_unique<WorkingFolder>(WorkingFolder::WithBase); }
+    void cleanupTestCase() { folder_.reset(); }
+
+    void roundingHalvesGoToTheEvenNeighbour() {
+        QCOMPARE(RoundHalfEven(290.5), 290);
+        QCOMPARE(RoundHalfEven(291.5), 292);
+        QCOMPARE(RoundHalfEven(248.0), 248);
+        QCOMPARE(RoundHalfEven(-38.5), -38);
+        QCOMPARE(RoundHalfEven(10.49), 10);
+    }
+
+    void geometryFollowsTheWindowSize_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("treeWidth");
+        QTest::addColumn<int>("treeHeight");
+        QTest::newRow("800 x 700") << 800 << 700 << 248 << 290;
+        QTest::newRow("height 701 rounds to even") << 800 << 701 << 248 << 290;
+        QTest::newRow("height 703 rounds to even") << 800 << 703 << 248 << 292;
+        QTest::newRow("1000 x 900") << 1000 << 900 << 310 << 390;
+        QTest::newRow("smaller springs back") << 640 << 480 << 248 << 290;
+    }
+
+    void geometryFollowsTheWindowSize() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, treeWidth);
+        QFETCH(int, treeHeight);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(width, height);
+        QTRY_COMPARE(form.VT->width(), treeWidth);
+        QCOMPARE(form.VT->width(), treeWidth);
+        QCOMPARE(form.VT->height(), treeHeight);
+        QCOMPARE(form.VT1->width(), treeWidth);
+        QCOMPARE(form.VT1->height(), treeHeight);
+        QCOMPARE(form.VT1->x(), form.VT->x());
+        QCOMPARE(form.VT1->y(), form.VT->y() + form.VT->height() + 34);
+        QCOMPARE(form.VT->header()->sectionSize(0), treeWidth - 40);
+        QCOMPARE(form.VT->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("ОТВЕТСТВЕННЫЕ ЛИЦА"));
+        QCOMPARE(form.VT->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("гр."));
+        QCOMPARE(form.VT1->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("ОБЪЕКТЫ"));
+        QCOMPARE(form.Memo1->height(), RoundHalfEven(form.height() * 0.12));
+        QCOMPARE(form.Brg_Table->ColWidth(3), form.Brg_Table->width() - 172);
+        // The measures' second column ends at the visible edge (the scroll
+        // bar), the objects tree's column at the tree's.
+        QCOMPARE(form.Obj_Table->ColWidth(1), 204);
+        QCOMPARE(form.Obj_Table->ColWidth(1) + form.Obj_Table->ColWidth(2),
+                 form.Obj_Table->viewport()->width());
+        QCOMPARE(form.VT1->header()->sectionSize(0), form.VT1->viewport()->width());
+        QVERIFY(!form.VT1->horizontalScrollBar()->isVisible());
+        // The measures' titles can be read in full.
+        const QHeaderView *titles = form.Obj_Table->horizontalHeader();
+        for (int column = 0; column < 2; ++column) {
+            const QString title = titles->model()->headerData(column, Qt::Horizontal).toString();
+            const QRect needed = titles->fontMetrics().boundingRect(
+                QRect(0, 0, titles->sectionSize(column) - 8, 1000),
+                Qt::AlignCenter | Qt::TextWordWrap, title);
+            QVERIFY2(needed.height() <= titles->height() - 4, qPrintable(title));
+            QVERIFY2(needed.width() <= titles->sectionSize(column) - 8, qPrintable(title));
+        }
+        const int column = RoundHalfEven((form.width() - treeWidth - 15) / 2.0);
+        QCOMPARE(form.Label6->x(), column);
+        QCOMPARE(form.Label7->x(), column);
+        const int centre = RoundHalfEven((form.width() - treeWidth) / 2.0);
+        for (QLabel *caption : {form.Cap, form.Cap1, form.Cap2}) {
+            QCOMPARE(caption->x(), centre - RoundHalfEven(caption->width() / 2.0));
+        }
+        // Everything of the form stays inside the window, clear of the trees.
+        const int formBottom = form.height() - form.menuBar()->height();
+        QVERIFY(form.SpeedButton8->geometry().bottom() < formBottom);
+        QVERIFY(form.SpeedButton8->geometry().right() < form.VT->x());
+        QVERIFY(form.Box->geometry().bottom() < formBottom);
+    }
+
+    void startUpFillsDatesHeadersAndNumbers() {
+        TForm1 form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Корвел"));
+        QCOMPARE(form.size(), QSize(800, 700));
+        QCOMPARE(form.y(), 10);
+        QCOMPARE(form.Brg_Table->Cells(0, 0), QStringLiteral("№"));
+        QCOMPARE(form.Brg_Table->Cells(0, 29), QStringLiteral("29"));
+        QCOMPARE(form.Obj_Table->Cells(0, 74), QStringLiteral("74"));
+        QCOMPARE(form.Brg_Table->RowCount(), 30);
+        QCOMPARE(form.Brg_Table->ColCount(), 4);
+        QCOMPARE(form.Obj_Table->RowCount(), 75);
+        QCOMPARE(form.Obj_Table->Cells(2, 0),
+                 QStringLiteral("Что должно быть отключено и где заземлено"));
+        QCOMPARE(form.TimeE->text(), QStringLiteral("20 - 00"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d$"))
+                    .match(form.DataN->text())
+                    .hasMatch());
+        QCOMPARE(form.RUC->currentText(), QStringLiteral("Не назначается"));
+        QCOMPARE(form.DOP->currentText(), QStringLiteral("Оперативному персоналу"));
+        QCOMPARE(form.GRR->currentText(), QStringLiteral("V"));
+        QCOMPARE(form.GRP->currentText(), QStringLiteral("IV"));
+        QCOMPARE(form.GR->currentText(), QStringLiteral("I"));
+        QCOMPARE(form.NameEL->text(), QStringLiteral("Фамилия И.О."));
+        QVERIFY(!form.Undo->isEnabled());
+        QVERIFY(!form.MenuItem7->isVisible());
+        QVERIFY(!form.MenuItem22->isVisible());
+        QVERIFY(form.Button1->isHidden());
+        QCOMPARE(form.SpeedButton8->text(), QStringLiteral("З А П О Л Н И Т Ь    Н А Р Я Д"));
+        QCOMPARE(form.Timer1->interval(), 10);
+    }
+
+    void durationButtonsSetTheDefaultDates() {
+        TForm1 form;
+        form.SetClock([] { return dates::MakeDateTime(2026, 12, 31, 23, 58, 0); });
+        const std::pair<QPushButton *, const char *> buttons[] = {
+            {form.Button15, "02.01.27"},
+            {form.Button7, "05.01.27"},
+            {form.Button8, "10.01.27"},
+            {form.Button9, "15.01.27"},
+        };
+        for (const auto &[button, end] : buttons) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(form.DataN->text(), QStringLiteral("01.01.27"));
+            QCOMPARE(form.TimeN->text(), QStringLiteral("00 - 05"));
+            QCOMPARE(form.DataE->text(), QString::fromLatin1(end));
+            QCOMPARE(form.TimeE->text(), QStringLiteral("20 - 00"));
+            QCOMPARE(form.DataG->text(), QStringLiteral("01.01.27"));
+            QCOMPARE(form.TimeG->text(), QStringLiteral("00 - 00"));
+        }
+    }
+
+    // The hidden "Настройки" button only shows the dialog: nothing is copied
+    // into it or back from it.
+    void theHiddenSettingsButtonOnlyShowsTheDialog() {
+        TForm1 form;
+        TForm2 dialog(&form);
+        form.SetDialogs({&dialog, nullptr, nullptr, nullptr, nullptr});
+        QVERIFY(form.Settings->isHidden());
+        QCOMPARE(form.Settings->text(), QStringLiteral("Настройки"));
+        form.Session().Saved.FillWithDashes = true;
+        bool shownModally = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            shownModally = QApplication::activeModalWidget() == &dialog;
+            dialog.GruppaB->setChecked(true);
+            dialog.close();
+        });
+        form.Settings->click();
+        QVERIFY(shownModally);
+        QVERIFY(!form.Session().SettingsApplied);
+        QVERIFY(!dialog.LineCell->isChecked());            // not applied
+        QVERIFY(!form.Session().Saved.GroupsInAllTables);  // not copied back
+    }
+
+    // Each menu's items in display order: object names, "-" for a
+    // separator, "!" before what is hidden, a submenu as "name>".
+    void menusHoldTheirItemsInOrder_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("Файл") << "MenuItem1"
+                              << QStringList{"MenuItem47", "-",          "MenuItem17", "MenuItem16",
+                                             "MenuItem5",  "-",          "Import",     "!MenuItem7",
+                                             "-",          "!MenuItem8", "!MenuItem9", "!-",
+                                             "MenuItem6",  "MenuItem23"};
+        QTest::newRow("Правка") << "MenuItem24"
+                                << QStringList{"MenuItem13", "MenuItem14",  "-",
+                                               "MenuItem25", "MenuItem39>", "MenuItem40"};
+        QTest::newRow("Очистить ВС")
+            << "MenuItem39"
+            << QStringList{"MenuItem41", "MenuItem42", "MenuItem43", "MenuItem44", "MenuItem45"};
+        QTest::newRow("Поиск") << "MenuItem2" << QStringList{"MenuItem10", "MenuItem11"};
+        QTest::newRow("Настройка") << "MenuItem3" << QStringList{"MenuItem12"};
+        QTest::newRow("Справка") << "MenuItem4"
+                                 << QStringList{"MenuItem20", "-",     "MenuItem19", "MenuItem49",
+                                                "-",          "EMail", "!MenuItem22"};
+        QTest::newRow("role popup")
+            << "SelectF" << QStringList{"mBrg", "mRuk", "mPr", "mGN", "mNab", "mDop"};
+        QTest::newRow("saved brigade") << "Insert_BRG" << QStringList{"MenuItem46"};
+        QTest::newRow("objects folder") << "FoldState" << QStringList{"Vis", "NVis"};
+        QTest::newRow("measures table")
+            << "Table_pMenu" << QStringList{"Undo",       "-",          "MenuItem28", "MenuItem27",
+                                            "MenuItem29", "MenuItem30", "-",          "MenuItem32",
+                                            "-",          "MenuItem34", "MenuItem35"};
+        QTest::newRow("Поручается") << "Work" << QStringList{"wrk1", "wrk2", "wrk3", "wrk4",
+                                                             "wrk5", "wrk6", "wrk7", "wrkEdit"};
+        QTest::newRow("Отдельные указания")
+            << "OUrytm"
+            << QStringList{"our1", "our2", "our3", "our4", "our5", "our6", "our7", "wrkEdit1"};
+    }
+    void menusHoldTheirItemsInOrder() {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        TForm1 form;
+        const auto *shown = form.findChild<QMenu *>(menu);
+        QVERIFY(shown != nullptr);
+        QStringList names;
+        for (const QAction *action : shown->actions()) {
+            const QString name = action->menu() != nullptr ? action->menu()->objectName() + ">"
+                                 : action->isSeparator()   ? QStringLiteral("-")
+                                                           : action->objectName();
+            names << (action->isVisible() ? name : "!" + name);
+        }
+        QCOMPARE(names, items);
+    }
+
+    void theMainMenuAndTheCaptions() {
+        TForm1 form;
+        QStringList menus;
+        for (const QAction *action : form.menuBar()->actions())
+            menus << action->menu()->objectName() + " " + action->text();
+        QCOMPARE(
+            menus,
+            (QStringList{QStringLiteral("MenuItem1 Файл"), QStringLiteral("MenuItem24 Правка"),
+                         QStringLiteral("MenuItem2 Поиск"), QStringLiteral("MenuItem3 Настройка"),
+                         QStringLiteral("MenuItem4 Справка")}));
+        QCOMPARE(form.menuBar()->objectName(), QStringLiteral("MainMenu1"));
+        const std::pair<QAction *, const char *> captions[] = {
+            {form.MenuItem47, "Сохранить всё"},
+            {form.MenuItem17, "Сохранить выделенных отв.лиц"},
+            {form.MenuItem16, "Сохранить выделенные объекты"},
+            {form.MenuItem5, "Присоединить"},
+            {form.Import, "Импорт"},
+            {form.MenuItem7, "Экспорт данных в html"},
+            {form.MenuItem8, "Создать резервную копию"},
+            {form.MenuItem9, "Загрузить резервную копию"},
+            {form.MenuItem6, "Выход"},
+            {form.MenuItem23, "Выход без сохранения"},
+            {form.MenuItem13, "Отменить изменеия в отв.лицах"},
+            {form.MenuItem14, "Отменить изменения в объектах"},
+            {form.MenuItem25, "Очистить временную область"},
+            {form.MenuItem39->menuAction(), "Очистить ВС"},
+            {form.MenuItem41_45[0], "Руководитель"},
+            {form.MenuItem41_45[1], "Допускающий"},
+            {form.MenuItem41_45[2], "Производитель"},
+            {form.MenuItem41_45[3], "Наблюдающий"},
+            {form.MenuItem41_45[4], "Выдающий наряд"},
+            {form.MenuItem40, "Сброс"},
+            {form.MenuItem10, "Найти отв. лицо"},
+            {form.MenuItem11, "Найти объект"},
+            {form.MenuItem12, "Настройки"},
+            {form.MenuItem20, "Оперативная справка"},
+            {form.EMail, "Написать письмо"},
+            {form.MenuItem22, "О программе Корвел"},
+            {form.mBrg, "Член бригады"},
+            {form.mRuk, "Руководитель"},
+            {form.mPr, "Производитель"},
+            {form.mGN, "Выдающий наряд"},
+            {form.mNab, "Наблюдающий"},
+            {form.mDop, "Допускающий"},
+            {form.MenuItem46, "Назначить"},
+            {form.Vis, "Отображается"},
+            {form.NVis, "Не отображается"},
+            {form.Undo, "Отменить"},
+            {form.MenuItem28, "Копировать"},
+            {form.MenuItem27, "Вырезать"},
+            {form.MenuItem29, "Вставить"},
+            {form.MenuItem30, "Удалить"},
+            {form.MenuItem32, "Выделить всё"},
+            {form.MenuItem34, "Вставить строки"},
+            {form.MenuItem35, "Удалить строки"},
+            {form.wrk[0], " - текущий ремонт"},
+            {form.wrk[4], " - высоковольтные испытания"},
+            {form.wrk[6], "???"},
+            {form.wrkEdit, "Редактировать"},
+            {form.our[0], "На месте производства работ заземлить"},
+            {form.our[6], "???"},
+            {form.wrkEdit1, "Редактировать"},
+        };
+        for (const auto &[action, caption] : captions)
+            QCOMPARE(action->text(), QString::fromUtf8(caption));
+    }
+
+    void helpMenuOpensTheHelpFileAndTheWebPages() {
+        TForm1 form;
+        OpenedUrls opened({QStringLiteral("file"), QStringLiteral("https")});
+        form.MenuItem20->trigger();
+        form.MenuItem19->trigger();
+        form.MenuItem49->trigger();
+        form.EMail->trigger();
+        QCOMPARE(opened.urls.size(), 4);
+        QCOMPARE(opened.urls[0], QUrl::fromLocalFile(QDir::current().filePath("help.chm")));
+        QCOMPARE(opened.urls[1], QUrl(QString::fromLatin1(web::kFirstHomePage)));
+        QCOMPARE(opened.urls[2], QUrl(QString::fromLatin1(web::kSecondHomePage)));
+        QCOMPARE(opened.urls[3], QUrl(QString::fromLatin1(web::kFeedbackPage)));
+        QVERIFY(form.MenuItem19->text().endsWith(QStringLiteral("<") + web::kFirstHomePage + ">"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
