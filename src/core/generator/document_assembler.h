@@ -58,6 +58,11 @@ class DocumentAssembler {
 
     void Part(FormPart part);
     void Value(std::string_view text);
+    // A part followed by the value that fills it.
+    void Field(FormPart part, std::string_view text) {
+        Part(part);
+        Value(text);
+    }
     void Raw(std::string_view text) { state_.DocumentText += text; }
     void Dashes(std::size_t count);  // only in dash mode
 

@@ -9,12 +9,13 @@ constexpr std::size_t kHyphenLine = 86;
 constexpr std::size_t kShortDash = 20;
 constexpr std::size_t kInstructionDashLines = 9;
 constexpr std::size_t kTaskDashLines = 6;
-// Widths of the lines on the form (see WrapTextByWidth): the first line of
-// each field is shorter, for the caption before it.
-constexpr int kInstructionFirstWidth = 92;
-constexpr int kInstructionNextWidth = 113;
-constexpr int kTaskFirstWidth = 102;
-constexpr int kTaskNextWidth = 114;
+// Widths of a field's lines on the form (see WrapTextByWidth): the first line
+// is shorter, for the caption before it.
+struct LineWidths {
+    int first, next;
+};
+constexpr LineWidths kInstructionWidths{92, 113};
+constexpr LineWidths kTaskWidths{102, 114};
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void DocumentAssembler::BuildFirstPageHead() {
         instructions.append(kInstructionDashLines * kHyphenLine, '-');
     LineEnds ends;
     run_.InstructionLines =
-        WrapTextByWidth(instructions, kInstructionFirstWidth, kInstructionNextWidth, ends);
+        WrapTextByWidth(instructions, kInstructionWidths.first, kInstructionWidths.next, ends);
     // Text past the 20 lines; the lines that the form leaves out are looked
     // at where the lines are printed.
     run_.InstructionsCut = HasText(std::string_view(instructions).substr(ends.back()));
@@ -41,7 +42,7 @@ void DocumentAssembler::BuildFirstPageHead() {
     std::string task = ReplaceLineBreaks(e.Assignment);
     if (dashMode)
         task.append(kTaskDashLines * kHyphenLine, '-');
-    WrappedLines taskLines = WrapTextByWidth(task, kTaskFirstWidth, kTaskNextWidth, ends);
+    WrappedLines taskLines = WrapTextByWidth(task, kTaskWidths.first, kTaskWidths.next, ends);
     // The form has two lines for the task.
     run_.TaskCut = HasText(std::string_view(task).substr(ends[1]));
     run_.TaskLine1 = std::move(taskLines[0]);
@@ -52,16 +53,14 @@ void DocumentAssembler::BuildFirstPageHead() {
     run_.ProducerTail = split == std::string::npos ? std::string() : e.PRO.substr(split);
 
     state_.DocumentText.clear();
-    Part(FormPart::Organisation);
-    Value(e.Organisation);
-    Part(FormPart::Subdivision);
-    Value(e.Dopoln);
+    Field(FormPart::Organisation, e.Organisation);
+    Field(FormPart::Subdivision, e.Dopoln);
     Value(e.Podrasdelenie);
 
     Raw(state_.TitleBlock);
     Value(e.RUC == kNoManager ? e.RUC : e.RUC + run_.GroupPrefix + e.GRR);
-    Part(FormPart::Admitter);
-    Value(e.DOP == kOperationalStaff ? e.DOP : e.DOP + run_.GroupPrefix + e.GRO);
+    Field(FormPart::Admitter,
+          e.DOP == kOperationalStaff ? e.DOP : e.DOP + run_.GroupPrefix + e.GRO);
 
     Part(FormPart::Producer);
     if (e.PRO.empty())
@@ -75,29 +74,18 @@ void DocumentAssembler::BuildFirstPageHead() {
         Value(e.NAB + run_.GroupPrefix + e.GRN);
 
     const WrappedLines &brigade = state_.LeftColumnLines;
-    Part(FormPart::BrigadeLine1);
-    Value(brigade[0]);
-    Part(FormPart::BrigadeLine2);
-    Value(brigade[1]);
-    Part(FormPart::BrigadeLine3);
-    Value(brigade[2]);
-    if (IsTextLine(brigade[3])) {
-        Part(FormPart::BrigadeLine3);
-        Value(brigade[3]);
-    }
+    Field(FormPart::BrigadeLine1, brigade[0]);
+    Field(FormPart::BrigadeLine2, brigade[1]);
+    Field(FormPart::BrigadeLine3, brigade[2]);
+    if (IsTextLine(brigade[3]))
+        Field(FormPart::BrigadeLine3, brigade[3]);
 
-    Part(FormPart::TaskLine1);
-    Value(run_.TaskLine1);
-    Part(FormPart::TaskLine2);
-    Value(run_.TaskLine2);
-    Part(FormPart::StartDate);
-    Value(e.DataN);
-    Part(FormPart::StartTime);
-    Value(e.TimeN);
-    Part(FormPart::EndDate);
-    Value(e.DataE);
-    Part(FormPart::EndTime);
-    Value(e.TimeE);
+    Field(FormPart::TaskLine1, run_.TaskLine1);
+    Field(FormPart::TaskLine2, run_.TaskLine2);
+    Field(FormPart::StartDate, e.DataN);
+    Field(FormPart::StartTime, e.TimeN);
+    Field(FormPart::EndDate, e.DataE);
+    Field(FormPart::EndTime, e.TimeE);
 }
 
 }  // namespace generator
