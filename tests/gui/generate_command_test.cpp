@@ -74,6 +74,20 @@ class GenerateCommandTest : public QObject {
         QVERIFY(form_->Session().SettingsApplied);  // the first run hands the settings over
     }
 
+    // The run hands back the text of "#S" for the next placeholder: the first
+    // member of the brigade as the table holds it now.
+    void theRunKeepsTheFirstMembersTextForThePlaceholder() {
+        FillPermit();
+        QCOMPARE(form_->PermitEntries().FirstMemberText, std::string());
+        OpenedUrls opened({QStringLiteral("file")});
+        MessageAnswers catcher;
+        form_->Button1Click();
+        QVERIFY(std::filesystem::exists(kDocument));
+        const std::string member = form_->PermitEntries().FirstMemberText;
+        QVERIFY2(member.find("\xC8\xE2\xE0\xED\xEE\xE2 \xC8.\xC8.") != std::string::npos,
+                 member.c_str());  // "Иванов И.И." in Windows-1251
+    }
+
     void validationWarningCancelWritesNothingButKeepsTheRoleDefaults() {
         form_->RUC->setEditText(QString());
         form_->DOP->setEditText(QString());

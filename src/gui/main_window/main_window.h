@@ -2,17 +2,13 @@
 
 #include <QMainWindow>
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "core/format/database.h"
 #include "core/format/dates.h"
 #include "core/generator/permit_entries.h"
-#include "core/io/file_stamp.h"
-#include "core/model/measures_rows.h"
 #include "core/model/top_level_window.h"
 #include "core/model/tree_search.h"
 #include "gui/dialogs/settings_session.h"
