@@ -3,11 +3,12 @@
 // stops the run.
 #include <QDesktopServices>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 #include <filesystem>
 
@@ -45,6 +46,36 @@ QString DocumentWindowCaption() {
             return FromCp1251(window.caption);
     }
     return {};
+}
+
+// The captions of the shown, unowned windows, once they have stayed the
+// same for three seconds: a viewer first names its window after the file
+// and then, once it has read the document, maybe after the document's title.
+QStringList SettledCaptions() {
+    auto captions = [] {
+        QStringList list;
+        for (const data::TopLevelWindow &window : platform::TopLevelWindows()) {
+            if (window.visible && !window.owned)
+                list << FromCp1251(window.caption);
+        }
+        return list;
+    };
+    QStringList last = captions();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    for (QElapsedTimer waited; !waited.isValid() || waited.elapsed() < 30000;) {
+        if (!waited.isValid())
+            waited.start();
+        QTest::qWait(100);
+        const QStringList now = captions();
+        if (now != last) {
+            last = now;
+            unchanged.restart();
+        } else if (unchanged.elapsed() >= 3000) {
+            break;
+        }
+    }
+    return last;
 }
 
 QByteArray Document() {
@@ -162,8 +193,10 @@ class OpenDocumentX11Test : public QObject {
         QCOMPARE(viewer.processes.size(), 1);
         QVERIFY2(QTest::qWaitFor([] { return !DocumentWindowCaption().isEmpty(); }, 30000),
                  "AbiWord shows no window of the permit");
+        const QStringList captions = SettledCaptions();
         const QString caption = DocumentWindowCaption();
-        QVERIFY2(caption.startsWith(QStringLiteral("Нaряд-дoпуcк.rtf")), qPrintable(caption));
+        QVERIFY2(caption.startsWith(QStringLiteral("Нaряд-дoпуcк.rtf")),
+                 qPrintable(captions.join(QStringLiteral(" | "))));
         const QByteArray first = Document();
         QVERIFY(!first.isEmpty());
 
