@@ -1,13 +1,21 @@
 // "Заполнить наряд" against real windows on an X server: only a visible,
 // unowned window whose title begins with the document's name (Latin a, o, c)
 // stops the run.
+#include <QDesktopServices>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 #include <filesystem>
 
 #include "gui/main_window/main_window.h"
 #include "gui/qt/qt_text.h"
 #include "message_answers.h"
+#include "message_catcher.h"
 #include "opened_urls.h"
 #include "platform/top_level_windows.h"
 #include "working_folder.h"
@@ -28,6 +36,83 @@ bool Listed(const QString &title) {
         return false;
     });
 }
+
+// The first shown, unowned window whose caption begins with the document's
+// name, or an empty text when there is none.
+QString DocumentWindowCaption() {
+    const std::string name = ToCp1251(QStringLiteral("Нaряд-дoпуcк"));
+    for (const data::TopLevelWindow &window : platform::TopLevelWindows()) {
+        if (window.visible && !window.owned && window.caption.starts_with(name))
+            return FromCp1251(window.caption);
+    }
+    return {};
+}
+
+// The captions of the shown, unowned windows, once they have stayed the
+// same for three seconds: a viewer first names its window after the file
+// and then, once it has read the document, maybe after the document's title.
+QStringList SettledCaptions() {
+    auto captions = [] {
+        QStringList list;
+        for (const data::TopLevelWindow &window : platform::TopLevelWindows()) {
+            if (window.visible && !window.owned)
+                list << FromCp1251(window.caption);
+        }
+        return list;
+    };
+    QStringList last = captions();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    for (QElapsedTimer waited; !waited.isValid() || waited.elapsed() < 30000;) {
+        if (!waited.isValid())
+            waited.start();
+        QTest::qWait(100);
+        const QStringList now = captions();
+        if (now != last) {
+            last = now;
+            unchanged.restart();
+        } else if (unchanged.elapsed() >= 3000) {
+            break;
+        }
+    }
+    return last;
+}
+
+QByteArray Document() {
+    QFile file(QStringLiteral("Наряды/Нaряд-дoпуcк.rtf"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The desktop's RTF application for the program's file addresses: AbiWord,
+// one process for each document opened.
+class Viewer : public QObject {
+    Q_OBJECT
+
+  public:
+    Viewer() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~Viewer() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        for (QProcess *process : processes)
+            Close(*process);
+    }
+
+    // Ends the viewer as closing its window does.
+    static void Close(QProcess &process) {
+        process.terminate();
+        if (!process.waitForFinished(10000))
+            process.kill();
+        process.waitForFinished();
+    }
+
+    QList<QProcess *> processes;
+
+  public slots:
+    void open(const QUrl &url) {
+        auto *process = new QProcess(this);
+        process->start(QStringLiteral("abiword"), {url.toLocalFile()});
+        processes.append(process);
+    }
+};
 
 }  // namespace
 
@@ -90,6 +175,46 @@ class OpenDocumentX11Test : public QObject {
         QCOMPARE(texts.size(), 1);
         QVERIFY(texts[0].startsWith(QStringLiteral("Обнаружены следующие ошибки:")));
         QVERIFY(!std::filesystem::is_empty(u8"Наряды"));
+    }
+
+    // AbiWord shows the permit that the run opened: the next run names its
+    // window and writes nothing; once it is closed, the next run writes.
+    void theViewerOfTheLastPermitStopsTheNextRunUntilItCloses() {
+        if (QStandardPaths::findExecutable(QStringLiteral("abiword")).isEmpty())
+            QSKIP("AbiWord (abiword) is not installed");
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Viewer viewer;
+        MessageCatcher catcher(QMessageBox::Yes);  // the empty permit's warning: Yes
+        auto generate = [&] { QTest::mouseClick(form.SpeedButton8, Qt::LeftButton); };
+
+        generate();
+        QCOMPARE(viewer.processes.size(), 1);
+        QVERIFY2(QTest::qWaitFor([] { return !DocumentWindowCaption().isEmpty(); }, 30000),
+                 "AbiWord shows no window of the permit");
+        const QStringList captions = SettledCaptions();
+        const QString caption = DocumentWindowCaption();
+        QVERIFY2(caption.startsWith(QStringLiteral("Нaряд-дoпуcк.rtf")),
+                 qPrintable(captions.join(QStringLiteral(" | "))));
+        const QByteArray first = Document();
+        QVERIFY(!first.isEmpty());
+
+        form.Organisation->setText(QStringLiteral("ООО «Проверка»"));
+        catcher.texts.clear();
+        generate();
+        QCOMPARE(catcher.texts,
+                 QStringList{QStringLiteral("Закройте окно \"") + caption + QStringLiteral("\"")});
+        QCOMPARE(Document(), first);
+        QCOMPARE(viewer.processes.size(), 1);
+
+        Viewer::Close(*viewer.processes[0]);
+        QVERIFY(QTest::qWaitFor([] { return DocumentWindowCaption().isEmpty(); }, 10000));
+        catcher.texts.clear();
+        generate();
+        QVERIFY(!catcher.texts.join('|').contains(QStringLiteral("Закройте окно")));
+        QVERIFY(Document().contains(ToCp1251(QStringLiteral("ООО «Проверка»")).c_str()));
+        QCOMPARE(viewer.processes.size(), 2);
     }
 };
 

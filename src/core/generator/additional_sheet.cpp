@@ -35,6 +35,10 @@ constexpr int kSheetLeftWidth = 47;
 constexpr std::size_t kSheetCellLines = 3;
 constexpr int kNoOverflowStartRow = 27;
 constexpr int kSheetBudget = 23;
+// Lines of the sheet's first page for its measures table: its first row, the
+// 23 rows after it and its last row, of one line each, and one more, for the
+// overflow row and the empty closing row that may follow a full table.
+constexpr int kSheetTableLines = kSheetBudget + 3;
 
 }  // namespace
 
@@ -57,22 +61,31 @@ void DocumentAssembler::AppendAdditionalSheet() {
         Dashes(field.Dashes);
     }
 
-    // Measures rows that page 1 did not print.
+    // Measures rows that page 1 did not print. The sheet is the last place
+    // for them: a row that would leave no line for the table's last row is
+    // printed nowhere, and the question before the run names it.
     const MeasuresGeometry geometry{kSheetLeftWidth, kSheetCellLines};
     const int start = run_.MeasuresOverflow > 0 ? run_.MeasuresOverflow : kNoOverflowStartRow;
+    const int capacity = kSheetTableLines - FieldExtraLines(true);
     state_.MeasureRowBudget = kSheetBudget;
     int extra = 0;
     EmitMeasuresRow(start, LayOutMeasuresRow(start, RowKind::First, geometry),
                     FormPart::MeasuresHeadAndFirstRow, FormPart::MeasuresFirstRowRight,
                     geometry.MaxLines, extra);
     int last = start;
+    auto used = [&] { return last - start + 1 + extra; };  // lines of the rows so far
     for (int i = start + 1; i <= start + kSheetBudget; ++i) {
-        if (MeasuresAt(i).Measures.empty())
+        if (MeasuresAt(i).Measures.empty()) {
+            if (used() + 1 + 1 > capacity)
+                break;
             EmitEmptyMeasuresRow(i, FormPart::MeasuresMiddleRow, FormPart::MeasuresMiddleRowRight);
-        else
-            EmitMeasuresRow(i, LayOutMeasuresRow(i, RowKind::Middle, geometry),
-                            FormPart::MeasuresMiddleRow, FormPart::MeasuresMiddleRowRight,
+        } else {
+            const MeasuresRowLines lines = LayOutMeasuresRow(i, RowKind::Middle, geometry);
+            if (used() + 1 + lines.Extra() + 1 > capacity)
+                break;
+            EmitMeasuresRow(i, lines, FormPart::MeasuresMiddleRow, FormPart::MeasuresMiddleRowRight,
                             geometry.MaxLines, extra);
+        }
         last = i;
         if ((i - start) + extra > state_.MeasureRowBudget - 1)
             break;
@@ -82,15 +95,22 @@ void DocumentAssembler::AppendAdditionalSheet() {
     int lastShown = last;
     if (last == start + kSheetBudget) {
         const bool afterFilled = !MeasuresAt(last + 2).Installation.empty();
+        bool overflow = afterFilled;
         if (!afterFilled && nextFilled) {
-            EmitMeasuresRow(last + 1, LayOutMeasuresRow(last + 1, RowKind::Closing, geometry),
-                            FormPart::MeasuresLastRow, FormPart::MeasuresLastRowRight,
-                            geometry.MaxLines, extra);
-            lastShown = last + 1;
+            const MeasuresRowLines closing =
+                LayOutMeasuresRow(last + 1, RowKind::Closing, geometry);
+            if (used() + 1 + closing.Extra() <= capacity) {
+                EmitMeasuresRow(last + 1, closing, FormPart::MeasuresLastRow,
+                                FormPart::MeasuresLastRowRight, geometry.MaxLines, extra);
+                lastShown = last + 1;
+            } else {
+                overflow = true;
+            }
         }
-        if (afterFilled)
+        if (overflow)
             EmitMeasuresOverflowRow();
-        if (!nextFilled)
+        // After the overflow row, the empty closing row only where it fits.
+        if (!nextFilled && (!overflow || used() + 2 <= capacity))
             EmitEmptyMeasuresRow(0, FormPart::MeasuresLastRow, FormPart::MeasuresLastRowRight);
     } else if (nextFilled) {
         EmitMeasuresOverflowRow();

@@ -91,6 +91,19 @@ class DocumentAssembler {
                         const std::string &producer, int rowOffset, bool sheet);
     // The выдающий with his group, whatever the settings say.
     std::string IssuerWithGroup() const;
+    // The role cells of page 1's head; ProducerName is set before.
+    std::string ManagerCellText() const;
+    std::string AdmitterCellText() const;
+    std::string ProducerCellText() const;
+    std::string ObserverCellText() const;
+    // Who gave and who received the выдающий's instruction, on page 1.
+    std::string InstructionGiverText() const;
+    std::string InstructionRecipientText() const;
+    // The lines that the fields of page 1 (or of the sheet's first page)
+    // print beyond those that its measures table is reckoned with; the
+    // special instructions and the measures are counted where they are laid
+    // out. See field_lines.cpp.
+    int FieldExtraLines(bool sheet) const;
     // The допускающий's cell of the first admission table.
     std::string AdmitterText() const;
 

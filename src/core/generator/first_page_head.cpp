@@ -1,5 +1,6 @@
+#include <algorithm>
+
 #include "core/generator/document_assembler.h"
-#include "core/generator/fixed_texts.h"
 #include "core/generator/placeholders.h"
 
 namespace generator {
@@ -16,6 +17,11 @@ struct LineWidths {
 };
 constexpr LineWidths kInstructionWidths{92, 113};
 constexpr LineWidths kTaskWidths{102, 114};
+// Lines of page 1 for the special instructions and the measures table.
+constexpr int kPageOneLines = 26;
+constexpr int kLeastInstructionLines = 4;
+// The table's first row and its last row (the closing or the overflow row).
+constexpr int kLeastBudget = 1;
 
 }  // namespace
 
@@ -37,8 +43,6 @@ void DocumentAssembler::BuildFirstPageHead() {
         if (dashMode ? IsTextLine(line) : !line.empty())
             ++run_.InstructionLineCount;
     }
-    state_.MeasureRowBudget = run_.InstructionLineCount > 4 ? 26 - run_.InstructionLineCount : 22;
-
     std::string task = ReplaceLineBreaks(e.Assignment);
     if (dashMode)
         task.append(kTaskDashLines * kHyphenLine, '-');
@@ -52,26 +56,32 @@ void DocumentAssembler::BuildFirstPageHead() {
     run_.ProducerName = e.PRO.substr(0, split);
     run_.ProducerTail = split == std::string::npos ? std::string() : e.PRO.substr(split);
 
+    // The lines that page 1 has left for the measures table: the form's
+    // 26 with four lines of special instructions, fewer for each line more
+    // that the instructions or another field prints.
+    const int instructionLines = std::max(kLeastInstructionLines, run_.InstructionLineCount);
+    state_.MeasureRowBudget =
+        std::max(kLeastBudget, kPageOneLines - instructionLines - FieldExtraLines(false));
+
     state_.DocumentText.clear();
     Field(FormPart::Organisation, e.Organisation);
     Field(FormPart::Subdivision, e.Dopoln);
     Value(e.Podrasdelenie);
 
     Raw(state_.TitleBlock);
-    Value(e.RUC == kNoManager ? e.RUC : e.RUC + run_.GroupPrefix + e.GRR);
-    Field(FormPart::Admitter,
-          e.DOP == kOperationalStaff ? e.DOP : e.DOP + run_.GroupPrefix + e.GRO);
+    Value(ManagerCellText());
+    Field(FormPart::Admitter, AdmitterCellText());
 
     Part(FormPart::Producer);
     if (e.PRO.empty())
         Dashes(kShortDash);
     else
-        Value(run_.ProducerName + run_.GroupPrefix + e.GRP + " " + run_.ProducerTail);
+        Value(ProducerCellText());
     Part(FormPart::Observer);
     if (e.NAB.empty())
         Dashes(kShortDash);
     else
-        Value(e.NAB + run_.GroupPrefix + e.GRN);
+        Value(ObserverCellText());
 
     const WrappedLines &brigade = state_.LeftColumnLines;
     Field(FormPart::BrigadeLine1, brigade[0]);

@@ -46,8 +46,7 @@ void DocumentAssembler::AppendInstructionsAndIssue() {
     Part(FormPart::Issuer);
     Value(IssuerWithGroup());
     Part(FormPart::IssuerInstructionGiver);
-    if (!e.GIV.empty())
-        Value(RoleWithGroup(run_, e.GIV, e.GRG));
+    Value(InstructionGiverText());
 }
 
 }  // namespace generator

@@ -169,6 +169,12 @@ void DocumentAssembler::AppendMeasuresTable() {
     int last = 1;
     for (int r = 2; r <= budget - 1; ++r) {
         if (MeasuresAt(r).Measures.empty()) {
+            // Its one line; the table's last row follows it only when the
+            // next row holds an installation.
+            if (r + extra + 1 > capacity && !MeasuresAt(r + 1).Installation.empty()) {
+                moveToSheet(r);
+                return;
+            }
             EmitEmptyMeasuresRow(r, FormPart::MeasuresMiddleRow, FormPart::MeasuresMiddleRowRight);
         } else {
             const MeasuresRowLines lines = LayOutMeasuresRow(r, RowKind::Middle, geometry);

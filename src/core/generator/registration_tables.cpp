@@ -31,17 +31,8 @@ void DocumentAssembler::AppendRecipientList(const std::string &manager, const st
 
 void DocumentAssembler::AppendRegistrationTables() {
     const PermitEntries &e = run_.Entries;
-    std::string recipient;
-    if (!e.GIV.empty() && e.GIV == e.RUC) {
-        recipient = run_.Live.IssuerInstructsSelf ? RoleWithGroup(run_, e.GIV, e.GRG)
-                                                  : ProducerOrObserver(run_);
-    } else if (ManagerAssigned(e.RUC)) {
-        recipient = RoleWithGroup(run_, e.RUC, e.GRR);
-    } else {
-        recipient = ProducerOrObserver(run_);
-    }
     Part(FormPart::IssuerInstructionTaker);
-    Value(recipient);
+    Value(InstructionRecipientText());
     Part(FormPart::FirstAdmissionAdmitter);
     Value(AdmitterText());
     AppendRecipientList(RoleWithGroup(run_, e.RUC, e.GRR), ProducerOrObserver(run_), 0, false);

@@ -122,6 +122,48 @@ bool HasText(std::string_view text) {
     return false;
 }
 
+int CellLineCount(std::string_view text, double width) {
+    auto widthOf = [](char c) { return CharWidth(static_cast<unsigned char>(c)); };
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    int lines = 1;
+    double used = 0;  // the line's width so far
+    std::size_t at = 0;
+    while (at < text.size()) {
+        double spaces = 0;
+        for (; at < text.size() && text[at] == ' '; ++at)
+            spaces += widthOf(' ');
+        // A piece that is not broken: up to a space, or up to and with a
+        // hyphen or a slash that a letter follows.
+        std::size_t end = at;
+        while (end < text.size() && text[end] != ' ') {
+            const char c = text[end++];
+            if ((c == '-' || c == '/') && end < text.size() && text[end] != ' ' &&
+                !isDigit(text[end]))
+                break;
+        }
+        if (end == at)
+            break;  // spaces after the last word take no line
+        double piece = 0;
+        for (std::size_t i = at; i < end; ++i)
+            piece += widthOf(text[i]);
+        if (used > 0 && used + spaces + piece > width) {
+            ++lines;  // the piece begins the next line, without the spaces
+            used = 0;
+        } else {
+            used += spaces;
+        }
+        // A piece longer than a line runs on into lines of its own.
+        for (; at < end; ++at) {
+            if (used > 0 && used + widthOf(text[at]) > width) {
+                ++lines;
+                used = 0;
+            }
+            used += widthOf(text[at]);
+        }
+    }
+    return lines;
+}
+
 WrappedLines WrapTextByWidth(std::string text, int firstWidth, int nextWidth) {
     LineEnds ends;
     return WrapTextByWidth(std::move(text), firstWidth, nextWidth, ends);

@@ -30,6 +30,12 @@ WrappedLines WrapTextByWidth(std::string text, int firstWidth, int nextWidth);
 using LineEnds = std::array<std::size_t, kWrappedLineCount>;
 WrappedLines WrapTextByWidth(std::string text, int firstWidth, int nextWidth, LineEnds &ends);
 
+// The lines that a word processor gives a text in a cell `width` digits
+// wide: it breaks a line at a space or after a hyphen or a slash that a
+// letter follows, and inside a word only where a word longer than a line
+// passes the width. An empty text takes one line.
+int CellLineCount(std::string_view text, double width);
+
 // A text holds something to read: a character other than a space, a hyphen
 // or a control character.
 bool HasText(std::string_view text);

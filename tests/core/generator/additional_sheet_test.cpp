@@ -170,6 +170,66 @@ TEST(AdditionalSheet, MeasuresGoOnFromTheFirstRowThatDidNotFit) {
     }
 }
 
+// The lines of the sheet's table: each row's own and its continuation lines.
+std::size_t SheetLines(const Pieces &rows) {
+    const std::string indent(20, ' ');
+    auto count = [&indent](std::string_view cell) {
+        std::size_t n = 0;
+        for (std::size_t at = cell.find(indent); at != std::string_view::npos;
+             at = cell.find(indent, at + indent.size()))
+            ++n;
+        return n;
+    };
+    std::size_t lines = 0;
+    for (const std::string &row : rows) {
+        // "open|left|separator|right"
+        const std::size_t left = row.find('|') + 1;
+        const std::size_t separator = row.find('|', left);
+        const std::size_t right = row.find('|', separator + 1) + 1;
+        lines += 1 + std::max(count(std::string_view(row).substr(left, separator - left)),
+                              count(std::string_view(row).substr(right)));
+    }
+    return lines;
+}
+
+// The sheet's first page holds its table's 25 rows of one line and one line
+// more. A row that would leave no line for the table's last row is printed
+// nowhere (the question before the run names it), and the overflow row
+// ends the table.
+TEST(AdditionalSheet, TableNeverTakesMoreThanTheSheetHolds) {
+    const std::string tall(2 * 33 + 5, Cp("ш")[0]);  // three lines at the sheet's width
+    const std::string twoLines(33 + 5, Cp("ш")[0]);
+    struct Case {
+        const char *name;
+        int rows;                                        // rows 1 to `rows`
+        std::vector<std::pair<int, std::string>> cells;  // rows with a taller left cell
+        int last;       // the last grid row that the sheet's table shows
+        bool overflow;  // the overflow row follows it
+    } cases[] = {
+        // Page 1 shows rows 1 to 21: the sheet begins with row 22, and row
+        // 45 would take it past its last line.
+        {"CrossingAndClosingRowsOfThreeLines", 46, {{45, tall}, {46, tall}}, 44, true},
+        {"CrossingRowOfThreeLines", 50, {{45, tall}}, 44, true},
+        {"ClosingRowOfThreeLines", 46, {{46, tall}}, 45, true},
+        {"ClosingRowOfTwoLinesFits", 46, {{46, twoLines}}, 46, false},
+        {"FirstRowOfThreeLines", 46, {{22, tall}}, 43, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
+        generator::RunInput input = WithMeasures(c.rows);
+        for (const auto &[row, text] : c.cells)
+            input.Entries.Obj_Table[row].Installation = text;
+        const Pieces rows = SheetMeasures(Sheet(input));
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.last - 22 + 1 + (c.overflow ? 1 : 0)))
+            << c.name;
+        EXPECT_TRUE(rows[0].starts_with("#16|")) << c.name;
+        const std::string &last = c.overflow ? rows[rows.size() - 2] : rows.back();
+        EXPECT_TRUE(last.ends_with("|В-" + std::to_string(c.last) + "  ")) << last;
+        EXPECT_EQ(rows.back().starts_with("#62|" + kOverflow), c.overflow) << rows.back();
+        EXPECT_LE(SheetLines(rows), 26u) << c.name;
+    }
+}
+
 TEST(AdditionalSheet, WithoutMeasuresOverflowTheTableBeginsAtRowTwentySeven) {
     generator::RunInput input = WithMembers(11);
     input.Entries.Obj_Table[26] = {Cp("ТП 26"), Cp("В-26")};

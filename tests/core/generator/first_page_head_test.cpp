@@ -167,6 +167,66 @@ TEST(FirstPageHead, MeasureRowBudgetFollowsTheInstructionLines) {
     }
 }
 
+// Every line that a field of page 1 prints beyond the form's one (two for
+// the производитель's row, whose name has a note) is a line less for the
+// measures table.
+TEST(FirstPageHead, MeasureRowBudgetCountsTheLinesOfEveryField) {
+    struct Case {
+        const char *name;
+        void (*change)(generator::PermitEntries &);
+        int budget;
+    } cases[] = {
+        {"OneLineFields", [](generator::PermitEntries &) {}, 22},
+        {"ProducerOfThreeLines",
+         [](generator::PermitEntries &e) {
+             e.PRO = Cp("Иванов И.И. - электромонтёр по ремонту и монтажу кабельных линий");
+         },
+         21},
+        {"ObserverOfThreeLines",
+         [](generator::PermitEntries &e) {
+             e.NAB = Cp("Константинопольский-Петренко Александр Александрович");
+         },
+         21},
+        {"AdmitterOfThreeLines",
+         [](generator::PermitEntries &e) { e.DOP = Cp("Кузнецов-Константинопольский К.К."); }, 20},
+        // 12 pt: a line more is 1.2 lines of the table.
+        {"OrganisationOfTwoLines",
+         [](generator::PermitEntries &e) {
+             e.Organisation =
+                 Cp("Общество с ограниченной ответственностью «Энергосеть», филиал "
+                    "«Северные электрические сети», производственное отделение "
+                    "«Городские сети»");
+         },
+         20},
+        {"IssueDateOfTwoLines",
+         [](generator::PermitEntries &e) { e.DataG = Cp("11.05.24 по телефону"); }, 21},
+        {"InstructionsOfTwentyLinesAndAProducerOfThree",
+         [](generator::PermitEntries &e) {
+             e.Memo1 = MemoOfTwentyLines();
+             e.PRO = Cp("Иванов И.И. - электромонтёр по ремонту и монтажу кабельных линий");
+         },
+         4},
+        // The table's first row and its last row stay whatever the head holds.
+        {"OrganisationOfAPage",
+         [](generator::PermitEntries &e) {
+             e.Memo1 = MemoOfTwentyLines();
+             for (int i = 0; i < 40; ++i)
+                 e.Organisation += Cp("Энергосеть ");
+             e.Obj_Table[2] = e.Obj_Table[3] = {};  // row 1 alone: no sheet
+         },
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
+        generator::RunInput input = sample::FullPermit();
+        c.change(input.Entries);
+        generator::PermitGenerator generator(support::MarkerParts());
+        support::Answers answers;
+        generator.Run(input, support::CallbacksFor(answers));
+        EXPECT_EQ(generator.State().MeasureRowBudget, c.budget) << c.name;
+    }
+}
+
 TEST(FirstPageHead, HyphenLinesCountOnlyInPlainMode) {
     // Line 2 begins with a hyphen: text in plain mode, filler in dash mode.
     std::string memo = Cp("шшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшшш");

@@ -205,6 +205,124 @@ TEST(MeasuresTable, FirstRowTooTallForTheSmallestBudgetGoesToTheSheet) {
     }
 }
 
+// The lines of a table: each row's own and its continuation lines.
+int TableLines(const std::vector<Row> &rows) {
+    const std::string indent(20, ' ');
+    std::size_t lines = 0;
+    for (const Row &row : rows)
+        lines += 1 + std::max(Count(row.left, indent), Count(row.right, indent));
+    return static_cast<int>(lines);
+}
+
+std::string TwentyInstructionLines() {
+    return support::MemoOfLines(19) + support::MemoOfLines(5);
+}
+
+// Page 1's table takes at most its budget and one line more, its last row
+// included, whatever rows it holds: empty rows, tall first rows and rows
+// after tall rows all count.
+TEST(MeasuresTable, TableNeverTakesMoreThanPageOneHolds) {
+    struct Case {
+        const char *name;
+        int rows;                               // rows 1 to `rows`, one line each
+        std::vector<std::pair<int, int>> tall;  // row and its left cell's lines
+        void (*change)(generator::PermitEntries &);
+        int lines;            // what page 1 holds: the budget and one line
+        std::size_t printed;  // rows of the table, its last row included
+        int sheetFrom;        // the sheet's first measures row, 0 for none
+    } cases[] = {
+        // A row without measures takes its line like any other: the
+        // overflow row needs the line that row 21 would take.
+        {"RowWithoutMeasuresAfterATallRow",
+         23,
+         {{20, 3}},
+         [](generator::PermitEntries &e) { e.Obj_Table[21].Measures.clear(); },
+         23,
+         21,
+         21},
+        {"RowWithoutMeasuresAfterATallFirstRow",
+         23,
+         {{1, 3}},
+         [](generator::PermitEntries &e) { e.Obj_Table[21].Measures.clear(); },
+         23,
+         21,
+         21},
+        {"RowWithoutMeasuresLastOfAll",
+         21,
+         {{20, 3}},
+         [](generator::PermitEntries &e) { e.Obj_Table[21].Measures.clear(); },
+         23,
+         21,
+         0},
+        // The empty rows stop where the tall rows have taken their lines.
+        {"FiveRowsTwoOfFourLines",
+         5,
+         {{2, 4}, {4, 4}},
+         [](generator::PermitEntries &) {},
+         23,
+         17,
+         0},
+        // With the smallest budget a first row of six lines leaves no line
+        // for the overflow row; one of five does.
+        {"FirstRowOfSixLinesAtTheSmallestBudget",
+         5,
+         {{1, 6}},
+         [](generator::PermitEntries &e) { e.Memo1 = TwentyInstructionLines(); },
+         6,
+         2,
+         1},
+        {"FirstRowOfFiveLinesAtTheSmallestBudget",
+         5,
+         {{1, 5}},
+         [](generator::PermitEntries &e) { e.Memo1 = TwentyInstructionLines(); },
+         6,
+         2,
+         2},
+        // The производитель's third line takes one of the table's.
+        {"ProducerOfThreeLines",
+         22,
+         {{21, 2}},
+         [](generator::PermitEntries &e) {
+             e.PRO = Cp("Иванов И.И. - электромонтёр по ремонту и монтажу кабельных линий");
+         },
+         22,
+         21,
+         21},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
+        generator::RunInput input = WithRows(c.rows);
+        for (const auto &[row, lines] : c.tall)
+            input.Entries.Obj_Table[row].Installation = CellOfLines(lines, kLeftLetters);
+        c.change(input.Entries);
+        const std::vector<Row> rows = RowsOf(input);
+        EXPECT_LE(TableLines(rows), c.lines) << c.name;
+        EXPECT_EQ(rows.size(), c.printed) << c.name;
+        const std::vector<Row> sheet = SheetRowsOf(input);
+        ASSERT_EQ(sheet.empty(), c.sheetFrom == 0) << c.name;
+        if (c.sheetFrom > 0) {
+            const std::string n = std::to_string(c.sheetFrom);
+            EXPECT_TRUE(sheet[0].left.starts_with("ТП " + n + " ") ||
+                        sheet[0].right == "В-" + n + "  ")
+                << c.name;
+        }
+    }
+}
+
+// The generator keeps the wrapped lines of the last row that a measures
+// table printed in full: in dash mode the left cell's text, a space and 87
+// hyphens, the first line's cut marked with one more.
+TEST(MeasuresTable, DashModeLeftCellEndsInEightySevenHyphens) {
+    generator::RunInput input = WithRows(1);
+    input.Live.FillWithDashes = true;
+    generator::PermitGenerator generator(support::MarkerParts());
+    support::Answers answers;
+    generator.Run(input, support::CallbacksFor(answers));
+    const generator::WrappedLines &lines = generator.State().LeftColumnLines;
+    EXPECT_EQ(support::U8(lines[0] + lines[1]), "ТП 1 " + std::string(88, '-'));
+    EXPECT_EQ(lines[2], "");
+}
+
 TEST(MeasuresTable, MiddleRowWithoutMeasuresIsEmpty) {
     generator::RunInput input = WithRows(3);
     input.Entries.Obj_Table[2].Measures.clear();

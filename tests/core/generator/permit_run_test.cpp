@@ -295,6 +295,23 @@ INSTANTIATE_TEST_SUITE_P(
                        "\r\n- не определены меры безопасности."},
         ValidationCase{"FirstRowWithOnlyTheFirstColumn",
                        [](generator::PermitEntries &e) { e.Obj_Table[1].Measures.clear(); }, ""},
+        // Page 1 shows rows 1 to 21 and the sheet 22 to 44: rows 45 and 46
+        // would take the sheet past its last line.
+        ValidationCase{"SheetEndingInTwoThreeLineRows",
+                       [](generator::PermitEntries &e) {
+                           FillMeasures(e, 1, 46);
+                           e.Obj_Table[45].Installation = TextOfLines(3, 47);
+                           e.Obj_Table[46].Installation = TextOfLines(3, 47);
+                       },
+                       "\r\n- меры безопасности строк 45–46 не помещаются в наряд и "
+                       "дополнительный бланк;"},
+        ValidationCase{"SheetsClosingRowOfThreeLines",
+                       [](generator::PermitEntries &e) {
+                           FillMeasures(e, 1, 46);
+                           e.Obj_Table[46].Installation = TextOfLines(3, 47);
+                       },
+                       "\r\n- меры безопасности строки 46 не помещаются в наряд и "
+                       "дополнительный бланк;"},
         // The sheet's cells show three lines: the fourth is printed nowhere.
         ValidationCase{"FourLineMeasureOnTheSheet",
                        [](generator::PermitEntries &e) {

@@ -166,6 +166,158 @@ std::map<std::string, generator::RunInput> PageOnePermits() {
     return permits;
 }
 
+// A left cell of `lines` lines at a table's width (46 on page 1, 47 on the
+// additional sheet).
+std::string CellOfLines(int lines, int width) {
+    std::string cell = Cp("ТП-10 Север, РУ-10 кВ, ячейка ввода");
+    while (
+        generator::WrapTextByWidth(cell + "  ", width, width)[static_cast<std::size_t>(lines) - 1]
+            .empty())
+        cell += Cp(" и шинный мост");
+    return cell;
+}
+
+// Measures rows `first` to `last` of one line, except those in `tall` (row,
+// lines of its left cell at `width`).
+void FillMeasures(generator::PermitEntries &e, int first, int last,
+                  std::initializer_list<std::pair<int, int>> tall = {}, int width = 46) {
+    for (int r = first; r <= last; ++r)
+        e.Obj_Table[r] = {Cp("ТП-10 Север, РУ-10 кВ, яч. ") + std::to_string(r),
+                          Cp("Отключить выключатель В-") + std::to_string(r)};
+    for (const auto &[row, lines] : tall)
+        e.Obj_Table[row].Installation = CellOfLines(lines, width);
+}
+
+const char *const kLongProducer =
+    "Иванов И.И. - электромонтёр по ремонту и монтажу кабельных линий";
+const char *const kLongOrganisation =
+    "Общество с ограниченной ответственностью «Энергосеть», филиал «Северные электрические "
+    "сети», производственное отделение «Городские сети»";
+
+// Entries at the limits of page 1 and of the additional sheet, on a head as
+// full as a permit fills it (seven members with a note: four brigade lines;
+// two task lines; a производитель with a note). Page 1 holds 23 table lines
+// with that head; the sheet begins with row 22 when page 1 shows rows 1 to
+// 21.
+struct LimitPattern {
+    const char *name;
+    void (*fill)(generator::PermitEntries &);
+};
+constexpr LimitPattern kLimitPatterns[] = {
+    // A row without measures after a row of three lines, before later rows.
+    {"row-without-measures",
+     [](generator::PermitEntries &e) {
+         FillMeasures(e, 1, 23, {{20, 3}});
+         e.Obj_Table[21].Measures.clear();
+     }},
+    {"row-without-measures-row1",
+     [](generator::PermitEntries &e) {
+         FillMeasures(e, 1, 23, {{1, 3}});
+         e.Obj_Table[21].Measures.clear();
+     }},
+    {"row-without-measures-head",
+     [](generator::PermitEntries &e) {
+         e.PRO = Cp(kLongProducer);
+         FillMeasures(e, 1, 23, {{20, 2}});
+         e.Obj_Table[21].Measures.clear();
+     }},
+    // Page 1 filled to its last line, and a field of the head a line taller.
+    {"producer-of-three-lines",
+     [](generator::PermitEntries &e) {
+         e.PRO = Cp(kLongProducer);
+         FillMeasures(e, 1, 22, {{21, 2}});
+     }},
+    {"producer-of-three-lines-closing-row",
+     [](generator::PermitEntries &e) {
+         e.PRO = Cp(kLongProducer);
+         FillMeasures(e, 1, 22, {{22, 2}});
+     }},
+    {"producer-of-three-lines-overflow",
+     [](generator::PermitEntries &e) {
+         e.PRO = Cp(kLongProducer);
+         FillMeasures(e, 1, 30, {{21, 2}});
+     }},
+    {"observer-of-three-lines",
+     [](generator::PermitEntries &e) {
+         e.NAB = Cp("Константинопольский-Петренко Александр Александрович");
+         FillMeasures(e, 1, 22, {{21, 2}});
+     }},
+    {"organisation-of-two-lines",
+     [](generator::PermitEntries &e) {
+         e.Organisation = Cp(kLongOrganisation);
+         FillMeasures(e, 1, 22, {{21, 2}});
+     }},
+    // The additional sheet ending in its crossing row and its closing row.
+    {"sheet-crossing-and-closing-rows",
+     [](generator::PermitEntries &e) {
+         FillMeasures(e, 1, 46, {{45, 3}, {46, 3}}, 47);
+     }},
+    {"sheet-crossing-row",
+     [](generator::PermitEntries &e) {
+         FillMeasures(e, 1, 50, {{45, 3}}, 47);
+     }},
+    {"sheet-closing-row",
+     [](generator::PermitEntries &e) {
+         FillMeasures(e, 1, 46, {{46, 3}}, 47);
+     }},
+    {"sheet-first-row",
+     [](generator::PermitEntries &e) {
+         FillMeasures(e, 1, 46, {{22, 3}, {45, 3}, {46, 3}}, 47);
+     }},
+    {"sheet-organisation-of-two-lines",
+     [](generator::PermitEntries &e) {
+         e.Organisation = Cp(kLongOrganisation);
+         FillMeasures(e, 1, 46, {{45, 3}}, 47);
+     }},
+    // Page 1's loop stops where the rows have taken its lines.
+    {"five-rows-two-of-four-lines",
+     [](generator::PermitEntries &e) {
+         FillMeasures(e, 1, 5, {{2, 4}, {4, 4}});
+     }},
+    // Twenty instruction lines leave the table 5 lines and one more: a first
+    // row of six lines goes to the sheet.
+    {"first-row-at-the-smallest-budget",
+     [](generator::PermitEntries &e) {
+         for (int i = 0; i < 600; ++i)
+             e.Memo1 += Cp("слово ");
+         FillMeasures(e, 1, 5, {{1, 6}});
+     }},
+};
+
+// Each pattern in every layout mode, plain, and in dash mode with the stamp.
+std::map<std::string, generator::RunInput> LimitPermits() {
+    std::map<std::string, generator::RunInput> permits;
+    for (const LimitPattern &pattern : kLimitPatterns)
+        for (int mode = 1; mode <= 3; ++mode)
+            for (const bool marked : {false, true}) {
+                generator::RunInput input = sample::FullPermit();
+                generator::PermitEntries &e = input.Entries;
+                if (mode == 1)
+                    e.RUC.clear();
+                input.Live.SeparateInstructionTables = mode == 2;
+                input.Live.FillWithDashes = marked;
+                input.Live.InsertStamp = marked;
+                for (int r = 1; r <= 7; ++r)
+                    e.Brg_Table[r] = {Cp("Константинопольский К.") + std::to_string(r), "III",
+                                      Cp("электромонтёр по ремонту")};
+                e.Assignment =
+                    Cp("ТП-10 Север; замена трансформатора тока в ячейке №5, ревизия "
+                       "привода выключателя, испытание изоляции повышенным "
+                       "напряжением, проверка защит");
+                pattern.fill(e);
+                permits[std::string(pattern.name) + "-mode" + std::to_string(mode) +
+                        (marked ? "-dash-stamp" : "")] = input;
+            }
+    return permits;
+}
+
+// The document has the additional sheet.
+bool HasSheet(const fs::path &rtf) {
+    std::ifstream in(rtf, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    return text.find("\\page") != std::string::npos;
+}
+
 bool Installed(const std::string &command) {
     return std::system(("command -v " + command + " >/dev/null 2>&1").c_str()) == 0;
 }
@@ -280,6 +432,7 @@ class LibreOfficeRender : public RenderTest {
         for (const auto &[name, permit] : Permits())
             all[name] = permit.input;
         all.merge(PageOnePermits());
+        all.merge(LimitPermits());
         ConvertWithLibreOffice(folder_, WriteDocuments(folder_, all));
     }
     void SetUp() override {
@@ -365,10 +518,15 @@ TEST_F(LibreOfficeRender, EveryPermitHasItsPageCount) {
 TEST_F(LibreOfficeRender, PageOneNeverSpills) {
     for (const auto &[name, input] : PageOnePermits()) {
         ASSERT_TRUE(fs::exists(Pdf(name))) << "LibreOffice did not convert " << name;
-        std::ifstream in(Rtf(name), std::ios::binary);
-        const std::string rtf{std::istreambuf_iterator<char>(in), {}};
-        const bool sheet = rtf.find("\\page") != std::string::npos;
-        EXPECT_EQ(Pages(name), sheet ? 4 : 2) << name;
+        EXPECT_EQ(Pages(name), HasSheet(Rtf(name)) ? 4 : 2) << name;
+    }
+}
+
+// Entries at the limits of page 1 and of the sheet: each keeps its page.
+TEST_F(LibreOfficeRender, PageOneAndTheSheetHoldTheirPageAtTheirLimits) {
+    for (const auto &[name, input] : LimitPermits()) {
+        ASSERT_TRUE(fs::exists(Pdf(name))) << "LibreOffice did not convert " << name;
+        EXPECT_EQ(Pages(name), HasSheet(Rtf(name)) ? 4 : 2) << name;
     }
 }
 
@@ -564,9 +722,10 @@ class AbiWordRender : public RenderTest {
             permits[name] = permit.input;
         fs::create_directories(folder_ / "abiword");
         fs::create_directories(folder_ / "libreoffice");
-        ConvertWithAbiWord(folder_ / "abiword", WriteDocuments(folder_ / "abiword", permits));
         ConvertWithLibreOffice(folder_ / "libreoffice",
                                WriteDocuments(folder_ / "libreoffice", permits));
+        permits.merge(LimitPermits());
+        ConvertWithAbiWord(folder_ / "abiword", WriteDocuments(folder_ / "abiword", permits));
     }
     void SetUp() override {
         if (!missing_.empty())
@@ -577,6 +736,18 @@ class AbiWordRender : public RenderTest {
 };
 
 std::string AbiWordRender::missing_;
+
+// AbiWord lays the form's tables out taller than LibreOffice: every permit
+// takes 3 pages in it, 6 with the additional sheet, the form's first page
+// going on onto a second. Entries at the limits of page 1 and of the sheet
+// keep these counts.
+TEST_F(AbiWordRender, PageOneAndTheSheetKeepTheirPagesAtTheirLimits) {
+    for (const auto &[name, input] : LimitPermits()) {
+        const fs::path pdf = folder_ / "abiword" / (name + ".pdf");
+        ASSERT_TRUE(fs::exists(pdf)) << "AbiWord did not convert " << name;
+        EXPECT_EQ(PdfPages(pdf), HasSheet(folder_ / "abiword" / (name + ".rtf")) ? 6 : 3) << name;
+    }
+}
 
 TEST_F(AbiWordRender, EveryWordOfPageOneAndTheSheetComesBackInOrder) {
     for (const auto &[name, permit] : Permits()) {

@@ -87,6 +87,16 @@ TEST(TemplateParts, DocumentHeaderDeclaresCodePageFontsAndPage) {
         EXPECT_NE(head.find(font), std::string::npos) << font;
 }
 
+// Viewers put a document's title in their window's caption in place of its
+// file name, and the open-document check looks for the file name there.
+TEST(TemplateParts, InformationGroupGivesNoTitle) {
+    const std::string &head = Parts().Part[0];
+    const std::size_t info = head.find("{\\info");
+    ASSERT_NE(info, std::string::npos);
+    EXPECT_EQ(head.substr(info, head.find("}}", info) + 2 - info), "{\\info{\\version1}}");
+    EXPECT_EQ(head.find("\\title"), std::string::npos);
+}
+
 TEST(TemplateParts, PartZeroEndsWithTheSheetsOrganisationLabel) {
     const std::string tail =
         "\\fs20\\lang1033\\langfe1049\\langnp1033\\insrsid9062212\\charrsid9062212         }{" +

@@ -184,6 +184,34 @@ TEST(WrapTextByWidth, LineEndsShowWhatTwentyLinesDrop) {
     EXPECT_TRUE(generator::HasText(std::string_view(text).substr(ends.back())));
 }
 
+// Lines as LibreOffice lays these texts into the role cells of page 1.
+TEST(CellLineCount, BreaksAtSpacesAndAfterHyphensAsAWordProcessorDoes) {
+    struct Case {
+        const char *text;
+        double width;
+        int lines;
+    } cases[] = {
+        {"", 10, 1},
+        {"0000000000", 10, 1},
+        {"0000000000   ", 10, 1},  // spaces after the last word take no room
+        {"  0000000000", 10, 2},   // spaces before the first word do
+        {"00000 00000", 10, 2},
+        {"00000 00000", 11, 1},
+        {"000000000000000000000000000000", 10, 3},  // a word longer than a line
+        {"Иванов И.И. гр.IV  - электромонтёр", 25, 2},
+        {"Иванов И.И. гр.IV  - электромонтёр по ремонту и монтажу кабельных линий", 25, 3},
+        // "Сидоров-" / "Константинопольский" / "С.С. гр.V"
+        {"Сидоров-Константинопольский С.С. гр.V", 21, 3},
+        // No break between a hyphen and a digit: "ТП-" stays with "10".
+        {"Ячейка ТП-10 ТП-10", 10, 3},
+        {"Ячейка ТП-аб ТП-аб", 10, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(support::CaseText(c));
+        EXPECT_EQ(generator::CellLineCount(Cp(c.text), c.width), c.lines) << c.text;
+    }
+}
+
 TEST(HasText, IsAnythingButSpacesHyphensAndControlCharacters) {
     EXPECT_FALSE(generator::HasText(""));
     EXPECT_FALSE(generator::HasText(" -- \r\n\t"));
