@@ -46,8 +46,12 @@ void TForm1::ShowSearchDialog(const QString &tree) {
         searchConnected_ = true;
     }
     dialog->ComboBox1->setCurrentText(tree);
+    // Ready for typing, as a shown form is: a tool window is not activated
+    // by being shown.
+    dialog->Edit1->setFocus();
     dialog->show();
     dialog->raise();
+    dialog->activateWindow();
 }
 
 void TForm1::MenuItem10Click() {
