@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
+#include <filesystem>
 #include <functional>
 
 #include "core/generator/permit_generator.h"
@@ -170,6 +171,45 @@ class PermitEntriesTest : public QObject {
         const Entry &checked = Entries()[static_cast<std::size_t>(entry)];
         QCOMPARE(QString::fromStdString(text::Cp1251ToUtf8(checked.read(input))),
                  ValueOf(static_cast<std::size_t>(entry)));
+    }
+
+    // The permit prints the addition to the department first, with nothing
+    // between: the window shows it, and Tab goes, in that order, and says so.
+    void theHeadReadsAsItPrints() {
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        form_->Dopoln->setText(QStringLiteral("РЭС-2"));
+        form_->Podrasdelenie->setText(QStringLiteral("участок 3"));
+
+        std::string document;
+        generator::RunCallbacks callbacks;
+        callbacks.AskYesCancel = [](std::string_view, std::string_view) { return true; };
+        callbacks.ShellOpen = [](const std::filesystem::path &) {};
+        callbacks.WriteFile = [&document](const std::filesystem::path &, std::string_view bytes) {
+            document = bytes;
+            return io::Status();
+        };
+        generator::PermitGenerator generator;
+        QCOMPARE(int(generator.Run(form_->GeneratorInput(), callbacks).Outcome),
+                 int(generator::RunOutcome::Written));
+        QVERIFY(document.find(W(QStringLiteral("РЭС-2участок 3"))) != std::string::npos);
+
+        // Left to right on one line, as printed.
+        const QRect first = form_->Dopoln->geometry();
+        const QRect second = form_->Podrasdelenie->geometry();
+        QCOMPARE(first.top(), second.top());
+        QVERIFY2(first.right() < second.left(),
+                 qPrintable(QStringLiteral("%1 %2").arg(first.right()).arg(second.left())));
+        form_->Dopoln->setFocus();
+        QTest::keyClick(form_->Dopoln, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->Podrasdelenie);
+        form_->Dopoln->clear();
+        const QString placeholder = form_->Dopoln->placeholderText();
+        QVERIFY(placeholder.contains(QStringLiteral("первым")));
+        QVERIFY(form_->Dopoln->width() >
+                form_->Dopoln->fontMetrics().horizontalAdvance(placeholder));
+        QVERIFY(form_->Dopoln->toolTip().contains(QStringLiteral("печатается первым")));
     }
 
     // The dialog's controls are the live settings, once the saved ones were

@@ -106,9 +106,15 @@ void TForm1::CreateControls() {
     MakeLabel(form, "LabelOrganisation", QStringLiteral("Организация"));
     Organisation = MakeEdit(form, "Organisation");
     MakeLabel(form, "LabelPodrasdelenie", QStringLiteral("Подразделение"));
-    Podrasdelenie = MakeEdit(form, "Podrasdelenie");
+    // The permit prints the addition first, right before the department
+    // ("Цех №3" and "ЭТЛ" as "Цех №3ЭТЛ"): the window shows them, and Tab
+    // goes through them, in that order.
     Dopoln = MakeEdit(form, "Dopoln");
-    Dopoln->setToolTip(QStringLiteral("Дополнение к подразделению"));
+    Dopoln->setPlaceholderText(QStringLiteral("идёт первым"));
+    Dopoln->setToolTip(
+        QStringLiteral("Дополнение к подразделению.\nВ наряде печатается первым, "
+                       "вплотную перед подразделением."));
+    Podrasdelenie = MakeEdit(form, "Podrasdelenie");
 
     Cap = MakeLabel(form, "Cap", QStringLiteral("НАРЯД-ДОПУСК"));
     QFont title = Cap->font();
