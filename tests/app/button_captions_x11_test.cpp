@@ -156,6 +156,50 @@ class ButtonCaptionsTest : public QObject {
         }
     }
 
+    // Qt's translation lacks the type of a folder; the program supplies it.
+    void theFileDialogsNameAFolderInRussian() {
+#ifdef _WIN32
+        QSKIP("Windows shows its own file dialogs, in the language of the system");
+#endif
+        WorkingFolder folder(WorkingFolder::WithBase);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QString type;
+        QTimer timer;
+        timer.setInterval(50);
+        connect(&timer, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            dialog->setViewMode(QFileDialog::Detail);
+            for (const QTreeView *view : dialog->findChildren<QTreeView *>()) {
+                const QAbstractItemModel *model = view->model();
+                const QModelIndex root = view->rootIndex();
+                for (int row = 0; row < model->rowCount(root); ++row) {
+                    if (model->index(row, 0, root).data().toString() == QLatin1StringView("base"))
+                        type = model->index(row, 2, root).data().toString();
+                }
+            }
+            if (!type.isEmpty())
+                dialog->reject();
+        });
+        timer.start();
+        form.MenuItem5Click();  // "Присоединить"
+        QCOMPARE(type, QStringLiteral("Папка"));
+    }
+
+    // Whatever the system's locale (the tests run in C.UTF-8), dates and
+    // numbers read as in Russia.
+    void theDefaultLocaleIsRussian() {
+        QCOMPARE(QLocale().language(), QLocale::Russian);
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 16), QStringLiteral("d MMMM yyyy")),
+                 QStringLiteral("16 декабря 2026"));
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 16), QLocale::ShortFormat),
+                 QStringLiteral("16.12.2026"));
+        QCOMPARE(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1\u00A0234,5"));
+    }
+
     void theContextMenuOfAFieldIsRussian() {
         QLineEdit field(QStringLiteral("текст"));
         field.selectAll();
