@@ -64,6 +64,33 @@ QStringList FileDialogTexts(const std::function<void()> &command) {
     return texts;
 }
 
+// Runs command and reads the type that its file dialog, in its detail view,
+// shows for the folder named name, once the folder is listed; then cancels
+// the dialog.
+QString TypeOfFolder(const std::function<void()> &command, const QString &name) {
+    QString type;
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        dialog->setViewMode(QFileDialog::Detail);
+        for (const QTreeView *view : dialog->findChildren<QTreeView *>()) {
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                if (model->index(row, 0, view->rootIndex()).data().toString() == name)
+                    type = model->index(row, 2, view->rootIndex()).data().toString();
+            }
+        }
+        if (!type.isEmpty())
+            dialog->reject();
+    });
+    timer.start();
+    command();
+    return type;
+}
+
 }  // namespace
 
 class ButtonCaptionsTest : public QObject {
@@ -154,39 +181,9 @@ class ButtonCaptionsTest : public QObject {
             for (const QString &text : texts)
                 QVERIFY2(!text.contains(kLatin), qPrintable(theme_ + ", " + name + ": " + text));
         }
-    }
-
-    // Qt's translation lacks the type of a folder; the program supplies it.
-    void theFileDialogsNameAFolderInRussian() {
-#ifdef _WIN32
-        QSKIP("Windows shows its own file dialogs, in the language of the system");
-#endif
-        WorkingFolder folder(WorkingFolder::WithBase);
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QString type;
-        QTimer timer;
-        timer.setInterval(50);
-        connect(&timer, &QTimer::timeout, this, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (dialog == nullptr)
-                return;
-            dialog->setViewMode(QFileDialog::Detail);
-            for (const QTreeView *view : dialog->findChildren<QTreeView *>()) {
-                const QAbstractItemModel *model = view->model();
-                const QModelIndex root = view->rootIndex();
-                for (int row = 0; row < model->rowCount(root); ++row) {
-                    if (model->index(row, 0, root).data().toString() == QLatin1StringView("base"))
-                        type = model->index(row, 2, root).data().toString();
-                }
-            }
-            if (!type.isEmpty())
-                dialog->reject();
-        });
-        timer.start();
-        form.MenuItem5Click();  // "Присоединить"
-        QCOMPARE(type, QStringLiteral("Папка"));
+        // Qt's translation lacks the type of a folder; the program supplies it.
+        QCOMPARE(TypeOfFolder([&form] { form.MenuItem5Click(); }, QStringLiteral("base")),
+                 QStringLiteral("Папка"));
     }
 
     // Whatever the system's locale (the tests run in C.UTF-8), dates and
