@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <span>
 
@@ -52,6 +53,14 @@ constexpr Caption kStandardButtons[] = {
     {"Restore Defaults", "По умолчанию"},
 };
 
+// The file types that Qt's own Russian translation lacks (Qt 6.4): the
+// "Тип" of a folder in the file dialogs, and the like.
+constexpr Caption kFileTypes[] = {
+    {"Folder", "Папка"},    {"File Folder", "Папка с файлами"},
+    {"Drive", "Диск"},      {"Shortcut", "Ярлык"},
+    {"Alias", "Псевдоним"}, {"Unknown", "Неизвестно"},
+};
+
 QString Find(std::span<const Caption> captions, QLatin1StringView source) {
     for (const Caption &caption : captions) {
         if (source == QLatin1StringView(caption.source))
@@ -61,7 +70,8 @@ QString Find(std::span<const Caption> captions, QLatin1StringView source) {
 }
 
 // Puts Russian captions on the toolkit's standard dialog buttons, whatever
-// the platform theme that words them.
+// the platform theme that words them, and the file types that Qt's own
+// translation leaves in English.
 class ButtonCaptionTranslator : public QTranslator {
   public:
     using QTranslator::QTranslator;
@@ -81,6 +91,8 @@ class ButtonCaptionTranslator : public QTranslator {
             from.endsWith(QLatin1StringView("Theme"))) {
             russian = Find(kStandardButtons, source);
         }
+        if (russian.isEmpty() && from == QLatin1StringView("QAbstractFileIconProvider"))
+            russian = Find(kFileTypes, source);
         return russian;
     }
 };
@@ -92,6 +104,9 @@ void InstallButtonCaptions(QApplication &application) {
 }
 
 void InstallTranslations(QApplication &application) {
+    // Dates, numbers and file types as a Russian user reads them, whatever
+    // the system's locale.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     // Without the file Qt keeps its English texts; the program works on.
     auto *qt = new QTranslator(&application);
     if (qt->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -10,7 +10,8 @@ void InstallButtonCaptions(QApplication &application);
 
 // Qt's own Russian translation (file dialogs, the fields' context menus and
 // whatever else Qt draws), from Qt's translations folder, with the button
-// captions above taking precedence over it.
+// captions above, and the texts Qt's translation lacks, taking precedence
+// over it; and Russian as the default locale.
 void InstallTranslations(QApplication &application);
 // Locks the working folder (the current directory) for this copy of the
 // program. When another copy holds it, asks whether to go on all the same

@@ -64,6 +64,33 @@ QStringList FileDialogTexts(const std::function<void()> &command) {
     return texts;
 }
 
+// Runs command and reads the type that its file dialog, in its detail view,
+// shows for the folder named name, once the folder is listed; then cancels
+// the dialog.
+QString TypeOfFolder(const std::function<void()> &command, const QString &name) {
+    QString type;
+    QTimer timer;
+    timer.setInterval(50);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        dialog->setViewMode(QFileDialog::Detail);
+        for (const QTreeView *view : dialog->findChildren<QTreeView *>()) {
+            const QAbstractItemModel *model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                if (model->index(row, 0, view->rootIndex()).data().toString() == name)
+                    type = model->index(row, 2, view->rootIndex()).data().toString();
+            }
+        }
+        if (!type.isEmpty())
+            dialog->reject();
+    });
+    timer.start();
+    command();
+    return type;
+}
+
 }  // namespace
 
 class ButtonCaptionsTest : public QObject {
@@ -154,6 +181,20 @@ class ButtonCaptionsTest : public QObject {
             for (const QString &text : texts)
                 QVERIFY2(!text.contains(kLatin), qPrintable(theme_ + ", " + name + ": " + text));
         }
+        // Qt's translation lacks the type of a folder; the program supplies it.
+        QCOMPARE(TypeOfFolder([&form] { form.MenuItem5Click(); }, QStringLiteral("base")),
+                 QStringLiteral("Папка"));
+    }
+
+    // Whatever the system's locale (the tests run in C.UTF-8), dates and
+    // numbers read as in Russia.
+    void theDefaultLocaleIsRussian() {
+        QCOMPARE(QLocale().language(), QLocale::Russian);
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 16), QStringLiteral("d MMMM yyyy")),
+                 QStringLiteral("16 декабря 2026"));
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 16), QLocale::ShortFormat),
+                 QStringLiteral("16.12.2026"));
+        QCOMPARE(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1\u00A0234,5"));
     }
 
     void theContextMenuOfAFieldIsRussian() {

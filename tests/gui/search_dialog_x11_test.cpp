@@ -4,6 +4,9 @@
 #include <xcb/xcb.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -81,6 +84,41 @@ class SearchDialogX11Test : public QObject {
     void cleanup() {
         form_.reset();
         folder_.reset();
+    }
+
+    // Shown by either menu item, the dialog is the active window and what
+    // the user types goes into its text field; Esc closes it.
+    void theMenuItemsOpenItReadyForTyping_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("tree");
+        QTest::newRow("Найти отв. лицо")
+            << QStringLiteral("MenuItem10") << QStringLiteral("Отв. лицах");
+        QTest::newRow("Найти объект") << QStringLiteral("MenuItem11") << QStringLiteral("Объектах");
+    }
+    void theMenuItemsOpenItReadyForTyping() {
+        QFETCH(QString, item);
+        QFETCH(QString, tree);
+        search_->hide();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // The focus was somewhere else in the dialog when it was last shown.
+        search_->ComboBox1->setFocus();
+
+        auto *action = form_->findChild<QAction *>(item);
+        QVERIFY(action != nullptr);
+        action->trigger();
+        QTRY_VERIFY(search_->isActiveWindow());
+        QCOMPARE(search_->ComboBox1->currentText(), tree);
+        QTRY_COMPARE(QApplication::focusWidget(), search_->Edit1);
+
+        search_->Edit1->clear();
+        QWindow *typedInto = QGuiApplication::focusWindow();
+        QVERIFY(typedInto != nullptr);
+        for (const char letter : {'I', 'v', 'a', 'n'})
+            QTest::keyClick(typedInto, letter);
+        QCOMPARE(search_->Edit1->text(), QStringLiteral("Ivan"));
+        QTest::keyClick(typedInto, Qt::Key_Escape);
+        QTRY_VERIFY(!search_->isVisible());
     }
 
     void anotherProgramsWindowGoesAboveTheSearch() {

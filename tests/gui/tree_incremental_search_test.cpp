@@ -1,10 +1,10 @@
-#include <QTreeView>
 #include <QtTest>
 
 #include "core/model/tree.h"
 #include "core/text/cp1251.h"
 #include "gui/trees/tree_incremental_search.h"
 #include "gui/trees/tree_model.h"
+#include "gui/trees/tree_view.h"
 #include "gui/trees/tree_view_binding.h"
 
 namespace {
@@ -28,7 +28,7 @@ class TreeIncrementalSearchTest : public QObject {
 
     data::Tree tree_{data::TreeKind::Persons};
     std::unique_ptr<TreeModel> model_;
-    std::unique_ptr<QTreeView> view_;
+    std::unique_ptr<TreeView> view_;
 
     data::Node *Current() const { return model_->NodeOf(view_->currentIndex()); }
 
@@ -36,7 +36,7 @@ class TreeIncrementalSearchTest : public QObject {
     void init() {
         tree_.Clear();
         model_ = std::make_unique<TreeModel>(tree_);
-        view_ = std::make_unique<QTreeView>();
+        view_ = std::make_unique<TreeView>();
         new TreeViewBinding(*view_, *model_);
     }
     void cleanup() {

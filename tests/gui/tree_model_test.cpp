@@ -1,11 +1,11 @@
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
-#include <QTreeView>
 #include <QtTest>
 
 #include "core/model/tree.h"
 #include "core/text/cp1251.h"
 #include "gui/trees/tree_model.h"
+#include "gui/trees/tree_view.h"
 #include "gui/trees/tree_view_binding.h"
 
 namespace {
@@ -75,7 +75,7 @@ class TreeModelTest : public QObject {
     void viewAndNodeStatesFollowEachOther() {
         data::Tree tree(data::TreeKind::Persons);
         TreeModel model(tree);
-        QTreeView view;
+        TreeView view;
         TreeViewBinding binding(view, model);
         data::Node &folder = AddFolder(tree, nullptr, "Цех");
         data::Node &person = AddPerson(tree, &folder, "Иванов И.И.", "IV");
@@ -103,10 +103,50 @@ class TreeModelTest : public QObject {
         QVERIFY(!person.Selected());
     }
 
+    // The focused node is the user's: a click or a key sets it; the focus
+    // coming into the view (as when a box or a popup closes), where Qt makes
+    // its first row current, does not.
+    void onlyTheUserMovesTheFocusedNode() {
+        data::Tree tree(data::TreeKind::Persons);
+        TreeModel model(tree);
+        TreeView view;
+        TreeViewBinding binding(view, model);
+        data::Node &first = AddPerson(tree, nullptr, "Иванов И.И.", "IV");
+        data::Node &second = AddPerson(tree, nullptr, "Петров П.П.", "III");
+        QWidget elsewhere;
+        view.resize(300, 200);
+        view.show();
+        elsewhere.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+
+        view.setFocus(Qt::ActiveWindowFocusReason);
+        QVERIFY(view.hasFocus());
+        QCOMPARE(binding.FocusedNode(), nullptr);
+        QVERIFY(!view.currentIndex().isValid());
+
+        QTest::keyClick(&view, Qt::Key_Down);  // from no row to the first
+        QCOMPARE(binding.FocusedNode(), &first);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                          view.visualRect(model.IndexOf(&second)).center());
+        QCOMPARE(binding.FocusedNode(), &second);
+
+        tree.Delete(second);
+        QCOMPARE(binding.FocusedNode(), nullptr);
+        QVERIFY(!view.currentIndex().isValid());
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QTRY_VERIFY(view.hasFocus());
+        QCOMPARE(binding.FocusedNode(), nullptr);
+        QVERIFY(!view.currentIndex().isValid());
+    }
+
     void clickOnTheFocusedNodeEditsItAfterAPause() {
         data::Tree tree(data::TreeKind::Objects);
         TreeModel model(tree);
-        QTreeView view;
+        TreeView view;
         TreeViewBinding binding(view, model);
         data::Node &node = tree.Add();
         node.Object().Name = W("ТП-10");

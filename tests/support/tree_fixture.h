@@ -5,13 +5,13 @@
 // receives them.
 
 #include <QMimeData>
-#include <QTreeView>
 #include <QtTest>
 #include <memory>
 
 #include "core/model/tree.h"
 #include "core/text/cp1251.h"
 #include "gui/trees/tree_model.h"
+#include "gui/trees/tree_view.h"
 #include "gui/trees/tree_view_binding.h"
 #include "gui/trees/tree_view_drops.h"
 
@@ -55,7 +55,7 @@ inline std::unique_ptr<QMimeData> NodesDrag() {
 struct Fixture {
     data::Tree tree;
     TreeModel model{tree};
-    QTreeView view;
+    TreeView view;
     TreeViewBinding binding{view, model};
 
     explicit Fixture(data::TreeKind kind) : tree(kind) {

@@ -42,6 +42,9 @@ class FilesArea;
 class GenerationArea;
 class InsertsArea;
 class PersonsArea;
+namespace generator {
+struct RunInput;
+}
 
 // "Корвел": the main window, laid out like the permit's first page, with the
 // persons and objects trees on the right.
@@ -80,6 +83,9 @@ class TForm1 : public QMainWindow {
 
     // The permit entries as the generator reads them.
     generator::PermitEntries PermitEntries() const;
+    // All that "Заполнить наряд" would hand the generator now, with the
+    // entries and the live settings.
+    generator::RunInput GeneratorInput();
 
     // The clock of the default dates; tests set a fixed one.
     void SetClock(dates::Clock clock) { clock_ = std::move(clock); }

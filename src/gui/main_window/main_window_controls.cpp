@@ -16,6 +16,7 @@
 #include "gui/qt/memo_edit.h"
 #include "gui/qt/one_line_text.h"
 #include "gui/trees/tree_model.h"
+#include "gui/trees/tree_view.h"
 #include "gui/trees/tree_view_binding.h"
 
 namespace {
@@ -75,8 +76,8 @@ QComboBox *MakeGroupCombo(QWidget *parent, const char *name, const QString &text
     return combo;
 }
 
-QTreeView *MakeTree(QWidget *parent, const char *name) {
-    auto *tree = Named(new QTreeView(parent), name);
+TreeView *MakeTree(QWidget *parent, const char *name) {
+    auto *tree = Named(new TreeView(parent), name);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tree->setDragEnabled(true);
     tree->setAcceptDrops(true);
@@ -105,9 +106,15 @@ void TForm1::CreateControls() {
     MakeLabel(form, "LabelOrganisation", QStringLiteral("Организация"));
     Organisation = MakeEdit(form, "Organisation");
     MakeLabel(form, "LabelPodrasdelenie", QStringLiteral("Подразделение"));
-    Podrasdelenie = MakeEdit(form, "Podrasdelenie");
+    // The permit prints the addition first, right before the department
+    // ("Цех №3" and "ЭТЛ" as "Цех №3ЭТЛ"): the window shows them, and Tab
+    // goes through them, in that order.
     Dopoln = MakeEdit(form, "Dopoln");
-    Dopoln->setToolTip(QStringLiteral("Дополнение к подразделению"));
+    Dopoln->setPlaceholderText(QStringLiteral("идёт первым"));
+    Dopoln->setToolTip(
+        QStringLiteral("Дополнение к подразделению.\nВ наряде печатается первым, "
+                       "вплотную перед подразделением."));
+    Podrasdelenie = MakeEdit(form, "Podrasdelenie");
 
     Cap = MakeLabel(form, "Cap", QStringLiteral("НАРЯД-ДОПУСК"));
     QFont title = Cap->font();
@@ -218,7 +225,8 @@ void TForm1::CreateControls() {
     SpeedButton8->setFocusPolicy(Qt::StrongFocus);
 
     // Persons tree and its buttons.
-    VT = MakeTree(form, "VT");
+    TreeView *vt = MakeTree(form, "VT");
+    VT = vt;
     NameEL1 = MakeEdit(form, "NameEL1", QStringLiteral("Фамилия И.О."));
     SpeedButton1 =
         MakeToolButton(form, "SpeedButton1", icons::AddFolder(), QStringLiteral("Добавить\nпапку"));
@@ -231,12 +239,13 @@ void TForm1::CreateControls() {
                                 QStringLiteral("Сохранить\nизменения"));
 
     vtModel_ = new TreeModel(Databases().VT, this);
-    vtBinding_ = new TreeViewBinding(*VT, *vtModel_);
+    vtBinding_ = new TreeViewBinding(*vt, *vtModel_);
 
     // Objects tree and its buttons.
-    VT1 = MakeTree(form, "VT1");
+    TreeView *vt1 = MakeTree(form, "VT1");
+    VT1 = vt1;
     vt1Model_ = new TreeModel(Databases().VT1, this);
-    vt1Binding_ = new TreeViewBinding(*VT1, *vt1Model_);
+    vt1Binding_ = new TreeViewBinding(*vt1, *vt1Model_);
     // Its one column is as wide as the tree shows: no sideways scrolling.
     VT1->header()->setStretchLastSection(true);
     Box = MakeEdit(form, "Box");

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeView>
+#include <algorithm>
 
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
@@ -94,12 +95,15 @@ void TForm1::FormResize() {
     QLabel *subdivision = label("LabelPodrasdelenie");
     const int headRest =
         right - left - organisation->sizeHint().width() - subdivision->sizeHint().width() - 4 * 3;
+    // The addition shows its placeholder whole.
+    const int placeholderWidth =
+        Dopoln->fontMetrics().horizontalAdvance(Dopoln->placeholderText()) + 12;
     Row(left, right, y)
         .Put(organisation, -1)
-        .Put(Organisation, headRest * 5 / 10)
+        .Put(Organisation, headRest * 45 / 100)
         .Put(subdivision, -1)
-        .Put(Podrasdelenie, headRest * 3 / 10)
-        .Put(Dopoln, 0);
+        .Put(Dopoln, std::max(headRest * 25 / 100, placeholderWidth))
+        .Put(Podrasdelenie, 0);
 
     y += kStep;
     centre(Cap, y);

@@ -24,13 +24,13 @@ const QString kInObjects = QStringLiteral("Объектах");
 // Deselects the focused node, then focuses and selects the hit, opening the
 // branches above it so that it can be seen.
 void FocusHit(TreeViewBinding &binding, const data::Node &hit) {
-    QItemSelectionModel &selection = *binding.View().selectionModel();
+    TreeModel &model = binding.Model();
     const auto rows = QItemSelectionModel::Rows;
-    if (data::Node *focused = binding.FocusedNode()) {
-        selection.select(binding.Model().IndexOf(focused), QItemSelectionModel::Deselect | rows);
-    }
-    const QModelIndex index = binding.Model().IndexOf(&hit);
-    selection.setCurrentIndex(index, QItemSelectionModel::Select | rows);
+    if (data::Node *focused = binding.FocusedNode())
+        binding.View().selectionModel()->select(model.IndexOf(focused),
+                                                QItemSelectionModel::Deselect | rows);
+    const QModelIndex index = model.IndexOf(&hit);
+    binding.SetFocusedNode(model.NodeOf(index), QItemSelectionModel::Select | rows);
     binding.View().scrollTo(index);
 }
 
@@ -46,8 +46,12 @@ void TForm1::ShowSearchDialog(const QString &tree) {
         searchConnected_ = true;
     }
     dialog->ComboBox1->setCurrentText(tree);
+    // Ready for typing, as a shown form is: a tool window is not activated
+    // by being shown.
+    dialog->Edit1->setFocus();
     dialog->show();
     dialog->raise();
+    dialog->activateWindow();
 }
 
 void TForm1::MenuItem10Click() {

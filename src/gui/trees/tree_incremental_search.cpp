@@ -3,14 +3,16 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTreeView>
+#include <utility>
 
 #include "core/model/incremental_search.h"
 #include "gui/qt/command_guard.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
 
-TreeIncrementalSearch::TreeIncrementalSearch(QTreeView &view, TreeModel &model)
-    : QObject(&view), view_(view), model_(model) {
+TreeIncrementalSearch::TreeIncrementalSearch(QTreeView &view, TreeModel &model,
+                                             std::function<void(data::Node &)> focus)
+    : QObject(&view), view_(view), model_(model), focus_(std::move(focus)) {
     view_.installEventFilter(this);
 }
 
@@ -28,10 +30,8 @@ void TreeIncrementalSearch::Search(const QString &typed) {
     data::Node *found = data::FindIncremental(model_.Tree(), ToCp1251(typed_));
     if (found == nullptr)
         return;
-    const QModelIndex index = model_.IndexOf(found);
-    view_.scrollTo(index);  // also expands its ancestors
-    view_.selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view_.scrollTo(model_.IndexOf(found));  // also expands its ancestors
+    focus_(*found);
 }
 
 bool TreeIncrementalSearch::eventFilter(QObject *watched, QEvent *event) {

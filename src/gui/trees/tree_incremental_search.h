@@ -3,9 +3,14 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QTreeView;
 class TreeModel;
+
+namespace data {
+class Node;
+}
 
 // Typing while the tree has the focus selects the first node, over all
 // nodes and from the first one each time, whose name begins with the
@@ -13,7 +18,9 @@ class TreeModel;
 class TreeIncrementalSearch : public QObject {
     Q_OBJECT
   public:
-    TreeIncrementalSearch(QTreeView &view, TreeModel &model);
+    // focus makes the match the focused node, alone selected.
+    TreeIncrementalSearch(QTreeView &view, TreeModel &model,
+                          std::function<void(data::Node &)> focus);
 
     // Adds typed text to the search (a pause longer than the platform's
     // keyboard input interval starts a new one) and goes to the match.
@@ -27,6 +34,7 @@ class TreeIncrementalSearch : public QObject {
 
     QTreeView &view_;
     TreeModel &model_;
+    std::function<void(data::Node &)> focus_;
     QString typed_;
     QElapsedTimer sinceLastKey_;
 };

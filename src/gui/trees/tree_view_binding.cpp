@@ -10,21 +10,25 @@
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_drops.h"
 
-TreeViewBinding::TreeViewBinding(QTreeView &view, TreeModel &model)
+TreeViewBinding::TreeViewBinding(TreeView &view, TreeModel &model)
     : QObject(&view), view_(view), model_(model), editTimer_(new QTimer(this)) {
     view_.setModel(&model_);
-    drops_ = new TreeViewDrops(view_, model_);
-    search_ = new TreeIncrementalSearch(view_, model_);
+    drops_ = new TreeViewDrops(view_, model_, [this] { return focused_; });
+    search_ = new TreeIncrementalSearch(view_, model_, [this](data::Node &found) {
+        SetFocusedNode(&found, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
     view_.setEditTriggers(QAbstractItemView::EditKeyPressed);
     view_.viewport()->installEventFilter(this);
     editTimer_->setSingleShot(true);
     editTimer_->setInterval(kEditDelayMs);
 
     connect(editTimer_, &QTimer::timeout, this, [this] {
-        if (pendingEdit_.isValid() && pendingEdit_ == view_.currentIndex()) {
+        if (pendingEdit_.isValid() && model_.NodeOf(pendingEdit_) == focused_) {
             view_.edit(pendingEdit_);
         }
     });
+    connect(view_.selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TreeViewBinding::OnCurrentChanged);
     connect(view_.selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TreeViewBinding::OnSelectionChanged);
     connect(&view_, &QTreeView::expanded, this,
@@ -32,6 +36,9 @@ TreeViewBinding::TreeViewBinding(QTreeView &view, TreeModel &model)
     connect(&view_, &QTreeView::collapsed, this,
             [this](const QModelIndex &index) { OnExpansion(index, false); });
     connect(&view_, &QTreeView::doubleClicked, editTimer_, &QTimer::stop);
+    // A load replaces every node: none is focused after it.
+    connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { focused_ = nullptr; });
     connect(&model_, &TreeModel::TreeReset, this, &TreeViewBinding::ShowNodeStates);
     connect(&model_, &TreeModel::NodeStatesChanged, this, &TreeViewBinding::ShowNodeStates);
     connect(&model_, &QAbstractItemModel::rowsInserted, this, &TreeViewBinding::ShowSubtreeStates);
@@ -40,12 +47,24 @@ TreeViewBinding::TreeViewBinding(QTreeView &view, TreeModel &model)
     ShowNodeStates();
 }
 
-data::Node *TreeViewBinding::FocusedNode() const {
-    return model_.NodeOf(view_.currentIndex());
+void TreeViewBinding::SetFocusedNode(data::Node *node,
+                                     QItemSelectionModel::SelectionFlags selection) {
+    focused_ = node;
+    view_.selectionModel()->setCurrentIndex(model_.IndexOf(node), selection);
 }
 
-void TreeViewBinding::SetFocusedNode(data::Node *node) {
-    view_.selectionModel()->setCurrentIndex(model_.IndexOf(node), QItemSelectionModel::NoUpdate);
+// A move of Qt's current item by the user's click or key focuses its node;
+// any other move that is not the binding's own is taken back.
+void TreeViewBinding::OnCurrentChanged(const QModelIndex &current) {
+    data::Node *node = model_.NodeOf(current);
+    if (node == focused_)
+        return;
+    if (view_.InUserInput()) {
+        focused_ = node;
+        return;
+    }
+    view_.selectionModel()->setCurrentIndex(model_.IndexOf(focused_),
+                                            QItemSelectionModel::NoUpdate);
 }
 
 data::Node *TreeViewBinding::HotNode() const {
@@ -68,7 +87,7 @@ TreeViewBinding::Look TreeViewBinding::TakeLook() const {
     look.states.reserve(tree.Count());
     for (const data::Node *n = tree.First(); n != nullptr; n = data::Tree::Next(*n))
         look.states.push_back(n->States());
-    look.focused = FocusedNode();
+    look.focused = focused_;
     return look;
 }
 
@@ -183,13 +202,12 @@ void TreeViewBinding::OnExpansion(const QModelIndex &index, bool expanded) {
 // The focused node goes, or a node above it: the tree is left without a
 // focused node.
 void TreeViewBinding::OnNodesAboutToBeRemoved(const QModelIndex &parent, int first, int last) {
-    const data::Node *focused = FocusedNode();
-    if (focused == nullptr)
+    if (focused_ == nullptr)
         return;
     const data::Node *owner = parent.isValid() ? model_.NodeOf(parent) : &model_.Tree().Root();
     for (int row = first; row <= last; ++row) {
-        if (owner->Child(static_cast<std::size_t>(row))->IsAncestorOf(*focused)) {
-            view_.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        if (owner->Child(static_cast<std::size_t>(row))->IsAncestorOf(*focused_)) {
+            SetFocusedNode(nullptr);
             return;
         }
     }
@@ -208,7 +226,7 @@ bool TreeViewBinding::eventFilter(QObject *watched, QEvent *event) {
                     return true;
                 }
                 const QModelIndex index = view_.indexAt(mouse->position().toPoint());
-                const bool onFocused = index.isValid() && index == view_.currentIndex() &&
+                const bool onFocused = index.isValid() && model_.NodeOf(index) == focused_ &&
                                        view_.selectionModel()->isSelected(index);
                 pressedOnFocused_ = onFocused && mouse->button() == Qt::LeftButton &&
                                             mouse->modifiers() == Qt::NoModifier

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QItemSelectionModel>
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <cstdint>
 #include <vector>
 
-class QItemSelection;
+#include "gui/trees/tree_view.h"
+
 class QTimer;
-class QTreeView;
 class TreeIncrementalSearch;
 class TreeModel;
 class TreeViewDrops;
@@ -20,24 +21,30 @@ class Node;
 // states (which the tree files store) follow the view, and the view shows
 // the states after a load or a command that set them. A click on the
 // focused node opens its in-place editor after a pause; the right button
-// changes neither focus nor selection. Deleting the focused node leaves the
-// tree without a focused node (Qt would focus a neighbour, on which the
-// commands would then act unasked). Nodes are dragged and dropped, and
+// changes neither focus nor selection. Nodes are dragged and dropped, and
 // typing searches the tree.
+//
+// The focused node is the user's: the binding keeps it itself, set by a
+// click or a key in the view and by the commands that focus a node, and
+// cleared when the node goes. Qt's current item follows it; where Qt moves
+// its current item on its own (the first row as the focus comes back from a
+// box or a popup, a neighbour of a deleted row) the binding puts it back,
+// so that no command acts on a node the user did not pick.
 class TreeViewBinding : public QObject {
     Q_OBJECT
   public:
-    TreeViewBinding(QTreeView &view, TreeModel &model);
+    TreeViewBinding(TreeView &view, TreeModel &model);
 
     QTreeView &View() { return view_; }
     TreeModel &Model() { return model_; }
     TreeViewDrops &Drops() { return *drops_; }
     TreeIncrementalSearch &Search() { return *search_; }
 
-    // The node with the focus (the view's current item), or nullptr.
-    data::Node *FocusedNode() const;
-    // Focuses a node without changing the selection.
-    void SetFocusedNode(data::Node *node);
+    // The focused node, or nullptr when there is none.
+    data::Node *FocusedNode() const { return focused_; }
+    // Focuses a node (nullptr: none), changing the selection as told.
+    void SetFocusedNode(data::Node *node, QItemSelectionModel::SelectionFlags selection =
+                                              QItemSelectionModel::NoUpdate);
     // The node under the mouse pointer, or nullptr.
     data::Node *HotNode() const;
 
@@ -68,14 +75,16 @@ class TreeViewBinding : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    void OnCurrentChanged(const QModelIndex &current);
     void OnSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void OnExpansion(const QModelIndex &index, bool expanded);
     void OnNodesAboutToBeRemoved(const QModelIndex &parent, int first, int last);
     void ShowSubtreeStates(const QModelIndex &parent, int first, int last);
     int LevelOf(const QModelIndex &index) const;  // -1 for the root
 
-    QTreeView &view_;
+    TreeView &view_;
     TreeModel &model_;
+    data::Node *focused_ = nullptr;
     bool applying_ = false;  // the view is being set from the nodes
     bool depthLimitReached_ = false;
     QTimer *editTimer_;

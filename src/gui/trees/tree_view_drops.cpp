@@ -4,13 +4,15 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTreeView>
+#include <utility>
 
 #include "core/format/tree_drops.h"
 #include "gui/qt/command_guard.h"
 #include "gui/trees/tree_model.h"
 
-TreeViewDrops::TreeViewDrops(QTreeView &view, TreeModel &model)
-    : QObject(&view), view_(view), model_(model) {
+TreeViewDrops::TreeViewDrops(QTreeView &view, TreeModel &model,
+                             std::function<data::Node *()> focused)
+    : QObject(&view), view_(view), model_(model), focused_(std::move(focused)) {
     view_.setDragEnabled(true);
     view_.setAcceptDrops(true);
     view_.setDropIndicatorShown(true);
@@ -95,8 +97,7 @@ bool TreeViewDrops::InsertData(const QMimeData &data, const Place &place) {
     for (const QString &format : data.formats()) {
         if (format == QLatin1StringView("text/plain") ||
             format.startsWith(QLatin1StringView("text/plain;"))) {
-            data::Node *anchor =
-                place.target != nullptr ? place.target : model_.NodeOf(view_.currentIndex());
+            data::Node *anchor = place.target != nullptr ? place.target : focused_();
             const QString text = data.text();
             const std::u16string_view units(reinterpret_cast<const char16_t *>(text.utf16()),
                                             static_cast<std::size_t>(text.size()));

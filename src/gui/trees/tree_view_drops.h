@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 #include "core/model/tree.h"
 
@@ -17,7 +18,8 @@ class TreeModel;
 class TreeViewDrops : public QObject {
     Q_OBJECT
   public:
-    TreeViewDrops(QTreeView &view, TreeModel &model);
+    // focused gives the tree's focused node, where text dropped on no node goes.
+    TreeViewDrops(QTreeView &view, TreeModel &model, std::function<data::Node *()> focused);
 
     // The node a drop goes to and how: above it, on it or below it.
     struct Place {
@@ -46,4 +48,5 @@ class TreeViewDrops : public QObject {
 
     QTreeView &view_;
     TreeModel &model_;
+    std::function<data::Node *()> focused_;
 };
