@@ -226,9 +226,10 @@ class HostileFilesTest : public QObject {
         {
             TForm1 form;
             QTRY_COMPARE(catcher.texts.size(), 1);
-            QVERIFY2(catcher.texts[0].contains(QStringLiteral("ol.bdl")) &&
-                         catcher.texts[0].contains(QStringLiteral("2 147 483 648 байт")),
-                     qPrintable(catcher.texts[0]));
+            QVERIFY2(
+                catcher.texts[0].contains(QStringLiteral("ol.bdl")) &&
+                    catcher.texts[0].contains(QStringLiteral("2\u00A0147\u00A0483\u00A0648 байт")),
+                qPrintable(catcher.texts[0]));
             form.Databases().VT.Add().Person().Name = "Added";
             form.close();
         }
@@ -244,6 +245,53 @@ class HostileFilesTest : public QObject {
         QCOMPARE(::stat("base/ol.bdl", &status), 0);
         QVERIFY2(status.st_blocks < 1024, "the file stays sparse: nothing was written into it");
 #endif
+    }
+
+    // A sparse config.cfg of 1 GiB: refused at once with its name and size,
+    // the settings are the defaults, and the close replaces it only on "Да"
+    // ("Нет" keeps it and offers to stay: the settings are not saved).
+    void aConfigFileTooLargeIsRefusedAndReplacedOnlyOnYes_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("Нет") << QMessageBox::No;
+        QTest::newRow("Да") << QMessageBox::Yes;
+    }
+
+    void aConfigFileTooLargeIsRefusedAndReplacedOnlyOnYes() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        const WorkingFolder folder(WorkingFolder::WithBase);
+        WriteDatabases();
+        { std::ofstream("config.cfg", std::ios::binary) << "standart = yes;\r\n"; }
+        const std::uintmax_t size = std::uintmax_t{1} << 30;
+        fs::resize_file("config.cfg", size);
+        const io_test::Watchdog watchdog("a config.cfg of 1 GiB");
+        MessageAnswers catcher({QMessageBox::Ok, answer, QMessageBox::Yes});
+        {
+            TForm1 form;
+            QCOMPARE(catcher.texts.size(), 1);
+            QVERIFY2(catcher.texts[0].contains(QStringLiteral("\"config.cfg\"")) &&
+                         catcher.texts[0].contains(
+                             QStringLiteral("1\u00A0073\u00A0741\u00A0824 байт")) &&
+                         catcher.texts[0].contains(QStringLiteral("по умолчанию")),
+                     qPrintable(catcher.texts[0]));
+            QCOMPARE(form.size(), QSize(800, 700));
+            form.close();
+        }
+        QVERIFY2(catcher.texts.size() >= 2, qPrintable(Joined(catcher.texts)));
+        QVERIFY2(catcher.texts[1].contains(QStringLiteral("\"config.cfg\" не был прочитан")) &&
+                     catcher.texts[1].contains(QStringLiteral("1\u00A0073\u00A0741\u00A0824 байт")),
+                 qPrintable(catcher.texts[1]));
+        QCOMPARE(catcher.defaults[1], QMessageBox::No);
+        if (answer == QMessageBox::No) {
+            QCOMPARE(catcher.texts.size(), 3);
+            QVERIFY2(
+                catcher.texts[2].contains(QStringLiteral("не был прочитан и не заменён")) &&
+                    catcher.texts[2].contains(QStringLiteral("Закрыть программу без сохранения?")),
+                qPrintable(catcher.texts[2]));
+            QCOMPARE(fs::file_size("config.cfg"), size);
+        } else {
+            QCOMPARE(catcher.texts.size(), 2);
+            QVERIFY(fs::file_size("config.cfg") < 300);
+        }
     }
 
 #ifndef _WIN32

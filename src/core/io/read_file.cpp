@@ -24,11 +24,12 @@
 namespace io {
 namespace {
 
-// Digits in groups of three, as Russian texts write large numbers.
+// Digits in groups of three, as Russian texts write large numbers, joined
+// by no-break spaces (U+00A0) so that a message never breaks a number.
 std::string Grouped(std::uint64_t number) {
     std::string digits = std::to_string(number);
     for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, " ");
+        digits.insert(at - 3, "\u00A0");
     return digits;
 }
 

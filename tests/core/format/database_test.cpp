@@ -100,7 +100,8 @@ TEST(Databases, ReadOnlyDatabaseIsNotReplaced) {
     Databases db;
     Build(db.VT, "A,B");
     ASSERT_EQ(support::ErrorOf(data::SaveDatabaseFile(db, DatabaseFile::Persons)), std::nullopt);
-    const std::string before = support::BytesOf(io::ReadWholeFile("base/ol.bdl")).value_or("");
+    const std::string before =
+        support::BytesOf(io::ReadWholeFile("base/ol.bdl", io::kNoSizeLimit)).value_or("");
     std::filesystem::permissions("base/ol.bdl", std::filesystem::perms::owner_read |
                                                     std::filesystem::perms::group_read |
                                                     std::filesystem::perms::others_read);
@@ -111,7 +112,8 @@ TEST(Databases, ReadOnlyDatabaseIsNotReplaced) {
               data::WithFileName(data::kUnableToCreateFile, data::PathOf(DatabaseFile::Persons)));
     EXPECT_NE(error.Error().detail.Bytes().find("защищён от записи"), std::string::npos)
         << error.Error().detail;
-    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("base/ol.bdl")).value_or(""), before);
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("base/ol.bdl", io::kNoSizeLimit)).value_or(""),
+              before);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("base"))
         ++files;
@@ -142,7 +144,8 @@ TEST(Databases, ADatabaseThatCannotBeOneIsRefusedUnread) {
                        std::nullopt);
              std::filesystem::resize_file("base/ol.bdl", std::uintmax_t{2} << 30);
          },
-         "файл слишком велик (2 147 483 648 байт, а можно не больше 268 435 456 байт)"},
+         "файл слишком велик (2\u00A0147\u00A0483\u00A0648 байт, а можно не больше "
+         "268\u00A0435\u00A0456 байт)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));

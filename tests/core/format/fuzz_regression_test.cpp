@@ -15,7 +15,8 @@ void CheckAll(std::string_view prefix, std::string (*check)(const std::uint8_t *
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix))
             continue;
-        const std::string bytes = support::BytesOf(io::ReadWholeFile(entry.path())).value_or("");
+        const std::string bytes =
+            support::BytesOf(io::ReadWholeFile(entry.path(), io::kNoSizeLimit)).value_or("");
         EXPECT_EQ(check(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()), "")
             << name;
     }
