@@ -4,9 +4,12 @@
 // command that throws. Every case ends in a message, never in a crash or a
 // program that hangs.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 #include <filesystem>
@@ -20,6 +23,7 @@
 
 #include "core/format/database.h"
 #include "core/format/tree_file.h"
+#include "core/io/files.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/command_guard.h"
@@ -334,6 +338,46 @@ class HostileFilesTest : public QObject {
         QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::State).Ok());
         QCOMPARE(data::StateRecordOf(db.VT4)->Organisation,
                  std::string("\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xF1\xFF"));
+    }
+
+    // Qt names a folder by text, so its file dialogs cannot show a working
+    // folder whose name is no text: they would open a look-alike, where
+    // the bytes that are no text are U+FFFD (here one exists). They start
+    // in the folder above instead, and the user is told so first.
+    void fileDialogsNeverStartInALookAlikeOfTheWorkingFolder() {
+        const RawFolder folder("ab\xFF");
+        WriteDatabases();
+        const fs::path above = folder.Path().parent_path();
+        const fs::path lookAlike = above / "ab\xEF\xBF\xBD";  // U+FFFD in UTF-8
+        fs::create_directory(lookAlike);
+        MessageAnswers catcher;
+        QString started;
+        QTimer chooser;
+        chooser.setInterval(20);
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            started = dialog->directory().absolutePath();
+            dialog->selectFile(QStringLiteral("extract"));
+            static_cast<QDialog *>(dialog)->accept();  // as "Сохранить" does
+        });
+        chooser.start();
+        {
+            TForm1 form;
+            form.show();
+            form.MenuItem17->trigger();  // "Сохранить выделенных отв.лиц"
+            form.close();
+        }
+        QVERIFY2(catcher.texts.size() >= 1, "the user is told before the dialog");
+        QVERIFY2(catcher.texts[0].contains(
+                     QStringLiteral("не может показать рабочую папку \"%1\"")
+                         .arg(QString::fromStdString(io::DisplayPath(folder.Path())))) &&
+                     catcher.texts[0].contains(QFile::decodeName(above.c_str())),
+                 qPrintable(Joined(catcher.texts)));
+        QCOMPARE(started, QFile::decodeName(above.c_str()));
+        QVERIFY(fs::is_regular_file(above / "extract.bdl"));
+        QVERIFY(fs::is_empty(lookAlike));
     }
 
     // The working folder removed while the program runs: "Сохранить всё",

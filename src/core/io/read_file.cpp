@@ -88,6 +88,11 @@ Status Open(const std::filesystem::path &path, std::uint64_t maxBytes, OpenFile 
     file.fd = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (file.fd < 0) {
         const int error = errno;
+        // A program that opened the file without sharing it (as word
+        // processors and spreadsheets do) gives only EACCES in errno.
+        const unsigned long system = _doserrno;
+        if (system == ERROR_SHARING_VIOLATION || system == ERROR_LOCK_VIOLATION)
+            return Failed(ReadFailure::InUse, path, "файл открыт в другой программе");
         return Failed(error == ENOENT ? ReadFailure::Missing : ReadFailure::Other, path,
                       ReasonOf(error));
     }

@@ -298,3 +298,31 @@ TEST(Databases, ANewStateTreeKeepsTheStateOfAFirstRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// What start-up says becomes of a database file that did not load.
+TEST(DatabaseFiles, TheFateOfAFileThatDidNotLoadFollowsWhatHoldsItBack) {
+    const std::string askFirst = "При выходе этот файл будет перезаписан только с вашего согласия.";
+    const std::string never =
+        "Программа этот файл не заменит: чтобы сохранить базу, уберите его из папки.";
+    const std::string inUse =
+        "Файл открыт в другой программе и оставлен как есть. Чтобы сохранить базу, закройте его "
+        "в той программе.";
+    struct Case {
+        io::ReadFailure failure;
+        const std::string &fate;
+    };
+    const Case cases[] = {
+        {io::ReadFailure::None, askFirst},  {io::ReadFailure::Missing, askFirst},
+        {io::ReadFailure::InUse, inUse},    {io::ReadFailure::Folder, never},
+        {io::ReadFailure::NotAFile, never}, {io::ReadFailure::TooLarge, never},
+        {io::ReadFailure::Other, never},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(data::FateOfUnloadedFile(c.failure).Bytes(), c.fate)
+            << static_cast<int>(c.failure);
+    }
+}
+
+}  // namespace

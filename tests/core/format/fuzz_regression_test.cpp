@@ -1,5 +1,6 @@
 // The inputs that fuzzing found faults with, kept under tests/data/fuzz:
-// "tree-*" files are tree-file inputs, "import-*" older-format imports.
+// "tree-*" files are tree-file inputs (read in memory and as a stream),
+// "import-*" older-format imports.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@ void CheckAll(std::string_view prefix, std::string (*check)(const std::uint8_t *
 
 TEST(FuzzRegression, TreeFiles) {
     CheckAll("tree-", fuzz_check::CheckTreeFile);
+}
+TEST(FuzzRegression, StreamedTreeFiles) {
+    CheckAll("tree-", fuzz_check::CheckStreamedTreeFile);
 }
 TEST(FuzzRegression, Imports) {
     CheckAll("import-", fuzz_check::CheckImport);

@@ -230,6 +230,23 @@ TEST(ReadChecks, PipesAndDevicesAreRefusedAtOnce) {
     EXPECT_FALSE(support::BytesOf(io::ReadWholeFile("CON", io::kNoSizeLimit)));
 }
 
+// A file that another program holds open without sharing it is named so.
+TEST(ReadChecks, AFileHeldByAnotherProgramIsSaidToBeInUse) {
+    ScratchFolder scratch;
+    Write("db", "bytes");
+    const HANDLE held =
+        CreateFileW(L"db", GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const io::Result<std::string> read = io::ReadWholeFile("db", io::kNoSizeLimit);
+    const io::Status check = io::CheckBeforeReading("db", io::kNoSizeLimit);
+    CloseHandle(held);
+    EXPECT_EQ(io::ReadFailureOf(read), ReadFailure::InUse);
+    EXPECT_EQ(support::ErrorOf(read),
+              "Не удалось открыть файл \"db\": файл открыт в другой программе.");
+    EXPECT_EQ(io::ReadFailureOf(check), ReadFailure::InUse);
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("db", io::kNoSizeLimit)), "bytes");
+}
+
 #endif
 
 }  // namespace

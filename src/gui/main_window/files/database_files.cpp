@@ -32,13 +32,6 @@ QString DisplayName(data::DatabaseFile file) {
     return ShownPath(data::PathOf(file));
 }
 
-// Whether the program may replace what stands at a database's place, after
-// keeping a copy: not a folder, a FIFO, a device, a file too large to be a
-// database or one it cannot read.
-bool Replaceable(io::ReadFailure failure) {
-    return failure == io::ReadFailure::None || failure == io::ReadFailure::Missing;
-}
-
 // An item list in the state record's form: each item followed by CR LF.
 std::string ListText(const QComboBox &combo) {
     std::string text;
@@ -185,18 +178,13 @@ void FilesArea::NoteLoad(data::DatabaseFile file, const io::Status &loaded) {
     const io::Failure &error = loaded.Error();
     const bool partly = !IsOpenFailure(error, file) && !data::TreeOf(db_, file).Empty();
     state = partly ? LoadState::Partly : LoadState::NotLoaded;
-    const bool replaceable = Replaceable(
-        io::ReadFailureOf(io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes)));
-    ShowWarning(
-        &form_, QStringLiteral("Внимание!"),
-        (partly ? QStringLiteral("Файл не загружен полностью.\n")
-                : QStringLiteral("Файл не загружен.\n")) +
-            Message(error) +
-            (replaceable
-                 ? QStringLiteral("\n\nПри выходе этот файл будет перезаписан только с вашего "
-                                  "согласия.")
-                 : QStringLiteral("\n\nПрограмма этот файл не заменит: чтобы сохранить базу, "
-                                  "уберите его из папки.")));
+    const io::ReadFailure now =
+        io::ReadFailureOf(io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes));
+    ShowWarning(&form_, QStringLiteral("Внимание!"),
+                (partly ? QStringLiteral("Файл не загружен полностью.\n")
+                        : QStringLiteral("Файл не загружен.\n")) +
+                    Message(error) + QStringLiteral("\n\n") +
+                    FromUtf8(data::FateOfUnloadedFile(now)));
 }
 
 void FilesArea::RestoreState() {
