@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
@@ -47,6 +48,23 @@ void WriteDatabases() {
          {data::DatabaseFile::Persons, data::DatabaseFile::Objects, data::DatabaseFile::State}) {
         QVERIFY(data::SaveDatabaseFile(db, file).Ok());
     }
+}
+
+// Where text laid out in lines width pixels wide breaks inside a number
+// ("268 435" at a line's end, "456" on the next); -1 when it nowhere does.
+int NumberBreakAt(const QString &text, int width) {
+    QTextLayout layout(text, QApplication::font());
+    layout.beginLayout();
+    int broken = -1;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int at = line.textStart();
+        auto digit = [&](int i) { return i >= 0 && i < text.size() && text[i].isDigit(); };
+        if (at > 0 && digit(at) && (digit(at - 1) || (text[at - 1].isSpace() && digit(at - 2))))
+            broken = at;
+    }
+    layout.endLayout();
+    return broken;
 }
 
 #ifndef _WIN32
@@ -234,6 +252,9 @@ class HostileFilesTest : public QObject {
                 catcher.texts[0].contains(QStringLiteral("ol.bdl")) &&
                     catcher.texts[0].contains(QStringLiteral("2\u00A0147\u00A0483\u00A0648 байт")),
                 qPrintable(catcher.texts[0]));
+            // However narrow the message, no number is broken over two lines.
+            for (int width = 30; width <= 600; width += 3)
+                QCOMPARE(NumberBreakAt(catcher.texts[0], width), -1);
             form.Databases().VT.Add().Person().Name = "Added";
             form.close();
         }

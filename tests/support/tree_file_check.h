@@ -3,6 +3,7 @@
 // What must hold for any bytes loaded as a tree file; shared by the fuzz
 // target and the regression test of the inputs it found.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
