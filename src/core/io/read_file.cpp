@@ -17,6 +17,8 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+
+#include <cstdlib>  // _doserrno
 #else
 #include <unistd.h>
 #endif
