@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -375,6 +376,43 @@ class StartupShutdownTest : public QObject {
         std::filesystem::remove("base/elt.bde");
     }
 
+    // config.cfg is written with the other files, before the close is
+    // decided: when it cannot be written, the question offers to stay, with
+    // or without "Выход без сохранения"; the next close writes it.
+    void settingsThatCannotBeSavedAreAFailedSave_data() {
+        QTest::addColumn<bool>("withoutSaving");
+        QTest::newRow("Выход") << false;
+        QTest::newRow("Выход без сохранения") << true;
+    }
+
+    void settingsThatCannotBeSavedAreAFailedSave() {
+        QFETCH(bool, withoutSaving);
+        std::filesystem::create_directory("base");
+        WriteFixture();
+        std::filesystem::create_directory("config.cfg");  // as a disk that is full
+        MessageAnswers catcher({QMessageBox::No, QMessageBox::Ok});
+        TForm1 form;
+        form.show();
+        form.resize(1000, 800);
+        QAction *exit = withoutSaving ? form.MenuItem23 : form.MenuItem6;
+        exit->trigger();
+        QVERIFY(form.isVisible());
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY2(catcher.texts[0].contains(QStringLiteral("Настройки не сохранены.\n")) &&
+                     catcher.texts[0].contains(QStringLiteral("\"config.cfg\"")) &&
+                     catcher.texts[0].contains(QStringLiteral("Закрыть программу без сохранения?")),
+                 qPrintable(catcher.texts[0]));
+        QCOMPARE(catcher.defaults[0], QMessageBox::No);
+
+        std::filesystem::remove("config.cfg");
+        exit->trigger();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY2(
+            Bytes("config.cfg").find("width = 1000;\r\nheight = 800;\r\n") != std::string::npos,
+            Bytes("config.cfg").c_str());
+    }
+
     // "Нет" after a failed save at close keeps the program running with its
     // entries; the next close, after the cause is gone, saves everything.
     void aFailedSaveAtCloseKeepsTheWindowOpenOnRequest() {
@@ -393,7 +431,8 @@ class StartupShutdownTest : public QObject {
         QVERIFY(form.isVisible());
         QCOMPARE(form.Organisation->text(), QStringLiteral("Введено после сохранения"));
         QCOMPARE(form.Databases().VT1.Count(), 1u);
-        QVERIFY(!QFile::exists(QStringLiteral("config.cfg")));
+        // The settings were saved with the other files, before the question.
+        QVERIFY(QFile::exists(QStringLiteral("config.cfg")));
 
         std::filesystem::remove("base/elt.bde");
         QVERIFY(form.close());

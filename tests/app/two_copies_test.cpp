@@ -164,6 +164,41 @@ class TwoCopiesTest : public QObject {
         }
     }
 
+    // Copy A is made larger and closes; copy B, started before, closes: it
+    // asks before it writes its old window size over A's settings.
+    void settingsSavedByTheOtherCopyAreReplacedOnlyWhenTheUserAgrees_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<int>("width");
+        QTest::newRow("Нет") << QMessageBox::No << 1000;
+        QTest::newRow("Да") << QMessageBox::Yes << 800;
+    }
+
+    void settingsSavedByTheOtherCopyAreReplacedOnlyWhenTheUserAgrees() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(int, width);
+        {
+            MessageAnswers none;
+            TForm1 first;
+            QVERIFY(first.close());
+        }
+        MessageAnswers catcher({answer, QMessageBox::Yes});
+        TForm1 a;
+        TForm1 b;
+        a.resize(1000, 800);
+        QVERIFY(a.close());
+        QCOMPARE(catcher.texts, QStringList{});
+        QVERIFY(b.close());
+        QVERIFY(catcher.texts.size() >= 1);
+        QVERIFY2(catcher.texts[0].contains(QStringLiteral("\"config.cfg\" изменён на диске")),
+                 qPrintable(catcher.texts[0]));
+        QCOMPARE(catcher.defaults[0], QMessageBox::No);
+        QCOMPARE(catcher.texts.size(), answer == QMessageBox::No ? 2 : 1);
+        QFile config(QStringLiteral("config.cfg"));
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        QVERIFY2(config.readAll().contains(QStringLiteral("width = %1;").arg(width).toLatin1()),
+                 "the settings of the copy the user kept");
+    }
+
     // The same for the persons, through "Сохранить всё" while both copies
     // run; a later save of one's own file asks nothing.
     void personsSavedByTheOtherCopyAreKeptOnNo() {

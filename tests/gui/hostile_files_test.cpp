@@ -4,9 +4,13 @@
 // command that throws. Every case ends in a message, never in a crash or a
 // program that hangs.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QTimer>
 #include <QTreeView>
 #include <QtTest>
 #include <filesystem>
@@ -20,6 +24,7 @@
 
 #include "core/format/database.h"
 #include "core/format/tree_file.h"
+#include "core/io/files.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/command_guard.h"
@@ -43,6 +48,23 @@ void WriteDatabases() {
          {data::DatabaseFile::Persons, data::DatabaseFile::Objects, data::DatabaseFile::State}) {
         QVERIFY(data::SaveDatabaseFile(db, file).Ok());
     }
+}
+
+// Where text laid out in lines width pixels wide breaks inside a number
+// ("268 435" at a line's end, "456" on the next); -1 when it nowhere does.
+int NumberBreakAt(const QString &text, int width) {
+    QTextLayout layout(text, QApplication::font());
+    layout.beginLayout();
+    int broken = -1;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int at = line.textStart();
+        auto digit = [&](int i) { return i >= 0 && i < text.size() && text[i].isDigit(); };
+        if (at > 0 && digit(at) && (digit(at - 1) || (text[at - 1].isSpace() && digit(at - 2))))
+            broken = at;
+    }
+    layout.endLayout();
+    return broken;
 }
 
 #ifndef _WIN32
@@ -226,9 +248,13 @@ class HostileFilesTest : public QObject {
         {
             TForm1 form;
             QTRY_COMPARE(catcher.texts.size(), 1);
-            QVERIFY2(catcher.texts[0].contains(QStringLiteral("ol.bdl")) &&
-                         catcher.texts[0].contains(QStringLiteral("2 147 483 648 байт")),
-                     qPrintable(catcher.texts[0]));
+            QVERIFY2(
+                catcher.texts[0].contains(QStringLiteral("ol.bdl")) &&
+                    catcher.texts[0].contains(QStringLiteral("2\u00A0147\u00A0483\u00A0648 байт")),
+                qPrintable(catcher.texts[0]));
+            // However narrow the message, no number is broken over two lines.
+            for (int width = 30; width <= 600; width += 3)
+                QCOMPARE(NumberBreakAt(catcher.texts[0], width), -1);
             form.Databases().VT.Add().Person().Name = "Added";
             form.close();
         }
@@ -244,6 +270,53 @@ class HostileFilesTest : public QObject {
         QCOMPARE(::stat("base/ol.bdl", &status), 0);
         QVERIFY2(status.st_blocks < 1024, "the file stays sparse: nothing was written into it");
 #endif
+    }
+
+    // A sparse config.cfg of 1 GiB: refused at once with its name and size,
+    // the settings are the defaults, and the close replaces it only on "Да"
+    // ("Нет" keeps it and offers to stay: the settings are not saved).
+    void aConfigFileTooLargeIsRefusedAndReplacedOnlyOnYes_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("Нет") << QMessageBox::No;
+        QTest::newRow("Да") << QMessageBox::Yes;
+    }
+
+    void aConfigFileTooLargeIsRefusedAndReplacedOnlyOnYes() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        const WorkingFolder folder(WorkingFolder::WithBase);
+        WriteDatabases();
+        { std::ofstream("config.cfg", std::ios::binary) << "standart = yes;\r\n"; }
+        const std::uintmax_t size = std::uintmax_t{1} << 30;
+        fs::resize_file("config.cfg", size);
+        const io_test::Watchdog watchdog("a config.cfg of 1 GiB");
+        MessageAnswers catcher({QMessageBox::Ok, answer, QMessageBox::Yes});
+        {
+            TForm1 form;
+            QCOMPARE(catcher.texts.size(), 1);
+            QVERIFY2(catcher.texts[0].contains(QStringLiteral("\"config.cfg\"")) &&
+                         catcher.texts[0].contains(
+                             QStringLiteral("1\u00A0073\u00A0741\u00A0824 байт")) &&
+                         catcher.texts[0].contains(QStringLiteral("по умолчанию")),
+                     qPrintable(catcher.texts[0]));
+            QCOMPARE(form.size(), QSize(800, 700));
+            form.close();
+        }
+        QVERIFY2(catcher.texts.size() >= 2, qPrintable(Joined(catcher.texts)));
+        QVERIFY2(catcher.texts[1].contains(QStringLiteral("\"config.cfg\" не был прочитан")) &&
+                     catcher.texts[1].contains(QStringLiteral("1\u00A0073\u00A0741\u00A0824 байт")),
+                 qPrintable(catcher.texts[1]));
+        QCOMPARE(catcher.defaults[1], QMessageBox::No);
+        if (answer == QMessageBox::No) {
+            QCOMPARE(catcher.texts.size(), 3);
+            QVERIFY2(
+                catcher.texts[2].contains(QStringLiteral("не был прочитан и не заменён")) &&
+                    catcher.texts[2].contains(QStringLiteral("Закрыть программу без сохранения?")),
+                qPrintable(catcher.texts[2]));
+            QCOMPARE(fs::file_size("config.cfg"), size);
+        } else {
+            QCOMPARE(catcher.texts.size(), 2);
+            QVERIFY(fs::file_size("config.cfg") < 300);
+        }
     }
 
 #ifndef _WIN32
@@ -286,6 +359,46 @@ class HostileFilesTest : public QObject {
         QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::State).Ok());
         QCOMPARE(data::StateRecordOf(db.VT4)->Organisation,
                  std::string("\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xF1\xFF"));
+    }
+
+    // Qt names a folder by text, so its file dialogs cannot show a working
+    // folder whose name is no text: they would open a look-alike, where
+    // the bytes that are no text are U+FFFD (here one exists). They start
+    // in the folder above instead, and the user is told so first.
+    void fileDialogsNeverStartInALookAlikeOfTheWorkingFolder() {
+        const RawFolder folder("ab\xFF");
+        WriteDatabases();
+        const fs::path above = folder.Path().parent_path();
+        const fs::path lookAlike = above / "ab\xEF\xBF\xBD";  // U+FFFD in UTF-8
+        fs::create_directory(lookAlike);
+        MessageAnswers catcher;
+        QString started;
+        QTimer chooser;
+        chooser.setInterval(20);
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            started = dialog->directory().absolutePath();
+            dialog->selectFile(QStringLiteral("extract"));
+            static_cast<QDialog *>(dialog)->accept();  // as "Сохранить" does
+        });
+        chooser.start();
+        {
+            TForm1 form;
+            form.show();
+            form.MenuItem17->trigger();  // "Сохранить выделенных отв.лиц"
+            form.close();
+        }
+        QVERIFY2(catcher.texts.size() >= 1, "the user is told before the dialog");
+        QVERIFY2(catcher.texts[0].contains(
+                     QStringLiteral("не может показать рабочую папку \"%1\"")
+                         .arg(QString::fromStdString(io::DisplayPath(folder.Path())))) &&
+                     catcher.texts[0].contains(QFile::decodeName(above.c_str())),
+                 qPrintable(Joined(catcher.texts)));
+        QCOMPARE(started, QFile::decodeName(above.c_str()));
+        QVERIFY(fs::is_regular_file(above / "extract.bdl"));
+        QVERIFY(fs::is_empty(lookAlike));
     }
 
     // The working folder removed while the program runs: "Сохранить всё",

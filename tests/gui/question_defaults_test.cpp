@@ -154,6 +154,20 @@ const std::map<QString, Question> &Questions() {
               f.close();
           },
           QMessageBox::Cancel}},
+        {"replace a config.cfg too large to read",
+         {"Файл \"config.cfg\" не был прочитан",
+          [](TForm1 &f) {
+              // config.cfg was too large at start-up (see the test).
+              f.close();
+          },
+          QMessageBox::No}},
+        {"replace a config.cfg that another copy wrote",
+         {"Файл \"config.cfg\" изменён на диске",
+          [](TForm1 &f) {
+              std::ofstream("config.cfg", std::ios::binary) << "fullscreen = yes;\r\n";
+              f.close();
+          },
+          QMessageBox::No}},
         {"close after a failed save",
          {"Не удалось сохранить:",
           [](TForm1 &f) {
@@ -183,6 +197,10 @@ class QuestionDefaultsTest : public QObject {
         WorkingFolder folder(WorkingFolder::WithBaseAndPermits);
         if (question == QLatin1StringView("overwrite a file that failed to load"))
             std::ofstream("base/ol.bdl", std::ios::binary) << "not a tree file";
+        if (question == QLatin1StringView("replace a config.cfg too large to read")) {
+            std::ofstream("config.cfg", std::ios::binary) << "standart = yes;\r\n";
+            std::filesystem::resize_file("config.cfg", std::uintmax_t{2} << 20);
+        }
         MessageCatcher catcher(q.answer);
         TForm1 form;
         form.show();

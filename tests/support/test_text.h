@@ -22,7 +22,8 @@ inline std::filesystem::path Fixture(std::string_view name) {
 }
 
 inline std::string ReadFixture(std::string_view name) {
-    return support::BytesOf(io::ReadWholeFile(Fixture(name))).value_or(std::string());
+    return support::BytesOf(io::ReadWholeFile(Fixture(name), io::kNoSizeLimit))
+        .value_or(std::string());
 }
 
 // A fresh folder under the system's temporary folder, removed at the end;

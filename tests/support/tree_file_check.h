@@ -3,6 +3,7 @@
 // What must hold for any bytes loaded as a tree file; shared by the fuzz
 // target and the regression test of the inputs it found.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/format/tree_file.h"
+#include "core/io/input_file.h"
 #include "core/model/measures_text.h"
 #include "core/model/object_path.h"
 
@@ -88,6 +90,16 @@ inline std::size_t SubtreeSize(const data::Node &node) {
     return size;
 }
 
+// Whether the tree read from a file of fileBytes bytes takes at most about
+// four times that in memory (its arena, whose last block may be mostly
+// free, and each node's place in its parent's list), besides the nodes that
+// any file may make.
+inline bool WithinFourTimes(const data::Tree &tree, std::size_t fileBytes) {
+    const std::size_t memory =
+        tree.ArenaBytes() + tree.Count() * 2 * sizeof(std::unique_ptr<data::Node>);
+    return memory <= 4 * fileBytes + 1024 * tree.NodeBytes() + (std::size_t{1} << 20);
+}
+
 // The first byte chooses the tree (its value modulo 5), whether the objects
 // working tree writes its records (bit 3) and whether copies go to the twin
 // tree or the same kind (bit 4); the rest is the file. Returns what went
@@ -117,6 +129,8 @@ inline std::string CheckTreeFile(const std::uint8_t *data, std::size_t size) {
     const io::Status loaded = data::LoadTree(*tree, bytes);
     if (!loaded.Ok() && !IsStreamMessage(loaded.Error().message.Bytes()))
         return "unknown message: " + loaded.Error().message.Bytes();
+    if (!WithinFourTimes(*tree, bytes.size()))
+        return "the tree takes more than four times the file's bytes";
 
     // Whatever was read saves, and loads back to the same nodes and bytes.
     const std::string saved = data::SaveTree(*tree);
@@ -165,6 +179,69 @@ inline std::string CheckTreeFile(const std::uint8_t *data, std::size_t size) {
         }
     }
     tree->DeselectAndCollapse();
+    return {};
+}
+
+// Bytes handed out as a file hands them to the streamed reader: in pieces
+// of at most chunk bytes, and skipped past without being read.
+class ChunkedSource final : public io::ByteSource {
+  public:
+    ChunkedSource(std::string_view bytes, std::size_t chunk) : bytes_(bytes), chunk_(chunk) {}
+    std::uint64_t Size() const override { return bytes_.size(); }
+    std::size_t Read(char *to, std::size_t count) override {
+        const std::size_t left = position_ < bytes_.size() ? bytes_.size() - position_ : 0;
+        const std::size_t n = std::min({count, chunk_, left});
+        bytes_.copy(to, n, position_);
+        position_ += n;
+        return n;
+    }
+    void Skip(std::uint64_t count) override { position_ += static_cast<std::size_t>(count); }
+
+  private:
+    std::string_view bytes_;
+    std::size_t chunk_;
+    std::size_t position_ = 0;
+};
+
+// The first byte chooses the tree as for CheckTreeFile and, in its upper
+// three bits, the pieces the file comes in (1 to 8 bytes at a time, or
+// 4096); the rest is the file. Read as a stream, it must give what it gives
+// read in memory: the same outcome, nodes and saved bytes. Returns what went
+// wrong, or an empty text.
+inline std::string CheckStreamedTreeFile(const std::uint8_t *data, std::size_t size) {
+    if (size == 0)
+        return {};
+    constexpr data::TreeKind kKinds[] = {data::TreeKind::Persons, data::TreeKind::Objects,
+                                         data::TreeKind::ObjectsWork, data::TreeKind::PersonsWork,
+                                         data::TreeKind::State};
+    const data::TreeKind kind = kKinds[data[0] % 5];
+    const std::size_t chunk = (data[0] >> 5) == 7 ? 4096 : (data[0] >> 5) + 1;
+    const std::string_view bytes(reinterpret_cast<const char *>(data + 1), size - 1);
+
+    data::Tree inMemory(kind);
+    const io::Status fromMemory = data::LoadTree(inMemory, bytes);
+    data::Tree streamed(kind);
+    ChunkedSource source(bytes, chunk);
+    data::ByteReader in(source);
+    const io::Status fromStream = data::LoadTree(streamed, in);
+    if (fromStream.Ok() != fromMemory.Ok())
+        return "the stream and the bytes in memory load differently";
+    if (!fromStream.Ok() && fromStream.Error().message != fromMemory.Error().message)
+        return "the stream fails with " + fromStream.Error().message.Bytes() + ", the bytes with " +
+               fromMemory.Error().message.Bytes();
+    if (streamed.Count() != inMemory.Count())
+        return "the stream gives another number of nodes";
+    if (!WithinFourTimes(streamed, bytes.size()))
+        return "the streamed tree takes more than four times the file's bytes";
+    for (const data::Node *a = inMemory.First(), *b = streamed.First(); a != nullptr;
+         a = data::Tree::Next(*a), b = data::Tree::Next(*b)) {
+        if (b == nullptr || a->ChildCount() != b->ChildCount() || a->States() != b->States() ||
+            a->Height() != b->Height() || !SameRecord(*a, *b)) {
+            return "the stream gives other nodes";
+        }
+    }
+    if (data::SaveTree(streamed) != data::SaveTree(inMemory))
+        return "the streamed tree saves other bytes";
     return {};
 }
 

@@ -92,9 +92,13 @@ std::string FormatConfig(const Settings &s, const ConfigWindow &window) {
     return out;
 }
 
-void ReadConfig(Settings &settings, ConfigWindow &window) {
-    if (const io::Result<std::string> file = io::ReadWholeFile(kConfigFileName); file.Ok())
+io::Status ReadConfig(Settings &settings, ConfigWindow &window) {
+    const io::Result<std::string> file = io::ReadWholeFile(kConfigFileName, kMaxConfigFileBytes);
+    if (file.Ok())
         ParseConfig(*file, settings, window);
+    else if (file.Error().read != io::ReadFailure::Missing)
+        return file.Error();
+    return {};
 }
 
 io::Status WriteConfig(const Settings &settings, const ConfigWindow &window) {

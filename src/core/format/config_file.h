@@ -3,6 +3,7 @@
 // config.cfg: twelve positional lines such as "standart = yes;", CR LF,
 // Windows-1251. Values are taken by position; keys are never compared.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ class ConfigWindow {
 
 inline constexpr char kConfigFileName[] = "config.cfg";
 
+// The largest config.cfg that is read, 1 MiB: the file has twelve short
+// lines, and even a group prefix as long as an edit takes (32,767
+// characters) leaves it under 33 KB. A larger file is refused unread.
+inline constexpr std::uint64_t kMaxConfigFileBytes = std::uint64_t{1} << 20;
+
 // Applies the bytes of a config file to the settings and the window. A size
 // larger than the screen's available area is cut down to it.
 void ParseConfig(std::string_view bytes, Settings &settings, ConfigWindow &window);
@@ -37,9 +43,10 @@ std::string OneLinePrefix(std::string_view prefix);
 // The twelve lines of a config file; the group prefix stays on its line.
 std::string FormatConfig(const Settings &settings, const ConfigWindow &window);
 
-// Reads config.cfg from the current directory; a missing or unreadable file
-// leaves everything as it is, silently.
-void ReadConfig(Settings &settings, ConfigWindow &window);
+// Reads config.cfg from the current directory. A missing file is no
+// failure; one that cannot be read, or is larger than kMaxConfigFileBytes,
+// gives the failure (its read says why). Either way nothing is changed.
+io::Status ReadConfig(Settings &settings, ConfigWindow &window);
 
 // Writes config.cfg into the current directory; a failure names the file.
 io::Status WriteConfig(const Settings &settings, const ConfigWindow &window);

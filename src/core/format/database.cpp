@@ -157,4 +157,24 @@ void NewStateTree(Tree &vt4) {
     vt4.Add();
 }
 
+text::Utf8Text FateOfUnloadedFile(io::ReadFailure failure) {
+    switch (failure) {
+        case io::ReadFailure::None:
+        case io::ReadFailure::Missing:
+            return text::Utf8Text(
+                "При выходе этот файл будет перезаписан только с вашего согласия.");
+        case io::ReadFailure::InUse:
+            return text::Utf8Text(
+                "Файл открыт в другой программе и оставлен как есть. Чтобы сохранить базу, "
+                "закройте его в той программе.");
+        case io::ReadFailure::Folder:
+        case io::ReadFailure::NotAFile:
+        case io::ReadFailure::TooLarge:
+        case io::ReadFailure::Other:
+            break;
+    }
+    return text::Utf8Text(
+        "Программа этот файл не заменит: чтобы сохранить базу, уберите его из папки.");
+}
+
 }  // namespace data

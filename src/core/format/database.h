@@ -67,4 +67,11 @@ TStateRecord *StateRecordOf(Tree &vt4);
 // which takes the window's state, so that a first run keeps its state.
 void NewStateTree(Tree &vt4);
 
+// What becomes of a database file that did not load, as start-up tells the
+// user, by what now stands in the way of reading it: it is replaced only
+// with the user's word (a wrong file, or none), left as it is while another
+// program holds it, or never replaced (a folder, a device, a file too large
+// or one that cannot be read).
+text::Utf8Text FateOfUnloadedFile(io::ReadFailure failure);
+
 }  // namespace data

@@ -12,16 +12,16 @@ namespace data {
 namespace {
 
 // Text-file lines: each ends at CR LF, LF or CR; reading past the end gives
-// empty lines.
+// empty lines. Taken one by one: a list of all the lines of a file of line
+// breaks would take many times the file's memory.
 class LineReader {
   public:
-    explicit LineReader(std::string_view text) : lines_(text::SplitLines(text)) {}
-    bool AtEnd() const { return next_ >= lines_.size(); }
-    std::string_view Next() { return AtEnd() ? std::string_view() : lines_[next_++]; }
+    explicit LineReader(std::string_view text) : rest_(text) {}
+    bool AtEnd() const { return rest_.empty(); }
+    std::string_view Next() { return AtEnd() ? std::string_view() : text::TakeLine(rest_); }
 
   private:
-    std::vector<std::string_view> lines_;
-    std::size_t next_ = 0;
+    std::string_view rest_;
 };
 
 struct LegacyObjectRecord {

@@ -27,6 +27,19 @@ constexpr std::size_t kSignatureBytes = 12;
 constexpr std::size_t kStructureBody = 19;
 constexpr std::size_t kOldStructureBody = 12;
 
+// A tree read from a file takes at most this many times the file's bytes
+// in memory, and this many nodes more: the nodes that a file saved by the
+// program holds take a fraction of that, while a block of 8 bytes could
+// make a node of a few hundred. Past that, the file is damaged.
+constexpr std::uint64_t kMemoryPerFileByte = 4;
+constexpr std::uint64_t kNodesOfAnyFile = 1024;
+constexpr std::uint64_t kAnyNumberOfNodes = std::numeric_limits<std::uint64_t>::max();
+
+// The most nodes a stream of that many bytes may make in tree.
+std::uint64_t MostNodesOf(const Tree &tree, std::uint64_t streamBytes) {
+    return kNodesOfAnyFile + streamBytes / tree.NodeBytes() * kMemoryPerFileByte;
+}
+
 // Calls f with the node's record, whatever its type.
 template <class NodeType, class F>
 void WithRecord(NodeType &node, F &&f) {
@@ -97,19 +110,21 @@ void WriteCaptionBlock(const Tree &tree, const Node &node, std::string &out, Val
 // nodes as deep as its size allows.
 class NodeReader {
   public:
-    // made counts the nodes read into, the top ones and all made below them.
-    NodeReader(ByteReader &in, const Tree &tree, std::size_t bodySize, std::size_t &made)
-        : in_(in), tree_(tree), bodySize_(bodySize), made_(made) {}
+    // made counts the nodes read into, the top ones and all made below them;
+    // a node past mostNodes fails the reading.
+    NodeReader(ByteReader &in, const Tree &tree, std::size_t bodySize, std::size_t &made,
+               std::uint64_t mostNodes)
+        : in_(in), tree_(tree), bodySize_(bodySize), made_(made), mostNodes_(mostNodes) {}
 
     void Read(Node &top) {
         stack_.clear();
-        ++made_;
+        CountNode();
         Open(top);
         while (!stack_.empty()) {
             Frame &frame = stack_.back();
             if (frame.childrenLeft > 0) {
                 --frame.childrenLeft;
-                ++made_;
+                CountNode();
                 Open(Tree::AppendDetached(*frame.node, tree_.MakeNode()));
             } else if (Position() < frame.end) {
                 ReadBlock(frame);
@@ -129,6 +144,11 @@ class NodeReader {
     };
 
     std::int64_t Position() const { return static_cast<std::int64_t>(in_.Position()); }
+
+    void CountNode() {
+        if (++made_ > mostNodes_)
+            Fail(kUnexpectedData);
+    }
 
     void Open(Node &node) {
         const std::int32_t type = in_.I32();
@@ -200,15 +220,17 @@ class NodeReader {
     std::size_t bodySize_;
     std::vector<Frame> stack_;
     std::size_t &made_;
+    std::uint64_t mostNodes_;
 };
 
 // Reads the node blocks that follow into new nodes and hands each to place
 // (also the one a failure cut short); returns the first as placed. made
-// counts the nodes read, those below the top-level ones too.
+// counts the nodes read, those below the top-level ones too; more than
+// mostNodes fail the reading.
 template <class Place>
 Node *ReadNodes(ByteReader &in, Tree &tree, std::size_t bodySize, std::uint64_t count, Place place,
-                std::size_t &made) {
-    NodeReader reader(in, tree, bodySize, made);
+                std::size_t &made, std::uint64_t mostNodes) {
+    NodeReader reader(in, tree, bodySize, made, mostNodes);
     Node *first = nullptr;
     while (in.Remaining() > 0 && count > 0) {
         --count;
@@ -259,7 +281,7 @@ io::Status LoadTree(Tree &tree, ByteReader &in) {
                 read.push_back(std::move(node));
                 return read.back().get();
             },
-            made);
+            made, MostNodesOf(tree, in.Size()));
     } catch (const StreamError &fault) {
         // The stream format's messages are plain ASCII, UTF-8 as they stand.
         loaded = io::Failure{text::Utf8Text(fault.what()), {}, {}};
@@ -370,7 +392,7 @@ Node *CopyTo(const Tree &sourceTree, const Node &source, Tree &targetTree, Node 
         [&](std::unique_ptr<Node> node) {
             return targetTree.Attach(std::move(node), &target, mode);
         },
-        made);
+        made, kAnyNumberOfNodes);
     return childrenOnly ? &target : first;
 }
 

@@ -31,14 +31,20 @@ struct ReplaceResult {
 // Replaces the contents of the file at path (of the file a symbolic link
 // leads to) by bytes. The file keeps its mode and, where the system lets
 // us, its owner and group; a failure leaves it as it was and removes the
-// temporary file. When no temporary file can be made beside an existing
-// regular file, the file is written in place (WriteInPlace). After a
+// temporary file. When the folder refuses a temporary file beside an
+// existing regular file (MayWriteInPlaceAfter), the file is written in
+// place (WriteInPlace). After a
 // success, the target's own leftover temporary files are removed.
 ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view bytes);
 
+// The largest file written in place (as large as the largest file the
+// program reads): its old contents are held in memory meanwhile.
+inline constexpr std::uint64_t kMaxInPlaceBytes = std::uint64_t{256} << 20;
+
 // Writes bytes over the existing regular file target: its old contents are
 // read first, the new ones written from the start, the file cut to their
-// length and flushed; on any failure the old contents are written back.
+// length and flushed; on any failure the old contents are written back. A
+// file larger than kMaxInPlaceBytes is left as it is (EFBIG).
 ReplaceResult WriteInPlace(const std::filesystem::path &target, std::string_view bytes);
 
 // The system's calls that WriteInPlace is made of. OpenInPlace opens an
@@ -64,11 +70,19 @@ std::filesystem::path WriteTarget(const std::filesystem::path &path, int &error)
 
 // Creates a new temporary file beside target, exclusively (an existing name
 // is never opened), named target + "." + 16 hex digits of random() + ".tmp",
-// trying other numbers on a collision. Returns the open descriptor and sets
-// name, or -1 with errno set.
+// trying other numbers on a collision. Where that name would be too long for
+// the folder, the target's name is cut short first (never inside a
+// character), so that the temporary name is no longer than the target's.
+// Returns the open descriptor and sets name, or -1 with errno set.
 int CreateTemporaryBeside(const std::filesystem::path &target,
                           const std::function<std::uint64_t()> &random,
                           std::filesystem::path &name);
+
+// Whether a temporary file that could not be made for the error (errno)
+// lets the save write the existing file in place: only when the folder
+// refuses new files (no permission, a read-only file system). Any other
+// error fails the save.
+bool MayWriteInPlaceAfter(int error);
 
 // A random number for CreateTemporaryBeside.
 std::uint64_t RandomNumber();

@@ -183,7 +183,7 @@ ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view by
     std::filesystem::path temporary;
     const int fd = CreateTemporaryBeside(target, RandomNumber, temporary);
     if (fd < 0) {
-        if (!exists)
+        if (!exists || !MayWriteInPlaceAfter(errno))
             return {ReplaceStep::Create, errno};
         // A folder that takes no new file may still hold a file we may write.
         const ReplaceResult inPlace = WriteInPlace(target, bytes);

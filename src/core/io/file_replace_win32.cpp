@@ -130,7 +130,7 @@ ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view by
     std::filesystem::path temporary;
     const int fd = CreateTemporaryBeside(path, RandomNumber, temporary);
     if (fd < 0) {
-        if (attributes == INVALID_FILE_ATTRIBUTES)
+        if (attributes == INVALID_FILE_ATTRIBUTES || !MayWriteInPlaceAfter(errno))
             return {ReplaceStep::Create, errno};
         // A folder that takes no new file may still hold a file we may write.
         const ReplaceResult inPlace = WriteInPlace(path, bytes);

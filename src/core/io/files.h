@@ -19,18 +19,18 @@ inline constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>
 // Reads a whole regular file (a symbolic link leads to its target). The file
 // is opened without blocking and checked before anything is read: a folder,
 // a FIFO, a device or a socket is refused at once, and so is a file of more
-// than maxBytes.
-Result<std::string> ReadWholeFile(const std::filesystem::path &path,
-                                  std::uint64_t maxBytes = kNoSizeLimit);
+// than maxBytes. Every file the program reads has a bound of its own.
+Result<std::string> ReadWholeFile(const std::filesystem::path &path, std::uint64_t maxBytes);
 
 // What ReadWholeFile would refuse the file for, found without opening it.
 Status CheckBeforeReading(const std::filesystem::path &path, std::uint64_t maxBytes);
 
 // Writes to a new temporary file beside the target, flushes it and renames
 // it over the target, so a failed write leaves the previous file as it was.
-// Where no temporary file can be made beside an existing file (a folder the
-// user may not write), the file is written in place, and put back as it was
-// when that fails. After a successful save, temporary files of the target
+// Where the folder refuses a new file beside an existing one (the user may
+// not write the folder, or it is read-only), the file is written in place,
+// and put back as it was when that fails; any other failure to make the
+// temporary file fails the save. After a successful save, temporary files of the target
 // that a killed save left behind before this process started are removed.
 // The file keeps its mode (and, where the system lets us, its owner); a
 // symbolic link stays a link and its target is written; a file that is

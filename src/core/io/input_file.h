@@ -40,7 +40,7 @@ class InputFile final : public ByteSource {
 
     // Opens a regular file of at most maxBytes for reading, checked as
     // ReadWholeFile checks it.
-    Status Open(const std::filesystem::path &path, std::uint64_t maxBytes = kNoSizeLimit);
+    Status Open(const std::filesystem::path &path, std::uint64_t maxBytes);
 
     // The file's size when it was opened.
     std::uint64_t Size() const override { return size_; }

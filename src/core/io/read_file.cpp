@@ -17,6 +17,8 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+
+#include <cstdlib>  // _doserrno
 #else
 #include <unistd.h>
 #endif
@@ -24,11 +26,12 @@
 namespace io {
 namespace {
 
-// Digits in groups of three, as Russian texts write large numbers.
+// Digits in groups of three, as Russian texts write large numbers, joined
+// by no-break spaces (U+00A0) so that a message never breaks a number.
 std::string Grouped(std::uint64_t number) {
     std::string digits = std::to_string(number);
     for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, " ");
+        digits.insert(at - 3, "\u00A0");
     return digits;
 }
 
@@ -87,6 +90,11 @@ Status Open(const std::filesystem::path &path, std::uint64_t maxBytes, OpenFile 
     file.fd = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (file.fd < 0) {
         const int error = errno;
+        // A program that opened the file without sharing it (as word
+        // processors and spreadsheets do) gives only EACCES in errno.
+        const unsigned long system = _doserrno;
+        if (system == ERROR_SHARING_VIOLATION || system == ERROR_LOCK_VIOLATION)
+            return Failed(ReadFailure::InUse, path, "файл открыт в другой программе");
         return Failed(error == ENOENT ? ReadFailure::Missing : ReadFailure::Other, path,
                       ReasonOf(error));
     }

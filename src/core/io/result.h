@@ -24,6 +24,7 @@ enum class ReadFailure : std::uint8_t {
     Folder,    // a folder stands there
     NotAFile,  // a FIFO, a device or a socket
     TooLarge,  // larger than the bound
+    InUse,     // another program holds it open and lets nobody read it (Windows)
     Other,     // the system's error
 };
 

@@ -6,6 +6,10 @@
 #include <cstdio>
 #include <random>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "core/io/file_replace.h"
 
 namespace io::platform {
@@ -24,13 +28,54 @@ const std::filesystem::file_time_type kProcessStart =
 
 using Name = std::filesystem::path::string_type;
 
+// "." + 16 hex digits + ".tmp" after the prefix.
+constexpr std::size_t kSuffixLength = 1 + kHexDigits + 4;
+
 bool IsLowerHex(Name::value_type c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path &target) {
+    std::filesystem::path folder = target.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// The longest name the target's folder takes, in the units of a name.
+std::size_t NameLimit(const std::filesystem::path &target) {
+#ifdef _WIN32
+    (void)target;
+    return 255;
+#else
+    const long limit = ::pathconf(FolderOf(target).c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+#endif
+}
+
+// Whether a name may be cut before its unit at: not inside a character.
+bool IsCharacterStart(const Name &name, std::size_t at) {
+#ifdef _WIN32
+    return at == 0 || name[at - 1] < 0xD800 || name[at - 1] > 0xDBFF;  // no high surrogate
+#else
+    return (static_cast<unsigned char>(name[at]) & 0xC0) != 0x80;  // no UTF-8 continuation
+#endif
+}
+
+// What a temporary name of target begins with: the target's name, or, when
+// the suffix would make the name too long for the folder, as much of it as
+// leaves the temporary name no longer than the target's own.
+Name TemporaryPrefix(const std::filesystem::path &target) {
+    const Name name = target.filename().native();
+    if (name.size() + kSuffixLength <= NameLimit(target))
+        return name;
+    std::size_t cut = name.size() > kSuffixLength ? name.size() - kSuffixLength : 0;
+    while (cut > 0 && !IsCharacterStart(name, cut))
+        --cut;
+    return name.substr(0, cut);
+}
+
 // Whether name is prefix + "." + 16 hex digits + ".tmp".
 bool IsTemporaryName(const Name &name, const Name &prefix) {
-    const std::size_t length = prefix.size() + 1 + kHexDigits + 4;
+    const std::size_t length = prefix.size() + kSuffixLength;
     if (name.size() != length || name.compare(0, prefix.size(), prefix) != 0 ||
         name[prefix.size()] != '.') {
         return false;
@@ -50,14 +95,19 @@ std::uint64_t RandomNumber() {
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+bool MayWriteInPlaceAfter(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
 int CreateTemporaryBeside(const std::filesystem::path &target,
                           const std::function<std::uint64_t()> &random,
                           std::filesystem::path &name) {
+    const std::filesystem::path prefix = target.parent_path() / TemporaryPrefix(target);
     for (int attempt = 0; attempt < kMaxCollisions; ++attempt) {
         char suffix[24];
         std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
                       static_cast<unsigned long long>(random()));
-        std::filesystem::path candidate = target;
+        std::filesystem::path candidate = prefix;
         candidate += suffix;
         const int fd = CreateNewFile(candidate);
         if (fd >= 0) {
@@ -72,12 +122,9 @@ int CreateTemporaryBeside(const std::filesystem::path &target,
 }
 
 void RemoveLeftoverTemporaries(const std::filesystem::path &target) {
-    std::filesystem::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
-    const Name prefix = target.filename().native();
+    const Name prefix = TemporaryPrefix(target);
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec);
+    for (std::filesystem::directory_iterator it(FolderOf(target), ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::filesystem::directory_entry &entry = *it;
         if (!IsTemporaryName(entry.path().filename().native(), prefix))

@@ -20,7 +20,10 @@ ReplaceResult WriteInPlace(const std::filesystem::path &target, std::string_view
     const int fd = OpenInPlace(target, size);
     if (fd < 0)
         return {errno == 0 ? ReplaceStep::NotAFile : ReplaceStep::Create, errno};
-    // The old contents first: they go back when the new ones fail.
+    // The old contents first: they go back when the new ones fail. They are
+    // held in memory, so only up to a bound.
+    if (size > kMaxInPlaceBytes)
+        return Closed(fd, ReplaceStep::Create, EFBIG);
     std::string old;
     try {
         old.resize(static_cast<std::size_t>(size));

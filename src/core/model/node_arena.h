@@ -74,6 +74,7 @@ class NodeArena {
 
     Arena &Texts() { return blocks_; }
     std::size_t Bytes() const { return blocks_.Bytes(); }
+    std::size_t SlotSize() const { return slotSize_; }
 
   private:
     NodeArena(std::size_t slotSize, std::size_t slotAlign)

@@ -197,6 +197,10 @@ std::size_t Tree::ArenaBytes() const {
     return arena_->Bytes();
 }
 
+std::size_t Tree::NodeBytes() const {
+    return arena_->SlotSize() + 2 * sizeof(std::unique_ptr<Node>);
+}
+
 bool Tree::SavesCaptions() const {
     return kind_ == TreeKind::Persons || kind_ == TreeKind::PersonsWork || kind_ == TreeKind::State;
 }

@@ -233,6 +233,10 @@ class Tree {
     void RenewArena();
     // The bytes of memory that the tree's arena holds.
     std::size_t ArenaBytes() const;
+    // The bytes of memory one node takes besides its texts: its slot and
+    // its place in its parent's list of children, which may be twice as
+    // long as the list.
+    std::size_t NodeBytes() const;
     // Appends a child to a detached node while a subtree is built outside
     // the tree; nobody is told.
     static Node &AppendDetached(Node &parent, std::unique_ptr<Node> child);

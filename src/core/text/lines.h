@@ -12,4 +12,9 @@ namespace text {
 // line after it, and an empty text has no lines. The views point into text.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// The first line of text, as SplitLines ends it, taken off text with its
+// line break; the text must not be empty. For reading a large text line by
+// line without a list of all its lines.
+std::string_view TakeLine(std::string_view &text);
+
 }  // namespace text

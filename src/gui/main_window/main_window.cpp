@@ -12,9 +12,7 @@
 #include <QTreeView>
 #include <QWindow>
 
-#include "core/format/config_file.h"
 #include "core/format/dates.h"
-#include "gui/dialogs/question.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/files/files_area.h"
@@ -105,7 +103,7 @@ void TForm1::FormCreate() {
     generation_ = std::make_unique<GenerationArea>(*this, *persons_);
 
     WidgetConfigWindow window(*this);
-    ReadConfig(settings_.Saved, window);
+    files_->ReadSettings(settings_.Saved, window);
     Timer1->start();
 }
 
@@ -191,33 +189,24 @@ void TForm1::MenuItem23Click() {
 bool TForm1::FormClose() {
     // A failed save may keep the program running with everything in memory,
     // so that the user can free space and close again; the trees, which the
-    // save collapsed and deselected, then look as they did before.
-    if (!ExitWithoutSaving) {
-        const TreeViewBinding::Look persons = vtBinding_->TakeLook();
-        const TreeViewBinding::Look objects = vt1Binding_->TakeLook();
-        QStringList errors;
-        if (const std::optional<QString> failure =
-                FailureOf([&] { errors = files_->SaveAtShutdown(); }))
-            errors << QStringLiteral("Сохранение прервано: %1.").arg(*failure);
-        if (!files_->MayCloseAfter(errors)) {
-            vtBinding_->RestoreLook(persons);
-            vt1Binding_->RestoreLook(objects);
-            return false;
-        }
-    }
-    QString error;
+    // save collapsed and deselected, then look as they did before. The
+    // settings are saved with the files, before that is decided.
+    const TreeViewBinding::Look persons = vtBinding_->TakeLook();
+    const TreeViewBinding::Look objects = vt1Binding_->TakeLook();
+    QStringList errors;
     if (const std::optional<QString> failure = FailureOf([&] {
-            const WidgetConfigWindow window(*this);
-            if (const io::Status written = WriteConfig(settings_.Saved, window); !written.Ok())
-                error = FromUtf8(written.Error().Text());
+            if (!ExitWithoutSaving)
+                errors = files_->SaveAtShutdown();
         })) {
-        error = *failure;
+        errors << QStringLiteral("Сохранение прервано: %1.").arg(*failure);
     }
-    if (!error.isEmpty()) {
-        ShowWarning(this, QStringLiteral("Внимание!"),
-                    QStringLiteral("Настройки не сохранены.\n") + error);
-    }
-    return true;
+    const WidgetConfigWindow window(*this);
+    errors += files_->SaveSettings(settings_.Saved, window);
+    if (files_->MayCloseAfter(errors))
+        return true;
+    vtBinding_->RestoreLook(persons);
+    vt1Binding_->RestoreLook(objects);
+    return false;
 }
 
 void TForm1::closeEvent(QCloseEvent *event) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "case_text.h"
 #include "core/io/files.h"
@@ -242,9 +243,32 @@ TEST_F(ConfigFileInFolder, MissingFileChangesNothing) {
     s.GroupPrefix = "keep";
     FakeWindow w;
     w.width = 1111;
-    ReadConfig(s, w);
+    EXPECT_EQ(support::ErrorOf(ReadConfig(s, w)), std::nullopt);
     EXPECT_EQ(s.GroupPrefix, "keep");
     EXPECT_EQ(w.width, 1111);
+}
+
+// A config.cfg larger than any the program writes is refused unread, with
+// its name and size, and changes nothing; one of the bound itself is read.
+TEST_F(ConfigFileInFolder, AFileLargerThanTheBoundIsRefusedUnread) {
+    Settings s;
+    s.GroupPrefix = "keep";
+    FakeWindow w;
+    w.width = 1111;
+    { std::ofstream("config.cfg", std::ios::binary) << "standart = yes;\r\n"; }
+    std::filesystem::resize_file("config.cfg", std::uintmax_t{1} << 30);  // sparse
+    const io::Status read = ReadConfig(s, w);
+    EXPECT_EQ(io::ReadFailureOf(read), io::ReadFailure::TooLarge);
+    EXPECT_EQ(support::ErrorOf(read),
+              "Не удалось открыть файл \"config.cfg\": файл слишком велик "
+              "(1\u00A0073\u00A0741\u00A0824 байт, а можно не больше 1\u00A0048\u00A0576 байт).");
+    EXPECT_FALSE(s.FillWithDashes);
+    EXPECT_EQ(s.GroupPrefix, "keep");
+    EXPECT_EQ(w.width, 1111);
+
+    std::filesystem::resize_file("config.cfg", kMaxConfigFileBytes);
+    EXPECT_EQ(support::ErrorOf(ReadConfig(s, w)), std::nullopt);
+    EXPECT_TRUE(s.FillWithDashes);
 }
 
 TEST_F(ConfigFileInFolder, WriteThenReadInTheCurrentFolder) {
@@ -255,11 +279,12 @@ TEST_F(ConfigFileInFolder, WriteThenReadInTheCurrentFolder) {
     w.width = 1300;
     w.height = 1000;
     ASSERT_EQ(support::ErrorOf(WriteConfig(s, w)), std::nullopt);
-    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("config.cfg")), FormatConfig(s, w));
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("config.cfg", io::kNoSizeLimit)),
+              FormatConfig(s, w));
 
     Settings read;
     FakeWindow r;
-    ReadConfig(read, r);
+    ASSERT_EQ(support::ErrorOf(ReadConfig(read, r)), std::nullopt);
     EXPECT_EQ(read, s);
     EXPECT_EQ(r.width, 1300);
     EXPECT_EQ(r.height, 1000);
@@ -268,7 +293,7 @@ TEST_F(ConfigFileInFolder, WriteThenReadInTheCurrentFolder) {
     s.GroupPrefix = text::Utf8ToCp1251(", группа ");
     w.width = 900;
     ASSERT_EQ(support::ErrorOf(WriteConfig(s, w)), std::nullopt);
-    ReadConfig(read, r);
+    ASSERT_EQ(support::ErrorOf(ReadConfig(read, r)), std::nullopt);
     EXPECT_EQ(read, s);
     EXPECT_EQ(r.width, 900);
 }

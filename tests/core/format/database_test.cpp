@@ -100,7 +100,8 @@ TEST(Databases, ReadOnlyDatabaseIsNotReplaced) {
     Databases db;
     Build(db.VT, "A,B");
     ASSERT_EQ(support::ErrorOf(data::SaveDatabaseFile(db, DatabaseFile::Persons)), std::nullopt);
-    const std::string before = support::BytesOf(io::ReadWholeFile("base/ol.bdl")).value_or("");
+    const std::string before =
+        support::BytesOf(io::ReadWholeFile("base/ol.bdl", io::kNoSizeLimit)).value_or("");
     std::filesystem::permissions("base/ol.bdl", std::filesystem::perms::owner_read |
                                                     std::filesystem::perms::group_read |
                                                     std::filesystem::perms::others_read);
@@ -111,7 +112,8 @@ TEST(Databases, ReadOnlyDatabaseIsNotReplaced) {
               data::WithFileName(data::kUnableToCreateFile, data::PathOf(DatabaseFile::Persons)));
     EXPECT_NE(error.Error().detail.Bytes().find("защищён от записи"), std::string::npos)
         << error.Error().detail;
-    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("base/ol.bdl")).value_or(""), before);
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("base/ol.bdl", io::kNoSizeLimit)).value_or(""),
+              before);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator("base"))
         ++files;
@@ -142,7 +144,8 @@ TEST(Databases, ADatabaseThatCannotBeOneIsRefusedUnread) {
                        std::nullopt);
              std::filesystem::resize_file("base/ol.bdl", std::uintmax_t{2} << 30);
          },
-         "файл слишком велик (2 147 483 648 байт, а можно не больше 268 435 456 байт)"},
+         "файл слишком велик (2\u00A0147\u00A0483\u00A0648 байт, а можно не больше "
+         "268\u00A0435\u00A0456 байт)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
@@ -292,6 +295,34 @@ TEST(Databases, ANewStateTreeKeepsTheStateOfAFirstRun) {
 
     next.VT4.Delete(*next.VT4.NodeAt(1));
     EXPECT_EQ(data::StateRecordOf(next.VT4), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// What start-up says becomes of a database file that did not load.
+TEST(DatabaseFiles, TheFateOfAFileThatDidNotLoadFollowsWhatHoldsItBack) {
+    const std::string askFirst = "При выходе этот файл будет перезаписан только с вашего согласия.";
+    const std::string never =
+        "Программа этот файл не заменит: чтобы сохранить базу, уберите его из папки.";
+    const std::string inUse =
+        "Файл открыт в другой программе и оставлен как есть. Чтобы сохранить базу, закройте его "
+        "в той программе.";
+    struct Case {
+        io::ReadFailure failure;
+        const std::string &fate;
+    };
+    const Case cases[] = {
+        {io::ReadFailure::None, askFirst},  {io::ReadFailure::Missing, askFirst},
+        {io::ReadFailure::InUse, inUse},    {io::ReadFailure::Folder, never},
+        {io::ReadFailure::NotAFile, never}, {io::ReadFailure::TooLarge, never},
+        {io::ReadFailure::Other, never},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(data::FateOfUnloadedFile(c.failure).Bytes(), c.fate)
+            << static_cast<int>(c.failure);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The inputs that fuzzing found faults with, kept under tests/data/fuzz:
-// "tree-*" files are tree-file inputs, "import-*" older-format imports.
+// "tree-*" files are tree-file inputs (read in memory and as a stream),
+// "import-*" older-format imports.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@ void CheckAll(std::string_view prefix, std::string (*check)(const std::uint8_t *
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix))
             continue;
-        const std::string bytes = support::BytesOf(io::ReadWholeFile(entry.path())).value_or("");
+        const std::string bytes =
+            support::BytesOf(io::ReadWholeFile(entry.path(), io::kNoSizeLimit)).value_or("");
         EXPECT_EQ(check(reinterpret_cast<const std::uint8_t *>(bytes.data()), bytes.size()), "")
             << name;
     }
@@ -23,6 +25,9 @@ void CheckAll(std::string_view prefix, std::string (*check)(const std::uint8_t *
 
 TEST(FuzzRegression, TreeFiles) {
     CheckAll("tree-", fuzz_check::CheckTreeFile);
+}
+TEST(FuzzRegression, StreamedTreeFiles) {
+    CheckAll("tree-", fuzz_check::CheckStreamedTreeFile);
 }
 TEST(FuzzRegression, Imports) {
     CheckAll("import-", fuzz_check::CheckImport);

@@ -293,6 +293,75 @@ TEST(TreeFile, CountIsNotTrusted) {
     EXPECT_EQ(tree.Count(), 1u);
 }
 
+// The memory a loaded tree takes: its arena (nodes and texts) and each
+// node's place in its parent's list.
+std::size_t MemoryOf(const Tree &tree) {
+    return tree.ArenaBytes() + tree.Count() * 2 * sizeof(std::unique_ptr<Node>);
+}
+
+// However a file is made, the tree read from it takes no more memory than
+// about four times the file's bytes: past that the file is damaged, and the
+// nodes read so far stay, as with any damaged file.
+TEST(TreeFile, NoFileMakesATreeOfMoreThanFourTimesItsBytes) {
+    constexpr std::uint32_t kBlocks = 200000;
+    std::string bare;     // node blocks of 8 bytes: a tag and an empty length
+    std::string unknown;  // node blocks holding an empty block of no known type
+    for (std::uint32_t i = 0; i < kBlocks; ++i) {
+        bare += Header(1, 0);
+        unknown += Block(1, Header(9, 0));
+    }
+    struct Case {
+        const char *what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"top-level nodes of 8 bytes", File(kBlocks, bare)},
+        {"children of 8 bytes", File(1, Block(1, Block(2, Body(kBlocks, 0xC1)) + bare))},
+        {"nodes of an unknown block", File(kBlocks, unknown)},
+    };
+    for (const TreeKind kind : {TreeKind::Persons, TreeKind::Objects, TreeKind::State}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            Tree tree(kind);
+            EXPECT_EQ(support::ErrorOf(data::LoadTree(tree, c.bytes)),
+                      std::string(data::kUnexpectedData));
+            EXPECT_GT(tree.Count(), 1000u) << "the nodes read before the fault stay";
+            // The arena's last block (up to 1 MiB) may be mostly free.
+            EXPECT_LE(MemoryOf(tree), 4 * c.bytes.size() + 1024 * tree.NodeBytes() + (1u << 20))
+                << tree.Count() << " nodes";
+        }
+    }
+}
+
+// Files the program saves load whole, even of nodes with empty records, the
+// smallest it writes; a state file, which holds two nodes, up to a thousand.
+TEST(TreeFile, SavedFilesOfTheSmallestNodesLoadWhole) {
+    struct Case {
+        TreeKind kind;
+        std::size_t nodes;
+    };
+    const Case cases[] = {
+        {TreeKind::Persons, 50000}, {TreeKind::Objects, 50000}, {TreeKind::State, 1000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        for (const bool nested : {false, true}) {
+            Tree tree(c.kind);
+            tree.Clear();
+            Node *parent = nullptr;
+            for (std::size_t i = 0; i < c.nodes; ++i) {
+                Node &node = tree.Add(parent);
+                if (nested && i % 2 == 0)
+                    parent = &node;
+            }
+            const std::string bytes = data::SaveTree(tree);
+            Tree loaded(c.kind);
+            ASSERT_EQ(support::ErrorOf(data::LoadTree(loaded, bytes)), std::nullopt);
+            EXPECT_EQ(loaded.Count(), c.nodes);
+            EXPECT_EQ(data::SaveTree(loaded), bytes);
+        }
+    }
+}
+
 TEST(TreeFile, DeepNestingLoadsAndSavesWithoutRecursion) {
     Tree tree(TreeKind::Objects);
     Node *parent = nullptr;
@@ -362,7 +431,7 @@ TEST(TreeFile, FilesUnderACyrillicPathKeepEveryByte) {
         Tree tree(file.kind);
         ASSERT_EQ(support::ErrorOf(data::LoadTreeFile(tree, path)), std::nullopt);
         ASSERT_EQ(support::ErrorOf(data::SaveTreeFile(tree, path)), std::nullopt);
-        EXPECT_EQ(support::BytesOf(io::ReadWholeFile(path)), file.bytes);
+        EXPECT_EQ(support::BytesOf(io::ReadWholeFile(path, io::kNoSizeLimit)), file.bytes);
     }
 }
 

@@ -13,19 +13,19 @@
 #include "core/io/files.h"
 #include "core/io/input_file.h"
 
-void Calls(data::Databases &db, data::Tree &tree, io::InputFile &input, const Settings &settings,
-           const ConfigWindow &window) {
+void Calls(data::Databases &db, data::Tree &tree, io::InputFile &input, Settings &settings,
+           ConfigWindow &window) {
     [[maybe_unused]] const auto choose = [] { return std::optional<std::filesystem::path>(); };
 #if DROPPED == 1
     io::WriteFileAtomically("f", "bytes");
 #elif DROPPED == 2
     io::CopyToNewFile("f", "g", io::kNoSizeLimit);
 #elif DROPPED == 3
-    io::ReadWholeFile("f");
+    io::ReadWholeFile("f", io::kNoSizeLimit);
 #elif DROPPED == 4
     io::CheckBeforeReading("f", io::kNoSizeLimit);
 #elif DROPPED == 5
-    input.Open("f");
+    input.Open("f", io::kNoSizeLimit);
 #elif DROPPED == 6
     data::LoadTree(tree, std::string_view());
 #elif DROPPED == 7
@@ -50,5 +50,7 @@ void Calls(data::Databases &db, data::Tree &tree, io::InputFile &input, const Se
     data::ExportHtml(db.VT, db.VT1, "f");
 #elif DROPPED == 17
     WriteConfig(settings, window);
+#elif DROPPED == 18
+    ReadConfig(settings, window);
 #endif
 }

@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 
 #include "case_text.h"
 #include "core/io/file_replace.h"
+#include "core/io/file_stamp.h"
 #include "ordinary_user.h"
 #include "result_text.h"
 #include "test_text.h"
@@ -31,7 +33,7 @@ namespace fs = std::filesystem;
 using data_test::ScratchFolder;
 
 std::string Contents(const fs::path &file) {
-    return support::BytesOf(io::ReadWholeFile(file)).value_or("<unreadable>");
+    return support::BytesOf(io::ReadWholeFile(file, io::kNoSizeLimit)).value_or("<unreadable>");
 }
 
 std::size_t EntriesIn(const fs::path &folder) {
@@ -66,7 +68,7 @@ TEST(Files, AFolderWhereTheFileShouldBeIsReportedInRussian) {
         support::ErrorOf(io::WriteFileAtomically("ol.bdl", "new")).value_or("");
     EXPECT_NE(error.find("\"ol.bdl\": это папка, а не файл."), std::string::npos) << error;
     EXPECT_EQ(EntriesIn("."), 1u);
-    const io::Result<std::string> read = io::ReadWholeFile("ol.bdl");
+    const io::Result<std::string> read = io::ReadWholeFile("ol.bdl", io::kNoSizeLimit);
     EXPECT_FALSE(read.Ok());
     const std::string readError = support::ErrorOf(read).value_or("");
     EXPECT_NE(readError.find("это папка, а не файл"), std::string::npos) << readError;
@@ -114,6 +116,104 @@ TEST(Files, ASuccessfulSaveRemovesItsOwnOldLeftovers) {
 #endif
     EXPECT_EQ(Contents("db.2222222222222222.tmp"), "a save going on");
     EXPECT_EQ(Contents("db"), "saved");
+}
+
+// The longest names a folder takes (255 bytes here; on Windows 255 UTF-16
+// units) are saved through a temporary file as short as the name itself.
+fs::path NameOf(const char *start, std::size_t repeats, const char *unit, const char *ending) {
+    std::string name = start;
+    for (std::size_t i = 0; i < repeats; ++i)
+        name += unit;
+    return fs::path(std::u8string(reinterpret_cast<const char8_t *>((name + ending).c_str())));
+}
+
+TEST(Files, TheLongestNamesAreSavedThroughAShortTemporaryName) {
+    ScratchFolder scratch;
+    struct Case {
+        const char *what;
+        fs::path name;
+        std::size_t prefix;  // units of the name that begin the temporary name
+    };
+#ifdef _WIN32
+    // Wine keeps names as UTF-8 on its host, which takes 255 bytes: longer
+    // names of letters outside ASCII cannot be tried there.
+    const Case cases[] = {
+        {"234 units: the whole name and the suffix fit", NameOf("", 230, "a", ".bdl"), 234},
+        {"255 Latin units", NameOf("", 251, "a", ".bdl"), 234},
+    };
+#else
+    const Case cases[] = {
+        {"234 bytes: the whole name and the suffix fit", NameOf("", 230, "a", ".bdl"), 234},
+        {"255 Latin letters", NameOf("", 251, "a", ".bdl"), 234},
+        // 1 + 2 x 125 + 4 = 255 bytes; 234 would cut a letter in two.
+        {"255 bytes, most of them Cyrillic letters", NameOf("a", 125, "ж", ".bdl"), 233},
+    };
+#endif
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path::string_type &name = c.name.native();
+        // A new file, then a save over it, each through a temporary file.
+        ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically(c.name, "first")), std::nullopt);
+        const std::optional<io::FileStamp> first = io::StampOf(c.name);
+        // What a killed save of this file left goes with the next save.
+        fs::path leftover = c.name.native().substr(0, c.prefix);
+        leftover += ".0123456789abcdef.tmp";
+        ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically(leftover, "left over")), std::nullopt);
+        fs::last_write_time(leftover, old);
+        ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically(c.name, "second")), std::nullopt);
+        EXPECT_EQ(Contents(c.name), "second");
+        ASSERT_TRUE(first && io::StampOf(c.name));
+        EXPECT_NE(first->file, io::StampOf(c.name)->file) << "replaced, not written in place";
+        EXPECT_FALSE(fs::exists(leftover));
+        EXPECT_EQ(EntriesIn("."), 1u);
+
+        std::uint64_t next = 0;
+        fs::path temporary;
+        const int fd = io::platform::CreateTemporaryBeside(
+            c.name, [&next] { return ++next; }, temporary);
+        ASSERT_GE(fd, 0);
+        io::platform::CloseFile(fd);
+        const fs::path::string_type &made = temporary.native();
+        EXPECT_EQ(made.size(), c.prefix + 21);
+        EXPECT_LE(made.size(), 255u);
+        EXPECT_EQ(made.substr(0, c.prefix), name.substr(0, c.prefix));
+        EXPECT_EQ(made.substr(c.prefix), fs::path(".0000000000000001.tmp").native());
+        fs::remove(temporary);
+        fs::remove(c.name);
+    }
+}
+
+// Only a folder that refuses new files lets a save write the file in place;
+// any other failure to make the temporary file fails the save.
+TEST(Files, OnlyARefusingFolderLetsASaveWriteInPlace) {
+    struct Case {
+        int error;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {EACCES, true},  {EPERM, true},   {EROFS, true}, {ENAMETOOLONG, false}, {EEXIST, false},
+        {EMFILE, false}, {ENOSPC, false}, {EIO, false},  {ENOENT, false},       {EINVAL, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(io::platform::MayWriteInPlaceAfter(c.error), c.inPlace) << io::ReasonOf(c.error);
+}
+
+// Writing in place holds the old contents in memory: a file larger than
+// the bound is left as it is.
+TEST(Files, AFileTooLargeToKeepIsNotWrittenInPlace) {
+    ScratchFolder scratch;
+    ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("db", "head")), std::nullopt);
+    const std::uintmax_t size = io::platform::kMaxInPlaceBytes + 1;
+    fs::resize_file("db", size);
+    const io::platform::ReplaceResult result = io::platform::WriteInPlace("db", "new");
+    EXPECT_EQ(result.step, io::platform::ReplaceStep::Create);
+    EXPECT_EQ(result.error, EFBIG);
+    EXPECT_EQ(fs::file_size("db"), size);
+    std::ifstream in("db", std::ios::binary);
+    char head[4] = {};
+    in.read(head, sizeof head);
+    EXPECT_EQ(std::string(head, sizeof head), "head");
 }
 
 TEST(Files, NamesThatAreNoTextAreShownReplaced) {

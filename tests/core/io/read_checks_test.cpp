@@ -66,8 +66,9 @@ TEST(ReadChecks, AFileLargerThanTheBoundIsRefusedUnread) {
     EXPECT_FALSE(support::BytesOf(read));
     EXPECT_EQ(io::ReadFailureOf(read), ReadFailure::TooLarge);
     EXPECT_EQ(support::ErrorOf(read).value_or(""),
-              "Не удалось открыть файл \"big.bdl\": файл слишком велик (4 294 967 297 байт, а "
-              "можно не больше 1 000 байт).");
+              "Не удалось открыть файл \"big.bdl\": файл слишком велик "
+              "(4\u00A0294\u00A0967\u00A0297 байт, а "
+              "можно не больше 1\u00A0000 байт).");
     EXPECT_EQ(support::ErrorOf(io::CheckBeforeReading("big.bdl", 1000)),
               support::ErrorOf(read).value_or(""));
     EXPECT_EQ(io::ReadFailureOf(io::CheckBeforeReading("big.bdl", size)), ReadFailure::None);
@@ -94,7 +95,7 @@ TEST(ReadChecks, MissingFileAndFolder) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
-        const io::Result<std::string> read = io::ReadWholeFile(c.name);
+        const io::Result<std::string> read = io::ReadWholeFile(c.name, io::kNoSizeLimit);
         EXPECT_FALSE(support::BytesOf(read)) << c.name;
         EXPECT_EQ(io::ReadFailureOf(read), c.failure) << c.name;
         EXPECT_EQ(support::ErrorOf(read).value_or(""), c.error) << c.name;
@@ -108,11 +109,11 @@ TEST(ReadChecks, ACopyGoesToANewFileOnly) {
     ScratchFolder scratch;
     Write("db", "old contents");
     ASSERT_EQ(support::ErrorOf(io::CopyToNewFile("db", "db.bak", 100)), std::nullopt);
-    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("db.bak")), "old contents");
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("db.bak", io::kNoSizeLimit)), "old contents");
     Write("kept", "kept");
     EXPECT_EQ(support::ErrorOf(io::CopyToNewFile("db", "kept", 100)),
               "Не удалось создать файл \"kept\": файл уже существует.");
-    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("kept")), "kept");
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("kept", io::kNoSizeLimit)), "kept");
 
     fs::create_directory("folder");
     EXPECT_EQ(support::ErrorOf(io::CopyToNewFile("folder", "folder.bak", 100)),
@@ -171,7 +172,7 @@ TEST(ReadChecks, AnythingButARegularFileIsRefusedAtOnce) {
         SCOPED_TRACE(support::CaseText(c));
         const std::string error = "Не удалось открыть файл \"" + std::string(c.name) +
                                   "\": не является обычным файлом (" + c.kind + ").";
-        const io::Result<std::string> read = io::ReadWholeFile(c.name);
+        const io::Result<std::string> read = io::ReadWholeFile(c.name, io::kNoSizeLimit);
         EXPECT_FALSE(support::BytesOf(read)) << c.name;
         EXPECT_EQ(io::ReadFailureOf(read), ReadFailure::NotAFile) << c.name;
         EXPECT_EQ(support::ErrorOf(read).value_or(""), error) << c.name;
@@ -194,7 +195,8 @@ TEST(ReadChecks, AFifoWithAWriterIsRefusedToo) {
     const int writer = ::open("fifo", O_WRONLY | O_NONBLOCK);
     ASSERT_GE(writer, 0);
     ASSERT_EQ(::write(writer, "data", 4), 4);
-    EXPECT_EQ(io::ReadFailureOf(io::ReadWholeFile("fifo")), ReadFailure::NotAFile);
+    EXPECT_EQ(io::ReadFailureOf(io::ReadWholeFile("fifo", io::kNoSizeLimit)),
+              ReadFailure::NotAFile);
     char left[8];
     EXPECT_EQ(::read(reader, left, sizeof left), 4) << "nothing was taken out of it";
     ::close(writer);
@@ -210,14 +212,14 @@ TEST(ReadChecks, PipesAndDevicesAreRefusedAtOnce) {
         CreateNamedPipeW(pipeName, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 4096, 4096, 0, nullptr);
     ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
     const io_test::Watchdog watchdog("reading a pipe or a device");
-    const io::Result<std::string> read = io::ReadWholeFile(pipeName);
+    const io::Result<std::string> read = io::ReadWholeFile(pipeName, io::kNoSizeLimit);
     EXPECT_FALSE(support::BytesOf(read));
     EXPECT_EQ(io::ReadFailureOf(read), ReadFailure::NotAFile);
     EXPECT_TRUE(
         Contains(support::ErrorOf(read).value_or(""), "не является обычным файлом (это канал)"))
         << support::ErrorOf(read).value_or("");
     CloseHandle(pipe);
-    const io::Result<std::string> device = io::ReadWholeFile("NUL");
+    const io::Result<std::string> device = io::ReadWholeFile("NUL", io::kNoSizeLimit);
     EXPECT_FALSE(support::BytesOf(device));
     EXPECT_EQ(io::ReadFailureOf(device), ReadFailure::NotAFile)
         << support::ErrorOf(device).value_or("");
@@ -225,7 +227,24 @@ TEST(ReadChecks, PipesAndDevicesAreRefusedAtOnce) {
                          "не является обычным файлом (это устройство)"))
         << support::ErrorOf(device).value_or("");
     // The console: refused too (Wine cannot even open it here).
-    EXPECT_FALSE(support::BytesOf(io::ReadWholeFile("CON")));
+    EXPECT_FALSE(support::BytesOf(io::ReadWholeFile("CON", io::kNoSizeLimit)));
+}
+
+// A file that another program holds open without sharing it is named so.
+TEST(ReadChecks, AFileHeldByAnotherProgramIsSaidToBeInUse) {
+    ScratchFolder scratch;
+    Write("db", "bytes");
+    const HANDLE held =
+        CreateFileW(L"db", GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const io::Result<std::string> read = io::ReadWholeFile("db", io::kNoSizeLimit);
+    const io::Status check = io::CheckBeforeReading("db", io::kNoSizeLimit);
+    CloseHandle(held);
+    EXPECT_EQ(io::ReadFailureOf(read), ReadFailure::InUse);
+    EXPECT_EQ(support::ErrorOf(read),
+              "Не удалось открыть файл \"db\": файл открыт в другой программе.");
+    EXPECT_EQ(io::ReadFailureOf(check), ReadFailure::InUse);
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("db", io::kNoSizeLimit)), "bytes");
 }
 
 #endif

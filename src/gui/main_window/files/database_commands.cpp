@@ -15,10 +15,17 @@
 QString FilesArea::AskFileName(FileQuestion question, const QString &filter) {
     if (askFile_)
         return askFile_(question, filter);
-    const QString folder = QDir::currentPath();
+    const DialogFolder start = FileDialogFolder();
+    if (start.elsewhere) {
+        ShowWarning(&form_, QStringLiteral("Внимание!"),
+                    QStringLiteral("Окно выбора файла не может показать рабочую папку \"%1\": в "
+                                   "её имени есть знаки, которые не являются текстом.\n"
+                                   "Окно откроется в папке \"%2\".")
+                        .arg(ShownWorkingFolder(), QDir::toNativeSeparators(start.folder)));
+    }
     return question == FileQuestion::Save
-               ? QFileDialog::getSaveFileName(&form_, QString(), folder, filter)
-               : QFileDialog::getOpenFileName(&form_, QString(), folder, filter);
+               ? QFileDialog::getSaveFileName(&form_, QString(), start.folder, filter)
+               : QFileDialog::getOpenFileName(&form_, QString(), start.folder, filter);
 }
 
 data::ChooseFile FilesArea::Chooser(FileQuestion question, const QString &filter) {

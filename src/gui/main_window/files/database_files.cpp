@@ -32,13 +32,6 @@ QString DisplayName(data::DatabaseFile file) {
     return ShownPath(data::PathOf(file));
 }
 
-// Whether the program may replace what stands at a database's place, after
-// keeping a copy: not a folder, a FIFO, a device, a file too large to be a
-// database or one it cannot read.
-bool Replaceable(io::ReadFailure failure) {
-    return failure == io::ReadFailure::None || failure == io::ReadFailure::Missing;
-}
-
 // An item list in the state record's form: each item followed by CR LF.
 std::string ListText(const QComboBox &combo) {
     std::string text;
@@ -185,18 +178,13 @@ void FilesArea::NoteLoad(data::DatabaseFile file, const io::Status &loaded) {
     const io::Failure &error = loaded.Error();
     const bool partly = !IsOpenFailure(error, file) && !data::TreeOf(db_, file).Empty();
     state = partly ? LoadState::Partly : LoadState::NotLoaded;
-    const bool replaceable = Replaceable(
-        io::ReadFailureOf(io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes)));
-    ShowWarning(
-        &form_, QStringLiteral("Внимание!"),
-        (partly ? QStringLiteral("Файл не загружен полностью.\n")
-                : QStringLiteral("Файл не загружен.\n")) +
-            Message(error) +
-            (replaceable
-                 ? QStringLiteral("\n\nПри выходе этот файл будет перезаписан только с вашего "
-                                  "согласия.")
-                 : QStringLiteral("\n\nПрограмма этот файл не заменит: чтобы сохранить базу, "
-                                  "уберите его из папки.")));
+    const io::ReadFailure now =
+        io::ReadFailureOf(io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes));
+    ShowWarning(&form_, QStringLiteral("Внимание!"),
+                (partly ? QStringLiteral("Файл не загружен полностью.\n")
+                        : QStringLiteral("Файл не загружен.\n")) +
+                    Message(error) + QStringLiteral("\n\n") +
+                    FromUtf8(data::FateOfUnloadedFile(now)));
 }
 
 void FilesArea::RestoreState() {
@@ -277,31 +265,38 @@ bool FilesArea::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
 }
 
 bool FilesArea::MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors) {
-    const std::filesystem::path path = data::PathOf(file);
+    return MayReplaceChanged(
+        data::PathOf(file), onDisk_[static_cast<std::size_t>(file)], data::kMaxDatabaseFileBytes,
+        [&] { return data::SaveTree(data::TreeOf(db_, file)); }, errors);
+}
+
+bool FilesArea::MayReplaceChanged(const std::filesystem::path &path,
+                                  const std::optional<io::FileStamp> &known, std::uint64_t maxBytes,
+                                  const std::function<std::string()> &saved, QStringList &errors) {
     const std::optional<io::FileStamp> now = io::StampOf(path);
-    if (!now || now == onDisk_[static_cast<std::size_t>(file)])
+    if (!now || now == known)
         return true;
     // Only a file with contents of its own is asked about: one that is gone
     // loses nothing, a folder or device cannot be replaced anyway, and one
     // that holds just what the save would write (the other copy saved the
     // same) loses nothing either.
-    const io::Result<std::string> read = io::ReadWholeFile(path, data::kMaxDatabaseFileBytes);
+    const io::Result<std::string> read = io::ReadWholeFile(path, maxBytes);
     const io::ReadFailure failure = io::ReadFailureOf(read);
     if (failure != io::ReadFailure::None && failure != io::ReadFailure::TooLarge)
         return true;
-    if (read.Ok() && *read == data::SaveTree(data::TreeOf(db_, file)))
+    if (read.Ok() && *read == saved())
         return true;
     const auto answer = AskWarning(
         &form_, QStringLiteral("Предупреждение!"),
         QStringLiteral("Файл \"%1\" изменён на диске после того, как программа его загрузила "
                        "или сохранила: возможно, его сохранила другая копия программы.\n"
                        "Заменить его? То, что в нём сохранено после этого, будет потеряно.")
-            .arg(DisplayName(file)),
+            .arg(ShownPath(path)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         return true;
     errors << QStringLiteral("Файл \"%1\" не сохранён: он изменён на диске другой программой.")
-                  .arg(DisplayName(file));
+                  .arg(ShownPath(path));
     return false;
 }
 

@@ -4,15 +4,19 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 
+#include "core/format/config_file.h"
 #include "core/format/database.h"
 #include "core/io/file_stamp.h"
 #include "gui/main_window/main_window.h"
 
 // The databases of the main window and their files: the load at start-up,
 // the state record, the saves (never overwriting unasked a file that failed
-// to load or that changed on disk since), reloads, merges, import and export.
+// to load or that changed on disk since), reloads, merges, import and export;
+// and config.cfg, read at start-up and written at close by the same rules.
 class FilesArea {
   public:
     explicit FilesArea(TForm1 &form) : form_(form) {}
@@ -31,6 +35,11 @@ class FilesArea {
     QStringList SaveAtShutdown();
     // After failed saves at close: whether the user closes anyway.
     bool MayCloseAfter(const QStringList &errors);
+    // Reads config.cfg; one too large to read is named and counts as absent.
+    void ReadSettings(Settings &settings, ConfigWindow &window);
+    // Writes config.cfg, asking first when it was too large to read at
+    // start-up or changed on disk since; the failures.
+    QStringList SaveSettings(const Settings &settings, const ConfigWindow &window);
 
     // ---- the commands ----
     void SaveBoth();
@@ -62,6 +71,13 @@ class FilesArea {
     // Whether a file may be replaced: asks first when it changed on disk
     // since it was loaded or last saved; "Нет" goes to errors.
     bool MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors);
+    // The same for the file at path, as it was on disk then (known), which
+    // the save would fill with saved().
+    bool MayReplaceChanged(const std::filesystem::path &path,
+                           const std::optional<io::FileStamp> &known, std::uint64_t maxBytes,
+                           const std::function<std::string()> &saved, QStringList &errors);
+    // Whether config.cfg may be replaced by bytes; "Нет" goes to errors.
+    bool MayReplaceSettings(const std::string &bytes, QStringList &errors);
     QStringList SaveDatabase(data::DatabaseFile file);
     // Deselects and collapses both trees and saves the objects, then the persons.
     QStringList SaveBothDatabases();
@@ -78,5 +94,9 @@ class FilesArea {
     // (nullopt: there was none).
     std::array<std::optional<io::FileStamp>, 3> onDisk_{};
     bool stateIsNew_ = false;  // no state file yet: nothing to restore
+    // config.cfg as it was on disk when it was read or last written, and
+    // whether it was too large to read (then it is replaced only on Yes).
+    std::optional<io::FileStamp> settingsOnDisk_;
+    bool settingsRefused_ = false;
     TForm1::AskFile askFile_;
 };
