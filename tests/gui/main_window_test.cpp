@@ -104,6 +104,25 @@ class MainWindowTest : public QObject {
         QVERIFY(form.Box->geometry().bottom() < formBottom);
     }
 
+    // At the smallest size the measures table shows three rows and the
+    // brigade table seven (the last of them in part), whatever the style and
+    // its fonts.
+    void atTheSmallestSizeTheGridsShowTheirRows() {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(800, 700);
+        QTRY_COMPARE(form.size(), QSize(800, 700));
+        // The rows that the viewport shows, down to its last line of pixels.
+        const auto rowsShown = [](const StringGrid *grid) {
+            return grid->rowAt(grid->viewport()->height() - 1) + 1;
+        };
+        QCOMPARE(rowsShown(form.Obj_Table), 3);
+        QCOMPARE(rowsShown(form.Brg_Table), 7);
+        for (const StringGrid *grid : {form.Obj_Table, form.Brg_Table})
+            QCOMPARE(grid->rowHeight(0), 19);
+    }
+
     void startUpFillsDatesHeadersAndNumbers() {
         TForm1 form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Корвел"));
@@ -307,6 +326,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(opened.urls[1], QUrl(QString::fromLatin1(web::kFirstHomePage)));
         QCOMPARE(opened.urls[2], QUrl(QString::fromLatin1(web::kSecondHomePage)));
         QCOMPARE(opened.urls[3], QUrl(QString::fromLatin1(web::kFeedbackPage)));
+#ifdef _WIN32
+        // Over the main window: the help file restored, the web pages shown.
+        const int shows[] = {SW_RESTORE, SW_SHOW, SW_SHOW, SW_SHOW};
+        QCOMPARE(opened.ShellCalls().size(), std::size(shows));
+        for (std::size_t k = 0; k < std::size(shows); ++k) {
+            QCOMPARE(opened.ShellCalls()[k].owner, reinterpret_cast<HWND>(form.winId()));
+            QCOMPARE(opened.ShellCalls()[k].show, shows[k]);
+        }
+#endif
         QVERIFY(form.MenuItem19->text().endsWith(QStringLiteral("<") + web::kFirstHomePage + ">"));
     }
 };

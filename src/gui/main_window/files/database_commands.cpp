@@ -15,10 +15,12 @@
 QString FilesArea::AskFileName(FileQuestion question, const QString &filter) {
     if (askFile_)
         return askFile_(question, filter);
+    // The standard captions, named: Windows' own dialog would show none.
     const QString folder = QDir::currentPath();
     return question == FileQuestion::Save
-               ? QFileDialog::getSaveFileName(&form_, QString(), folder, filter)
-               : QFileDialog::getOpenFileName(&form_, QString(), folder, filter);
+               ? QFileDialog::getSaveFileName(&form_, QStringLiteral("Сохранить как"), folder,
+                                              filter)
+               : QFileDialog::getOpenFileName(&form_, QStringLiteral("Открыть"), folder, filter);
 }
 
 data::ChooseFile FilesArea::Chooser(FileQuestion question, const QString &filter) {
