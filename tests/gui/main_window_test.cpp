@@ -113,14 +113,22 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.resize(800, 700);
         QTRY_COMPARE(form.size(), QSize(800, 700));
-        // The rows that the viewport shows, down to its last line of pixels.
-        const auto rowsShown = [](const StringGrid *grid) {
-            return grid->rowAt(grid->viewport()->height() - 1) + 1;
-        };
-        QCOMPARE(rowsShown(form.Obj_Table), 3);
-        QCOMPARE(rowsShown(form.Brg_Table), 7);
-        for (const StringGrid *grid : {form.Obj_Table, form.Brg_Table})
-            QCOMPARE(grid->rowHeight(0), 19);
+        const std::pair<const StringGrid *, int> grids[] = {{form.Obj_Table, 3},
+                                                            {form.Brg_Table, 7}};
+        for (const auto &[grid, rows] : grids) {
+            // The rows that the viewport shows, down to its last line of pixels.
+            const int shown = grid->rowAt(grid->viewport()->height() - 1) + 1;
+            const QString shape = QStringLiteral(
+                                      "%1: %2 rows shown, titles %3 high, rows %4, %5 "
+                                      "left for them")
+                                      .arg(grid->objectName())
+                                      .arg(shown)
+                                      .arg(grid->horizontalHeader()->height())
+                                      .arg(grid->rowHeight(0))
+                                      .arg(grid->viewport()->height());
+            QVERIFY2(shown == rows, qPrintable(shape));
+            QVERIFY2(grid->rowHeight(0) == 19, qPrintable(shape));
+        }
     }
 
     void startUpFillsDatesHeadersAndNumbers() {
