@@ -356,12 +356,14 @@ void ExpectWhatTheProgramNeeds(const fs::path &folder) {
                                  fs::path(L"translations/qtbase_ru.qm")}) {
         EXPECT_TRUE(fs::is_regular_file(folder / name)) << name.string();
     }
-    for (const auto &entry : fs::directory_iterator(folder / L"translations")) {
-        EXPECT_EQ(entry.path().filename(), fs::path(L"qtbase_ru.qm"));
+    if (fs::is_directory(folder / L"translations")) {
+        for (const auto &entry : fs::directory_iterator(folder / L"translations")) {
+            EXPECT_EQ(entry.path().filename(), fs::path(L"qtbase_ru.qm"));
+        }
     }
     for (const fs::path &name : {fs::path(L"base"), fs::path(L"Наряды")}) {
-        EXPECT_TRUE(fs::is_directory(folder / name)) << name.string();
-        EXPECT_TRUE(fs::is_empty(folder / name)) << name.string();
+        EXPECT_TRUE(fs::is_directory(folder / name) && fs::is_empty(folder / name))
+            << name.string() << " is no empty folder";
     }
 }
 
