@@ -6,7 +6,7 @@
 #
 # DIR gets PROGRAM, each plugin under plugins\KIND\, qt.conf (so that Qt finds
 # the plugins and the translations beside the program), Qt's Russian
-# translations under translations\, the empty base\ and Наряды\, and every
+# translation under translations\, the empty base\ and Наряды\, and every
 # DLL that these import, directly or not, from Qt's bin folder or among the
 # RUNTIME_DLLs. Any other DLL they import is Windows' own. The copies lose
 # their symbol tables and debugging sections (more than half of their size).
@@ -47,11 +47,9 @@ for ((k = 0; k < ${#plugins[@]}; k += 2)); do
 done
 printf '[Paths]\r\nPrefix = .\r\nPlugins = plugins\r\nTranslations = translations\r\n' \
     >"$out/qt.conf"
-# qt_ru.qm is the catalog that loads the Russian translations of qtbase and
-# qtmultimedia; qtbase_ru.qm holds every text of Core, Gui and Widgets.
-for qm in qt_ru.qm qtbase_ru.qm qtmultimedia_ru.qm; do
-    cp "$translations/$qm" "$out/translations/"
-done
+# The one translation that the program loads: qtbase_ru.qm holds every text
+# of Core, Gui and Widgets.
+cp "$translations/qtbase_ru.qm" "$out/translations/"
 
 # Where each DLL that may be put in comes from, by its name in lower case
 # (import tables name DLLs in any case).

@@ -27,6 +27,6 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64 fonts-wine libxre
 RENDER_PACKAGES=(libreoffice-writer-nogui abiword poppler-utils fonts-liberation)
 
 # The Windows program built against the Windows Qt (scripts/qt-windows.sh):
-# Qt's Russian translations for its folder, and an X server for its windows
-# under Wine.
-WINDOWS_PROGRAM_PACKAGES=(qt6-translations-l10n xvfb xauth)
+# Qt's Russian translation for its folder, an X server for its windows under
+# Wine, and Python, whose zipfile unpacks the zip in a test as Windows does.
+WINDOWS_PROGRAM_PACKAGES=(qt6-translations-l10n xvfb xauth python3)

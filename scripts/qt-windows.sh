@@ -101,16 +101,13 @@ qt_windows_build() {
     rm -rf "$QT_WINDOWS_DIR/source" "$QT_WINDOWS_DIR/build"
 }
 
-# Qt's Russian translations in the Windows Qt's own translations folder, as
-# in any Qt install, so that the window tests find them there as the
-# program does in its folder (Debian's qt6-translations-l10n: the .qm files
-# are the same on every system).
+# Qt's Russian translation that the program loads, in the Windows Qt's own
+# translations folder, as in any Qt install, so that the window tests find it
+# there as the program does in its folder (Debian's qt6-translations-l10n:
+# the .qm files are the same on every system).
 qt_windows_translations() {
-    local qm
     mkdir -p "$QT_WINDOWS_PREFIX/translations"
-    for qm in qt_ru.qm qtbase_ru.qm qtmultimedia_ru.qm; do
-        cp -u "/usr/share/qt6/translations/$qm" "$QT_WINDOWS_PREFIX/translations/"
-    done
+    cp -u /usr/share/qt6/translations/qtbase_ru.qm "$QT_WINDOWS_PREFIX/translations/"
 }
 
 # Builds the program, its window tests and the Windows folder

@@ -6,6 +6,9 @@ function(permit_add_qt_executable name)
   add_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE permit_app permit_test_support permit_warnings Qt6::Test)
+  if(WIN32)
+    target_link_libraries(${name} PRIVATE permit_code_page_1251_check)
+  endif()
 endfunction()
 
 # A test run offscreen (on Windows: with Windows' own windows).

@@ -20,17 +20,17 @@ namespace platform {
 
 #ifdef _WIN32
 
-void ShellOpenFile(const std::filesystem::path &path) {
-    Win32ShellOpenFile(path);
+void ShellOpenFile(const std::filesystem::path &path, WId owner) {
+    Win32ShellOpenFile(path, reinterpret_cast<HWND>(owner));
 }
 
-void ShellOpenAddress(const QString &address) {
-    Win32ShellOpenAddress(address.toStdWString());
+void ShellOpenAddress(const QString &address, WId owner) {
+    Win32ShellOpenAddress(address.toStdWString(), reinterpret_cast<HWND>(owner));
 }
 
 #else
 
-void ShellOpenFile(const std::filesystem::path &path) {
+void ShellOpenFile(const std::filesystem::path &path, WId) {
     std::error_code ec;
     const std::filesystem::path full =
         path.is_absolute() ? path : std::filesystem::current_path(ec) / path;
@@ -43,7 +43,7 @@ void ShellOpenFile(const std::filesystem::path &path) {
         QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode));
 }
 
-void ShellOpenAddress(const QString &address) {
+void ShellOpenAddress(const QString &address, WId) {
     QDesktopServices::openUrl(QUrl(address));
 }
 

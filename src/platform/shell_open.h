@@ -2,19 +2,23 @@
 
 // Opening a file or a web address with the desktop's associated application.
 // Whether that worked is not reported: a missing file or an unreachable site
-// gives no message of the program's own.
+// gives no message of the program's own. The owner is the program's window
+// that asks: on Windows the shell shows its own messages over it.
 
+#include <qwindowdefs.h>
 #include <QString>
 #include <filesystem>
 
 namespace platform {
 
 // A relative path is taken from the current directory. The path goes to the
-// desktop in the system's own form, whatever bytes its names hold.
-void ShellOpenFile(const std::filesystem::path &path);
+// desktop in the system's own form, whatever bytes its names hold. On
+// Windows the application's window comes up restored.
+void ShellOpenFile(const std::filesystem::path &path, WId owner);
 
-// A full address such as "http://host/page".
-void ShellOpenAddress(const QString &address);
+// A full address such as "http://host/page". On Windows the browser's window
+// is shown as it is.
+void ShellOpenAddress(const QString &address, WId owner);
 
 // Lets the desktop's opener run as a process of its own, started without a
 // copy of this one (a fork of a large program costs as much as its memory).

@@ -71,6 +71,12 @@ class GenerateCommandTest : public QObject {
         QCOMPARE(opened.urls.size(), 1);
         QCOMPARE(opened.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath(
                                      QString::fromStdU16String(kDocument.u16string()))));
+#ifdef _WIN32
+        // Restored, over the main window.
+        QCOMPARE(opened.ShellCalls().size(), std::size_t(1));
+        QCOMPARE(opened.ShellCalls()[0].owner, reinterpret_cast<HWND>(form_->winId()));
+        QCOMPARE(opened.ShellCalls()[0].show, SW_RESTORE);
+#endif
         QVERIFY(form_->Session().SettingsApplied);  // the first run hands the settings over
     }
 

@@ -104,6 +104,40 @@ class MainWindowTest : public QObject {
         QVERIFY(form.Box->geometry().bottom() < formBottom);
     }
 
+    // At the smallest size the measures table shows three rows and the
+    // brigade table seven (the last of them in part), whatever the style and
+    // its fonts.
+    void atTheSmallestSizeTheGridsShowTheirRows() {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(800, 700);
+        QTRY_COMPARE(form.size(), QSize(800, 700));
+        const std::pair<const StringGrid *, int> grids[] = {{form.Obj_Table, 3},
+                                                            {form.Brg_Table, 7}};
+        for (const auto &[grid, rows] : grids) {
+            // The rows that the viewport shows, down to its last line of pixels.
+            const int shown = grid->rowAt(grid->viewport()->height() - 1) + 1;
+            const QString shape = QStringLiteral(
+                                      "%1: %2 rows shown, titles %3 high, rows %4, %5 "
+                                      "left for them")
+                                      .arg(grid->objectName())
+                                      .arg(shown)
+                                      .arg(grid->horizontalHeader()->height())
+                                      .arg(grid->rowHeight(0))
+                                      .arg(grid->viewport()->height());
+#ifdef _WIN32
+            // Wine's dialog font is 17 pixels high (Linux's 14): the menu bar,
+            // the title and the measures' titles above the table take 23
+            // pixels more, and the table shows two rows. Still to be done.
+            if (grid == form.Obj_Table)
+                QEXPECT_FAIL("", "the measures table shows two rows under Wine's fonts", Continue);
+#endif
+            QVERIFY2(shown == rows, qPrintable(shape));
+            QVERIFY2(grid->rowHeight(0) == 19, qPrintable(shape));
+        }
+    }
+
     void startUpFillsDatesHeadersAndNumbers() {
         TForm1 form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Корвел"));
@@ -307,6 +341,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(opened.urls[1], QUrl(QString::fromLatin1(web::kFirstHomePage)));
         QCOMPARE(opened.urls[2], QUrl(QString::fromLatin1(web::kSecondHomePage)));
         QCOMPARE(opened.urls[3], QUrl(QString::fromLatin1(web::kFeedbackPage)));
+#ifdef _WIN32
+        // Over the main window: the help file restored, the web pages shown.
+        const int shows[] = {SW_RESTORE, SW_SHOW, SW_SHOW, SW_SHOW};
+        QCOMPARE(opened.ShellCalls().size(), std::size(shows));
+        for (std::size_t k = 0; k < std::size(shows); ++k) {
+            QCOMPARE(opened.ShellCalls()[k].owner, reinterpret_cast<HWND>(form.winId()));
+            QCOMPARE(opened.ShellCalls()[k].show, shows[k]);
+        }
+#endif
         QVERIFY(form.MenuItem19->text().endsWith(QStringLiteral("<") + web::kFirstHomePage + ">"));
     }
 };

@@ -50,7 +50,7 @@ class DesktopOpenerTest : public QObject {
     void cleanupTestCase() { QDir::setCurrent(previousFolder_); }
 
     void aDocumentOpensAsItsFileAddress() {
-        platform::ShellOpenFile(std::filesystem::path(u8"Наряды/Нaряд-дoпуcк.rtf"));
+        platform::ShellOpenFile(std::filesystem::path(u8"Наряды/Нaряд-дoпуcк.rtf"), 0);
         const QString document = QDir::current().absoluteFilePath("Наряды/Нaряд-дoпуcк.rtf");
         QCOMPARE(NextRun(), QUrl::fromLocalFile(document).toEncoded() + "\n");
     }
@@ -58,7 +58,7 @@ class DesktopOpenerTest : public QObject {
     void anAddressIsOneArgumentAndNeverACommand() {
         const QString address =
             QStringLiteral("https://example.org/feedback/?lang=ru&page=$(touch opened)`touch x`;'");
-        platform::ShellOpenAddress(address);
+        platform::ShellOpenAddress(address, 0);
         QCOMPARE(NextRun(), QUrl(address).toEncoded() + "\n");
         QVERIFY(!QFile::exists(QStringLiteral("opened")));
         QVERIFY(!QFile::exists(QStringLiteral("x")));
@@ -67,7 +67,7 @@ class DesktopOpenerTest : public QObject {
     // Last: taking the handler's place away leaves the scheme without one.
     void aHandlerSetLaterTakesItsPlace() {
         OpenedUrls desktop({QStringLiteral("file")});
-        platform::ShellOpenFile("help.chm");
+        platform::ShellOpenFile("help.chm", 0);
         QCOMPARE(desktop.urls.size(), 1);
         QCOMPARE(desktop.urls[0].toLocalFile(), QDir::current().absoluteFilePath("help.chm"));
     }

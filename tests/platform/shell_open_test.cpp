@@ -1,6 +1,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 #include <filesystem>
 
@@ -39,16 +40,31 @@ class ShellOpenTest : public QObject {
                                                     << QStringLiteral("C:\\Новая папка\\a#b.rtf");
     }
 
+    // The document's application comes up restored, over the asking window.
     void filesReachTheShellAsFullPaths() {
         QFETCH(QString, path);
         QFETCH(QString, opened);
+        QWidget owner;
         test::ShellExecuteStandIn shell;
         QVERIFY(shell.Installed());
-        platform::ShellOpenFile(std::filesystem::path(path.toStdWString()));
+        platform::ShellOpenFile(std::filesystem::path(path.toStdWString()), owner.winId());
         QCOMPARE(shell.calls.size(), std::size_t(1));
+        QCOMPARE(shell.calls[0].owner, reinterpret_cast<HWND>(owner.winId()));
         QCOMPARE(QString::fromStdWString(shell.calls[0].verb.value_or(L"")),
                  QStringLiteral("open"));
         QCOMPARE(QString::fromStdWString(shell.calls[0].file.value_or(L"")), opened);
+        QCOMPARE(shell.calls[0].show, SW_RESTORE);
+    }
+
+    // The browser's window is shown as it is, over the asking window.
+    void addressesReachTheShellShown() {
+        QWidget owner;
+        test::ShellExecuteStandIn shell;
+        QVERIFY(shell.Installed());
+        platform::ShellOpenAddress(QStringLiteral("https://example.org/"), owner.winId());
+        QCOMPARE(shell.calls.size(), std::size_t(1));
+        QCOMPARE(shell.calls[0].owner, reinterpret_cast<HWND>(owner.winId()));
+        QCOMPARE(shell.calls[0].show, SW_SHOW);
     }
 #else
     void filesOpenAsAbsolutePaths_data() {
@@ -66,7 +82,7 @@ class ShellOpenTest : public QObject {
         QFETCH(QString, path);
         QFETCH(QString, opened);
         OpenedUrls desktop({QStringLiteral("file")});
-        platform::ShellOpenFile(std::filesystem::path(path.toStdString()));
+        platform::ShellOpenFile(std::filesystem::path(path.toStdString()), 0);
         QCOMPARE(desktop.urls.size(), 1);
         QVERIFY(desktop.urls[0].isLocalFile());
         QCOMPARE(desktop.urls[0].toLocalFile(), opened);
@@ -76,7 +92,7 @@ class ShellOpenTest : public QObject {
     // to the opener, and nothing throws on the way.
     void aPathThatIsNoTextReachesTheOpenerUnchanged() {
         OpenedUrls desktop({QStringLiteral("file")});
-        platform::ShellOpenFile(std::filesystem::path("/srv/\xC0\xFF\xFE work/\xD0\x9D a.rtf"));
+        platform::ShellOpenFile(std::filesystem::path("/srv/\xC0\xFF\xFE work/\xD0\x9D a.rtf"), 0);
         QCOMPARE(desktop.urls.size(), 1);
         QCOMPARE(desktop.urls[0].toEncoded(),
                  QByteArray("file:///srv/%C0%FF%FE%20work/%D0%9D%20a.rtf"));
@@ -95,7 +111,7 @@ class ShellOpenTest : public QObject {
     void addressesOpenAsGiven() {
         QFETCH(QString, address);
         OpenedUrls desktop({QStringLiteral("http"), QStringLiteral("https")});
-        platform::ShellOpenAddress(address);
+        platform::ShellOpenAddress(address, 0);
         QCOMPARE(desktop.urls, QList<QUrl>{QUrl(address)});
         QCOMPARE(desktop.urls[0].toString(), address);
     }

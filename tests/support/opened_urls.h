@@ -41,6 +41,12 @@ class OpenedUrls : public QObject {
     }
 
     QList<QUrl> urls;
+#ifdef _WIN32
+    // The calls of ShellExecuteW as made, with their owners and show commands.
+    const std::vector<test::ShellExecuteCall> &ShellCalls() const {
+        return shell_.calls;
+    }
+#endif
 
   public slots:
     void open(const QUrl &url) {

@@ -13,10 +13,10 @@ std::optional<std::wstring> Text(const wchar_t *text) {
     return text != nullptr ? std::optional<std::wstring>(text) : std::nullopt;
 }
 
-HINSTANCE WINAPI Record(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
-                        INT show) {
+HINSTANCE WINAPI Record(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR parameters,
+                        LPCWSTR directory, INT show) {
     active->calls.push_back(
-        {Text(verb), Text(file), Text(parameters), Text(directory), static_cast<int>(show)});
+        {owner, Text(verb), Text(file), Text(parameters), Text(directory), static_cast<int>(show)});
     if (active->observer) {
         active->observer(active->calls.back());
     }

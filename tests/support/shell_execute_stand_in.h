@@ -3,8 +3,8 @@
 // Stands in for the shell inside a test program: while an object lives, every
 // call of ShellExecuteW made by the test program's own code (the program's
 // libraries are linked into it) reaches this object instead of the shell,
-// which writes down the call's arguments exactly as they were passed and
-// opens nothing.
+// which writes down the call's arguments exactly as they were passed (the
+// owner window and the show command among them) and opens nothing.
 
 #include <windows.h>
 
@@ -16,6 +16,7 @@
 namespace test {
 
 struct ShellExecuteCall {
+    HWND owner = nullptr;
     std::optional<std::wstring> verb;
     std::optional<std::wstring> file;
     std::optional<std::wstring> parameters;

@@ -1,6 +1,7 @@
 // The program as its users get it: permit.exe started from a copy of the
-// Windows folder (PERMIT_WINDOWS_FOLDER) in that folder, and used from outside
-// as a user would: the mouse on the launch button, the keyboard in the
+// Windows folder (PERMIT_WINDOWS_FOLDER) or from the folder that the zip
+// unpacked into (PERMIT_UNPACKED_FOLDER), in that folder, and used from
+// outside as a user would: the mouse on the launch button, the keyboard in the
 // message boxes (Ctrl+C copies a box's caption, text and buttons, Enter
 // presses its default button), the title bar's close command. The shell opens
 // the permit in the word processor of the Wine prefix.
@@ -346,6 +347,26 @@ fs::path InBase(data::DatabaseFile file) {
     return fs::path(L"base") / data::PathOf(file).filename();
 }
 
+// Every file the folder must hold, and nothing more in translations\ than
+// the one translation the program loads.
+void ExpectWhatTheProgramNeeds(const fs::path &folder) {
+    for (const fs::path &name : {fs::path(L"permit.exe"), fs::path(L"qt.conf"),
+                                 fs::path(L"plugins/platforms/qwindows.dll"),
+                                 fs::path(L"plugins/styles/qwindowsvistastyle.dll"),
+                                 fs::path(L"translations/qtbase_ru.qm")}) {
+        EXPECT_TRUE(fs::is_regular_file(folder / name)) << name.string();
+    }
+    if (fs::is_directory(folder / L"translations")) {
+        for (const auto &entry : fs::directory_iterator(folder / L"translations")) {
+            EXPECT_EQ(entry.path().filename(), fs::path(L"qtbase_ru.qm"));
+        }
+    }
+    for (const fs::path &name : {fs::path(L"base"), fs::path(L"Наряды")}) {
+        EXPECT_TRUE(fs::is_directory(folder / name) && fs::is_empty(folder / name))
+            << name.string() << " is no empty folder";
+    }
+}
+
 class ProgramFolder : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -354,17 +375,23 @@ class ProgramFolder : public ::testing::Test {
             GTEST_SKIP() << "PERMIT_WINDOWS_FOLDER names no folder";
         }
         ASSERT_TRUE(fs::exists(folder / L"permit.exe")) << folder.string();
-        std::random_device device;
-        const std::wstring unique = std::to_wstring(device());
-        copy_ = fs::temp_directory_path() / (L"Корвел " + unique);
-        expected_ = fs::temp_directory_path() / (L"expected " + unique);
+        copy_ = fs::temp_directory_path() / (L"Корвел " + Unique());
         fs::copy(folder, copy_, fs::copy_options::recursive);
-        fs::create_directories(expected_ / L"base");
+        MakeExpected();
     }
     void TearDown() override {
         std::error_code error;
         fs::remove_all(copy_, error);
         fs::remove_all(expected_, error);
+    }
+
+    static std::wstring Unique() {
+        std::random_device device;
+        return std::to_wstring(device());
+    }
+    void MakeExpected() {
+        expected_ = fs::temp_directory_path() / (L"expected " + Unique());
+        fs::create_directories(expected_ / L"base");
     }
 
     // The program started from the copy, once its window is shown.
@@ -385,21 +412,71 @@ class ProgramFolder : public ::testing::Test {
         }
     }
 
-    fs::path copy_;
+    // Generates the permit with the launch button, answering the question
+    // about the incomplete entries with «Да», and waits for the word
+    // processor's window that shows it, open where the user sees it. Null
+    // when there is none.
+    HWND WriteAndOpenThePermit(const Program &program, HWND window) const {
+        // The question lists the problems, «Да» goes on. «Отмена» is the
+        // default: Tab goes to «Да».
+        EXPECT_TRUE(program.ClickLaunchButton(window));
+        const std::optional<Message> question = program.Answer({VK_TAB, VK_SPACE});
+        EXPECT_TRUE(question);
+        if (!question) {
+            return nullptr;
+        }
+        EXPECT_EQ(question->caption, L"Предупреждение!");
+        EXPECT_EQ(question->text.rfind(L"Обнаружены следующие ошибки:\n", 0), 0u) << question->text;
+        EXPECT_NE(question->buttons.find(L"&Да"), std::wstring::npos);
+        EXPECT_NE(question->buttons.find(L"Отмена"), std::wstring::npos);
+
+        const fs::path permit = copy_ / kPermit;
+        EXPECT_TRUE(WaitFor([&] { return fs::exists(permit); }));
+        const std::string document = Bytes(permit);
+        EXPECT_EQ(document.rfind("{\\rtf1", 0), 0u);
+        EXPECT_NE(document.find("\\ansicpg1251"), std::string::npos);
+        EXPECT_NE(document.find(W("Горсеть")), std::string::npos);  // Windows-1251 bytes
+
+        // The shell opened it in the word processor, whose caption names it.
+        HWND office = nullptr;
+        const std::wstring name = kPermit.filename().native();
+        EXPECT_TRUE(WaitFor([&] {
+            for (HWND shown : ShownWindows()) {
+                if (CaptionOf(shown).rfind(name, 0) == 0) {
+                    office = shown;
+                }
+            }
+            return office != nullptr;
+        })) << "no window of the opened permit";
+        // Restored, where the user sees it, not minimised.
+        EXPECT_TRUE(office == nullptr || !IsIconic(office));
+        return office;
+    }
+
+    fs::path copy_;  // the folder the program is started from
     fs::path expected_;
 };
 
+// The zip as a user unpacks it, in a folder with Cyrillic and spaces in its
+// path: the program runs where it lies.
+class UnpackedZip : public ProgramFolder {
+  protected:
+    void SetUp() override {
+        const wchar_t *folder = _wgetenv(L"PERMIT_UNPACKED_FOLDER");
+        if (folder == nullptr) {
+            GTEST_SKIP() << "PERMIT_UNPACKED_FOLDER names no folder";
+        }
+        copy_ = folder;
+        MakeExpected();
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::remove_all(expected_, error);
+    }
+};
+
 TEST_F(ProgramFolder, HoldsWhatTheProgramNeeds) {
-    for (const fs::path &name : {fs::path(L"permit.exe"), fs::path(L"qt.conf"),
-                                 fs::path(L"plugins/platforms/qwindows.dll"),
-                                 fs::path(L"plugins/styles/qwindowsvistastyle.dll"),
-                                 fs::path(L"translations/qtbase_ru.qm")}) {
-        EXPECT_TRUE(fs::is_regular_file(copy_ / name)) << name.string();
-    }
-    for (const fs::path &name : {fs::path(L"base"), fs::path(L"Наряды")}) {
-        EXPECT_TRUE(fs::is_directory(copy_ / name));
-        EXPECT_TRUE(fs::is_empty(copy_ / name));
-    }
+    ExpectWhatTheProgramNeeds(copy_);
 }
 
 TEST_F(ProgramFolder, QtFindsItsPluginsAndRussianTranslationsBesideTheProgram) {
@@ -471,34 +548,11 @@ TEST_F(ProgramFolder, APermitIsWrittenOpenedAndItsOpenWindowStopsTheNextRun) {
     HWND window = Start(program);
     ASSERT_NE(window, nullptr);
 
-    // The entries are incomplete: the question lists the problems, «Да» goes
-    // on. «Отмена» is the default: Tab goes to «Да».
-    ASSERT_TRUE(program.ClickLaunchButton(window));
-    const std::optional<Message> question = program.Answer({VK_TAB, VK_SPACE});
-    ASSERT_TRUE(question);
-    EXPECT_EQ(question->caption, L"Предупреждение!");
-    EXPECT_EQ(question->text.rfind(L"Обнаружены следующие ошибки:\n", 0), 0u) << question->text;
-    EXPECT_NE(question->buttons.find(L"&Да"), std::wstring::npos);
-    EXPECT_NE(question->buttons.find(L"Отмена"), std::wstring::npos);
-
+    // The entries are incomplete: the run asks before it writes.
+    HWND office = WriteAndOpenThePermit(program, window);
+    ASSERT_NE(office, nullptr);
     const fs::path permit = copy_ / kPermit;
-    ASSERT_TRUE(WaitFor([&] { return fs::exists(permit); }));
     const std::string document = Bytes(permit);
-    EXPECT_EQ(document.rfind("{\\rtf1", 0), 0u);
-    EXPECT_NE(document.find("\\ansicpg1251"), std::string::npos);
-    EXPECT_NE(document.find(W("Горсеть")), std::string::npos);  // Windows-1251 bytes
-
-    // The shell opened it in the word processor, whose caption names it.
-    HWND office = nullptr;
-    const std::wstring name = kPermit.filename().native();
-    ASSERT_TRUE(WaitFor([&] {
-        for (HWND shown : ShownWindows()) {
-            if (CaptionOf(shown).rfind(name, 0) == 0) {
-                office = shown;
-            }
-        }
-        return office != nullptr;
-    })) << "no window of the opened permit";
     const std::wstring officeCaption = CaptionOf(office);
     const auto written = fs::last_write_time(permit);
 
@@ -517,3 +571,25 @@ TEST_F(ProgramFolder, APermitIsWrittenOpenedAndItsOpenWindowStopsTheNextRun) {
 }
 
 }  // namespace
+
+TEST_F(UnpackedZip, HoldsTheFolderAndTheProgramRunsWhereItLies) {
+    const std::wstring path = copy_.native();
+    EXPECT_NE(path.find(L' '), std::wstring::npos) << copy_.string();
+    EXPECT_NE(
+        path.find_first_of(L"абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"),
+        std::wstring::npos);
+    ASSERT_TRUE(fs::is_regular_file(copy_ / L"permit.exe")) << copy_.string();
+    ExpectWhatTheProgramNeeds(copy_);
+
+    WriteDatabases(copy_, false);
+    WriteDatabases(expected_, false);
+    Program program(copy_);
+    HWND window = Start(program);
+    ASSERT_NE(window, nullptr);
+    HWND office = WriteAndOpenThePermit(program, window);
+    ASSERT_NE(office, nullptr);
+    PostMessageW(office, WM_SYSCOMMAND, SC_CLOSE, 0);
+    program.ExpectCleanClose(window);
+    ExpectTheExpectedDatabases();
+    EXPECT_TRUE(fs::is_regular_file(copy_ / L"config.cfg"));
+}

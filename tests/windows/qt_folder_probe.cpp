@@ -33,9 +33,5 @@ int main(int argc, char **argv) {
     ok = Check(qtbase.translate("QPlatformTheme", "&Yes") == QStringLiteral("&Да"),
                "the Russian \"&Yes\" of qtbase") &&
          ok;
-    // qt_ru.qm is the catalog of every Russian Qt translation: it loads only
-    // when the ones it names are there too.
-    QTranslator qt;
-    ok = Check(qt.load(russian, "qt", "_", translations), "qt_ru.qm with what it names") && ok;
     return ok ? 0 : 1;
 }

@@ -80,6 +80,10 @@ class ShellOpen : public ::testing::Test {
         // The stand-in opens .rtf files and addresses of a scheme of its own.
         const std::wstring command =
             Quoted(ThisFolder() / PERMIT_SHELL_OPEN_RECORDER) + L" " + Quoted(record_) + L" \"%1\"";
+        // A window of this program stands for the program's main window.
+        owner_ = CreateWindowExW(0, L"STATIC", L"Корвел", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(owner_, nullptr);
         previousRtf_ = DefaultOf(HKEY_CLASSES_ROOT, L".rtf");
         ASSERT_TRUE(SetDefault(HKEY_CLASSES_ROOT, L".rtf", kProgId));
         ASSERT_TRUE(SetDefault(HKEY_CLASSES_ROOT, std::wstring(kProgId) + L"\\shell\\open\\command",
@@ -97,6 +101,9 @@ class ShellOpen : public ::testing::Test {
             SetDefault(HKEY_CLASSES_ROOT, L".rtf", *previousRtf_);
         } else {
             RegDeleteTreeW(HKEY_CLASSES_ROOT, L".rtf");
+        }
+        if (owner_ != nullptr) {
+            DestroyWindow(owner_);
         }
         std::error_code error;
         fs::current_path(previousFolder_, error);
@@ -125,6 +132,7 @@ class ShellOpen : public ::testing::Test {
     fs::path folder_;
     fs::path previousFolder_;
     fs::path record_;
+    HWND owner_ = nullptr;
     std::optional<std::wstring> previousRtf_;
 };
 
@@ -146,11 +154,12 @@ TEST_F(ShellOpen, FilesReachTheShellAsFullPaths) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(folder_ / c.opened, std::ios::binary) << "{\\rtf1 }";
-        ASSERT_TRUE(platform::Win32ShellOpenFile(c.given));
+        ASSERT_TRUE(platform::Win32ShellOpenFile(c.given, owner_));
         EXPECT_EQ(Recorded(), (folder_ / c.opened).native());
     }
 }
 
+// The document's application comes up restored, over the program's window.
 TEST_F(ShellOpen, ShellExecuteIsGivenTheFullPathWithBackslashes) {
     const fs::path full = folder_ / kPermit;
     const struct {
@@ -166,27 +175,35 @@ TEST_F(ShellOpen, ShellExecuteIsGivenTheFullPathWithBackslashes) {
         SCOPED_TRACE(c.name);
         test::ShellExecuteStandIn shell;
         ASSERT_TRUE(shell.Installed());
-        EXPECT_TRUE(platform::Win32ShellOpenFile(c.given));
+        EXPECT_TRUE(platform::Win32ShellOpenFile(c.given, owner_));
         ASSERT_EQ(shell.calls.size(), 1u);
+        EXPECT_EQ(shell.calls[0].owner, owner_);
         EXPECT_EQ(shell.calls[0].verb, L"open");
         EXPECT_EQ(shell.calls[0].file, full.native());
         EXPECT_EQ(shell.calls[0].parameters, std::nullopt);
+        EXPECT_EQ(shell.calls[0].directory, std::nullopt);
+        EXPECT_EQ(shell.calls[0].show, SW_RESTORE);
     }
 }
 
+// The browser's window is shown as it is (SW_SHOW).
 TEST_F(ShellOpen, ShellExecuteIsGivenTheAddressAsItIs) {
     const std::wstring address = L"https://example.org/feedback/?lang=ru&page=2";
     test::ShellExecuteStandIn shell;
     ASSERT_TRUE(shell.Installed());
-    EXPECT_TRUE(platform::Win32ShellOpenAddress(address));
+    EXPECT_TRUE(platform::Win32ShellOpenAddress(address, owner_));
     ASSERT_EQ(shell.calls.size(), 1u);
+    EXPECT_EQ(shell.calls[0].owner, owner_);
     EXPECT_EQ(shell.calls[0].verb, L"open");
     EXPECT_EQ(shell.calls[0].file, address);
+    EXPECT_EQ(shell.calls[0].parameters, std::nullopt);
+    EXPECT_EQ(shell.calls[0].directory, std::nullopt);
+    EXPECT_EQ(shell.calls[0].show, SW_SHOW);
 }
 
 TEST_F(ShellOpen, AddressesReachTheShellAsGiven) {
     const std::wstring address = std::wstring(kScheme) + L"://example.org/feedback/?lang=ru&page=2";
-    ASSERT_TRUE(platform::Win32ShellOpenAddress(address));
+    ASSERT_TRUE(platform::Win32ShellOpenAddress(address, owner_));
     EXPECT_EQ(Recorded(), address);
 }
 

@@ -10,9 +10,12 @@
 
 StringGrid::StringGrid(int colCount, int rowCount, QWidget *parent)
     : QTableWidget(rowCount - 1, colCount - 1, parent) {
+    // Rows of 19 pixels under every style and font: the minimum first, since
+    // the default size is held to the minimum, which is otherwise the font's
+    // height and the style's margins (25 pixels under Windows' style).
+    verticalHeader()->setMinimumSectionSize(16);
     verticalHeader()->setDefaultSectionSize(19);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalHeader()->setMinimumSectionSize(16);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setHighlightSections(false);

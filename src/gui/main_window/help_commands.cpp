@@ -5,19 +5,19 @@
 #include "platform/shell_open.h"
 
 void TForm1::MenuItem20Click() {
-    platform::ShellOpenFile("help.chm");
+    platform::ShellOpenFile("help.chm", winId());
 }
 
 void TForm1::MenuItem19Click() {
-    platform::ShellOpenAddress(QString::fromLatin1(web::kFirstHomePage));
+    platform::ShellOpenAddress(QString::fromLatin1(web::kFirstHomePage), winId());
 }
 
 void TForm1::MenuItem49Click() {
-    platform::ShellOpenAddress(QString::fromLatin1(web::kSecondHomePage));
+    platform::ShellOpenAddress(QString::fromLatin1(web::kSecondHomePage), winId());
 }
 
 void TForm1::EMailClick() {
-    platform::ShellOpenAddress(QString::fromLatin1(web::kFeedbackPage));
+    platform::ShellOpenAddress(QString::fromLatin1(web::kFeedbackPage), winId());
 }
 
 void TForm1::MenuItem22Click() {

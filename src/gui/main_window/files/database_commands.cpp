@@ -23,9 +23,12 @@ QString FilesArea::AskFileName(FileQuestion question, const QString &filter) {
                                    "Окно откроется в папке \"%2\".")
                         .arg(ShownWorkingFolder(), QDir::toNativeSeparators(start.folder)));
     }
+    // The standard captions, named: Windows' own dialog would show none.
     return question == FileQuestion::Save
-               ? QFileDialog::getSaveFileName(&form_, QString(), start.folder, filter)
-               : QFileDialog::getOpenFileName(&form_, QString(), start.folder, filter);
+               ? QFileDialog::getSaveFileName(&form_, QStringLiteral("Сохранить как"), start.folder,
+                                              filter)
+               : QFileDialog::getOpenFileName(&form_, QStringLiteral("Открыть"), start.folder,
+                                              filter);
 }
 
 data::ChooseFile FilesArea::Chooser(FileQuestion question, const QString &filter) {

@@ -110,8 +110,8 @@ void GenerationArea::Generate(TForm2 *settingsDialog) {
     callbacks.AskYesCancel = [this](std::string_view caption, std::string_view text) {
         return AskYesOrCancel(&form_, DialogText(caption), DialogText(text));
     };
-    callbacks.ShellOpen = [](const std::filesystem::path &document) {
-        platform::ShellOpenFile(document);
+    callbacks.ShellOpen = [this](const std::filesystem::path &document) {
+        platform::ShellOpenFile(document, form_.winId());
     };
 
     const generator::RunResult result = generator_->Run(input, callbacks);
