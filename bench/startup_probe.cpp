@@ -5,6 +5,10 @@
 // cases alternate under the same load of the machine, and prints each run
 // and the medians, with each case's ratio to the first. DISPLAY must name
 // an X server on which nothing else maps windows (a private Xvfb).
+// PROGRAM may be a relative path: it is resolved before the child changes
+// into a folder. A start that fails (no such program, a folder that cannot
+// be entered, a program that ends or shows no window) stops the probe with
+// the reason and exit status 1; it is never printed as a time.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,7 +17,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +37,11 @@ struct Run {
     double peakMb = 0;
 };
 
+// Why a run gave no figure; empty when it gave one.
+struct Failure {
+    std::string reason;
+};
+
 // VmHWM of a process, in MB (10^6 bytes).
 double PeakMb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -42,8 +53,11 @@ double PeakMb(pid_t pid) {
     return 0;
 }
 
-// Waits for a top-level window to be mapped; false after the timeout.
-bool WaitForMap(xcb_connection_t *x, int timeoutMs) {
+enum class Wait { Mapped, Exited, TimedOut };
+
+// Waits for a top-level window to be mapped, watching the child: a child
+// that ends first is reported at once, not after the timeout.
+Wait WaitForMap(xcb_connection_t *x, pid_t pid, int timeoutMs, int &status) {
     const int fd = xcb_get_file_descriptor(x);
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (Clock::now() < end) {
@@ -53,32 +67,89 @@ bool WaitForMap(xcb_connection_t *x, int timeoutMs) {
                 !reinterpret_cast<xcb_map_notify_event_t *>(event)->override_redirect;
             std::free(event);
             if (mapped)
-                return true;
+                return Wait::Mapped;
         }
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return Wait::Exited;
         pollfd p{fd, POLLIN, 0};
-        poll(&p, 1, 50);
+        poll(&p, 1, 20);
     }
-    return false;
+    return Wait::TimedOut;
 }
 
-Run RunOnce(xcb_connection_t *x, const char *program, const char *folder) {
+std::string ExitText(int status) {
+    if (WIFEXITED(status))
+        return "exit status " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status))
+        return "signal " + std::to_string(WTERMSIG(status));
+    return "status " + std::to_string(status);
+}
+
+// The child reports a failed chdir or exec through a pipe that the exec
+// closes; an empty read means the program runs.
+Run RunOnce(xcb_connection_t *x, const std::string &program, const char *folder, Failure &failure) {
     Run run;
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        failure.reason = std::string("pipe: ") + std::strerror(errno);
+        return run;
+    }
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
+    if (pid < 0) {
+        failure.reason = std::string("fork: ") + std::strerror(errno);
+        close(report[0]);
+        close(report[1]);
+        return run;
+    }
     if (pid == 0) {
-        if (chdir(folder) != 0)
-            _exit(127);
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, STDOUT_FILENO);
-        dup2(devNull, STDERR_FILENO);
-        execl(program, program, static_cast<char *>(nullptr));
+        close(report[0]);
+        int step = 0;
+        if (chdir(folder) == 0) {
+            step = 1;
+            const int devNull = open("/dev/null", O_WRONLY);
+            dup2(devNull, STDOUT_FILENO);
+            dup2(devNull, STDERR_FILENO);
+            execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+        }
+        const int error[2] = {step, errno};
+        [[maybe_unused]] const ssize_t written = write(report[1], error, sizeof error);
         _exit(127);
     }
-    if (WaitForMap(x, 120000)) {
-        run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        // The first paint follows the map; let it happen before reading the peak.
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        run.peakMb = PeakMb(pid);
+    close(report[1]);
+    int error[2] = {0, 0};
+    ssize_t got;
+    do
+        got = read(report[0], error, sizeof error);
+    while (got < 0 && errno == EINTR);
+    close(report[0]);
+    if (got > 0) {
+        failure.reason = (error[0] == 0 ? std::string("cannot enter the folder: ")
+                                        : "cannot start " + program + ": ") +
+                         std::strerror(error[1]);
+        waitpid(pid, nullptr, 0);
+        return run;
+    }
+    int status = 0;
+    switch (WaitForMap(x, pid, 120000, status)) {
+        case Wait::Mapped:
+            run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            // The first paint follows the map; let it happen before reading the peak.
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            run.peakMb = PeakMb(pid);
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                failure.reason =
+                    "the program ended after showing its window (" + ExitText(status) + ")";
+                return run;
+            }
+            break;
+        case Wait::Exited:
+            failure.reason =
+                "the program ended without showing a window (" + ExitText(status) + ")";
+            return run;
+        case Wait::TimedOut:
+            failure.reason = "no window within 120 s";
+            break;
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
@@ -104,7 +175,17 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: %s [--runs N] PROGRAM FOLDER...\n", argv[0]);
         return 2;
     }
-    const char *program = argv[first];
+    // Resolved here: the child enters each folder before its exec.
+    char resolved[PATH_MAX];
+    if (realpath(argv[first], resolved) == nullptr) {
+        std::fprintf(stderr, "%s: %s\n", argv[first], std::strerror(errno));
+        return 1;
+    }
+    if (access(resolved, X_OK) != 0) {
+        std::fprintf(stderr, "%s: not executable: %s\n", resolved, std::strerror(errno));
+        return 1;
+    }
+    const std::string program = resolved;
     const std::vector<const char *> folders(argv + first + 1, argv + argc);
     xcb_connection_t *x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
@@ -119,7 +200,14 @@ int main(int argc, char **argv) {
     std::vector<std::vector<Run>> runs(folders.size());
     for (int r = 0; r < rounds; ++r) {
         for (std::size_t f = 0; f < folders.size(); ++f) {
-            const Run run = RunOnce(x, program, folders[f]);
+            Failure failure;
+            const Run run = RunOnce(x, program, folders[f], failure);
+            if (!failure.reason.empty()) {
+                std::fprintf(stderr, "round %d  %s: %s\n", r + 1, folders[f],
+                             failure.reason.c_str());
+                xcb_disconnect(x);
+                return 1;
+            }
             std::printf("round %d  %-40s %8.3f s %8.1f MB\n", r + 1, folders[f], run.seconds,
                         run.peakMb);
             std::fflush(stdout);

@@ -78,7 +78,7 @@ GenerationArea::GenerationArea(TForm1 &form, PersonsArea &persons)
 
 GenerationArea::~GenerationArea() = default;
 
-void GenerationArea::Generate(TForm2 *settingsDialog) {
+generator::RunInput GenerationArea::Input(TForm2 *settingsDialog) {
     SettingsSession &settings = form_.Session();
     generator::RunInput input;
     if (settingsDialog != nullptr) {
@@ -98,7 +98,11 @@ void GenerationArea::Generate(TForm2 *settingsDialog) {
     // relative to it, and writing it fails with the system's reason.
     std::error_code ec;
     input.CurrentDirectory = std::filesystem::current_path(ec);
+    return input;
+}
 
+void GenerationArea::Generate(TForm2 *settingsDialog) {
+    const generator::RunInput input = Input(settingsDialog);
     generator::RunCallbacks callbacks;
     callbacks.ShowMessage = [this](std::string_view caption, std::string_view text) {
         ShowWarning(&form_, DialogText(caption), DialogText(text));
@@ -120,6 +124,10 @@ void GenerationArea::Generate(TForm2 *settingsDialog) {
             text += QStringLiteral("\n\n") + gone;
         ShowWarning(&form_, QStringLiteral("Внимание!"), text);
     }
+}
+
+generator::RunInput TForm1::GeneratorInput() {
+    return generation_->Input(dialogs_.Form2);
 }
 
 void TForm1::Button1Click() {
