@@ -100,10 +100,8 @@ class GenerateCommandTest : public QObject {
             bool inFolder;
         };
         const Person persons[] = {
-            {"Petrov", "first in the tree", false},
-            {"", "a folder", false},
-            {"IVANOV", "the first of that name", true},
-            {"IVANOV", "the second of that name", true},
+            {"Petrov", "first in the tree", false},     {"", "a folder", false},
+            {"IVANOV", "the first of that name", true}, {"IVANOV", "the second of that name", true},
             {"IVANOV", "the third, at the top", false},
         };
         data::Node *folder = nullptr;

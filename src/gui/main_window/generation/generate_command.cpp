@@ -78,7 +78,7 @@ GenerationArea::GenerationArea(TForm1 &form, PersonsArea &persons)
 
 GenerationArea::~GenerationArea() = default;
 
-generator::RunInput GenerationArea::Input(TForm2 *settingsDialog) {
+void GenerationArea::Generate(TForm2 *settingsDialog) {
     SettingsSession &settings = form_.Session();
     generator::RunInput input;
     if (settingsDialog != nullptr) {
@@ -88,21 +88,23 @@ generator::RunInput GenerationArea::Input(TForm2 *settingsDialog) {
         input.Live = settings.Saved;
     }
     input.Entries = form_.PermitEntries();
+    // The run reads the persons for the first brigade member's description
+    // only, from the first person of that name: that record is all it gets,
+    // not a copy of the whole tree.
+    const std::string &firstMember = input.Entries.Brg_Table[1].Name;
     for (const data::Node *node = form_.Databases().VT.First(); node != nullptr;
          node = data::Tree::Next(*node)) {
-        if (node->HasRecord())
+        if (node->HasRecord() && node->Person().Name == firstMember) {
             input.Persons.push_back({node->Person().Name, node->Person().Info1});
+            break;
+        }
     }
     input.Windows = listWindows_();
     // Empty when the working folder is gone: the document is then named
     // relative to it, and writing it fails with the system's reason.
     std::error_code ec;
     input.CurrentDirectory = std::filesystem::current_path(ec);
-    return input;
-}
 
-void GenerationArea::Generate(TForm2 *settingsDialog) {
-    const generator::RunInput input = Input(settingsDialog);
     generator::RunCallbacks callbacks;
     callbacks.ShowMessage = [this](std::string_view caption, std::string_view text) {
         ShowWarning(&form_, DialogText(caption), DialogText(text));
@@ -124,10 +126,6 @@ void GenerationArea::Generate(TForm2 *settingsDialog) {
             text += QStringLiteral("\n\n") + gone;
         ShowWarning(&form_, QStringLiteral("Внимание!"), text);
     }
-}
-
-generator::RunInput TForm1::GeneratorInput() {
-    return generation_->Input(dialogs_.Form2);
 }
 
 void TForm1::Button1Click() {
