@@ -1,10 +1,13 @@
 // Times the real program's start as a user meets it: from exec to its
 // window on the X server's screen, and its peak resident memory then.
-//   permit_startup_probe [--runs N] PROGRAM FOLDER...
+//   permit_startup_probe [--runs N] [--idle SECONDS] PROGRAM FOLDER...
 // Runs PROGRAM in each FOLDER in turn, N rounds (default 7), so that the
 // cases alternate under the same load of the machine, and prints each run
 // and the medians, with each case's ratio to the first. DISPLAY must name
 // an X server on which nothing else maps windows (a private Xvfb).
+// With --idle, each run also watches the program sit with its window open
+// for SECONDS after its first paint and prints the processor time it took
+// then, in per cent of one core.
 // PROGRAM may be a relative path: it is resolved before the child changes
 // into a folder. A start that fails (no such program, a folder that cannot
 // be entered, a program that ends or shows no window) stops the probe with
@@ -24,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +39,7 @@ using Clock = std::chrono::steady_clock;
 struct Run {
     double seconds = 0;
     double peakMb = 0;
+    double idlePercent = 0;
 };
 
 // Why a run gave no figure; empty when it gave one.
@@ -51,6 +56,31 @@ double PeakMb(pid_t pid) {
             return std::strtod(line.c_str() + 6, nullptr) * 1024 / 1e6;
     }
     return 0;
+}
+
+// The processor time of a process so far (user and system), in seconds.
+double CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the command's name, which ends with the last ')'.
+    const std::size_t end = text.rfind(')');
+    if (end == std::string::npos)
+        return 0;
+    std::vector<std::string> fields;
+    std::size_t at = end + 2;
+    while (at < text.size()) {
+        const std::size_t space = text.find(' ', at);
+        fields.push_back(text.substr(at, space - at));
+        if (space == std::string::npos)
+            break;
+        at = space + 1;
+    }
+    // utime and stime are fields 14 and 15 of the line, 12 and 13 here.
+    if (fields.size() < 13)
+        return 0;
+    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (std::strtod(fields[11].c_str(), nullptr) + std::strtod(fields[12].c_str(), nullptr)) /
+           ticks;
 }
 
 enum class Wait { Mapped, Exited, TimedOut };
@@ -87,7 +117,8 @@ std::string ExitText(int status) {
 
 // The child reports a failed chdir or exec through a pipe that the exec
 // closes; an empty read means the program runs.
-Run RunOnce(xcb_connection_t *x, const std::string &program, const char *folder, Failure &failure) {
+Run RunOnce(xcb_connection_t *x, const std::string &program, const char *folder, int idleSeconds,
+            Failure &failure) {
     Run run;
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
@@ -137,6 +168,11 @@ Run RunOnce(xcb_connection_t *x, const std::string &program, const char *folder,
             // The first paint follows the map; let it happen before reading the peak.
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             run.peakMb = PeakMb(pid);
+            if (idleSeconds > 0) {
+                const double before = CpuSeconds(pid);
+                std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+                run.idlePercent = 100 * (CpuSeconds(pid) - before) / idleSeconds;
+            }
             if (waitpid(pid, &status, WNOHANG) == pid) {
                 failure.reason =
                     "the program ended after showing its window (" + ExitText(status) + ")";
@@ -166,13 +202,15 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char **argv) {
     int rounds = 7;
+    int idleSeconds = 0;
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--runs") == 0) {
-        rounds = std::atoi(argv[2]);
-        first = 3;
+    while (argc - first > 2 &&
+           (std::strcmp(argv[first], "--runs") == 0 || std::strcmp(argv[first], "--idle") == 0)) {
+        (argv[first][2] == 'r' ? rounds : idleSeconds) = std::atoi(argv[first + 1]);
+        first += 2;
     }
-    if (argc - first < 2 || rounds < 1) {
-        std::fprintf(stderr, "usage: %s [--runs N] PROGRAM FOLDER...\n", argv[0]);
+    if (argc - first < 2 || rounds < 1 || idleSeconds < 0) {
+        std::fprintf(stderr, "usage: %s [--runs N] [--idle SECONDS] PROGRAM FOLDER...\n", argv[0]);
         return 2;
     }
     // Resolved here: the child enters each folder before its exec.
@@ -201,15 +239,18 @@ int main(int argc, char **argv) {
     for (int r = 0; r < rounds; ++r) {
         for (std::size_t f = 0; f < folders.size(); ++f) {
             Failure failure;
-            const Run run = RunOnce(x, program, folders[f], failure);
+            const Run run = RunOnce(x, program, folders[f], idleSeconds, failure);
             if (!failure.reason.empty()) {
                 std::fprintf(stderr, "round %d  %s: %s\n", r + 1, folders[f],
                              failure.reason.c_str());
                 xcb_disconnect(x);
                 return 1;
             }
-            std::printf("round %d  %-40s %8.3f s %8.1f MB\n", r + 1, folders[f], run.seconds,
+            std::printf("round %d  %-40s %8.3f s %8.1f MB", r + 1, folders[f], run.seconds,
                         run.peakMb);
+            if (idleSeconds > 0)
+                std::printf(" %6.2f %% idle", run.idlePercent);
+            std::printf("\n");
             std::fflush(stdout);
             runs[f].push_back(run);
         }
@@ -220,16 +261,21 @@ int main(int argc, char **argv) {
     for (std::size_t f = 0; f < folders.size(); ++f) {
         std::vector<double> seconds;
         std::vector<double> peaks;
+        std::vector<double> idle;
         for (const Run &run : runs[f]) {
             seconds.push_back(run.seconds);
             peaks.push_back(run.peakMb);
+            idle.push_back(run.idlePercent);
         }
         const double s = Median(seconds);
         const double p = Median(peaks);
         if (f == 0)
             firstSeconds = s, firstPeak = p;
-        std::printf("%-40s %8.3f s (%5.2fx) %8.1f MB (+%.1f MB)\n", folders[f], s, s / firstSeconds,
+        std::printf("%-40s %8.3f s (%5.2fx) %8.1f MB (+%.1f MB)", folders[f], s, s / firstSeconds,
                     p, p - firstPeak);
+        if (idleSeconds > 0)
+            std::printf(" %6.2f %% of a core idle", Median(idle));
+        std::printf("\n");
     }
     xcb_disconnect(x);
     return 0;
