@@ -3,6 +3,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -84,17 +86,32 @@ double PlainRead(const std::filesystem::path &file, char *buffer, std::size_t si
 // is the time of a load over that of a plain read of the same file, both
 // measured in each iteration; "B/node" is the memory the loaded tree holds
 // (its arena and the heap), per node.
-void LoadFile(benchmark::State &state, data::TreeKind kind) {
+enum class Sample { Persons, RealisticPersons, Objects };
+
+void Fill(data::Tree &tree, Sample sample, int count) {
+    switch (sample) {
+        case Sample::Persons:
+            bench::FillPersons(tree, count / 100, 100);
+            break;
+        case Sample::RealisticPersons:
+            bench::FillRealisticPersons(tree, count / 100, 100);
+            break;
+        case Sample::Objects:
+            bench::FillObjects(tree, count / 100, 100, 12);
+            break;
+    }
+}
+
+void LoadFile(benchmark::State &state, Sample sample) {
+    const data::TreeKind kind =
+        sample == Sample::Objects ? data::TreeKind::Objects : data::TreeKind::Persons;
     const int count = static_cast<int>(state.range(0));
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("permit_bench_" + std::to_string(count) + ".bdl");
     std::size_t bytes = 0;
     {
         data::Tree tree(kind);
-        if (kind == data::TreeKind::Persons)
-            bench::FillPersons(tree, count / 100, 100);
-        else
-            bench::FillObjects(tree, count / 100, 100, 12);
+        Fill(tree, sample, count);
         const std::string saved = data::SaveTree(tree);
         bytes = saved.size();
         if (!io::WriteFileAtomically(file, saved).Ok())
@@ -135,11 +152,71 @@ void Doublings(benchmark::internal::Benchmark *b, std::int64_t first, std::int64
         b->Arg(n);
 }
 
-BENCHMARK_CAPTURE(LoadFile, persons, data::TreeKind::Persons)
+BENCHMARK_CAPTURE(LoadFile, persons, Sample::Persons)
     ->Apply([](auto *b) { Doublings(b, 10000, 160000); }) -> UseManualTime()
         -> Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadFile, objects, data::TreeKind::Objects)
+BENCHMARK_CAPTURE(LoadFile, realistic_persons, Sample::RealisticPersons)
+    ->Apply([](auto *b) { Doublings(b, 25000, 200000); }) -> UseManualTime()
+        -> Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadFile, objects, Sample::Objects)
     ->Apply([](auto *b) { Doublings(b, 5000, 80000); }) -> UseManualTime()
         -> Unit(benchmark::kMillisecond);
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The save of range(0) persons and half as many objects to their files, as
+// "Сохранить всё" writes them, beside the same bytes written by the same
+// safe write (temporary file, fsync, rename), in turn in each iteration:
+// "x write cpu" and "x write wall" are save / write, in processor and in
+// wall time.
+void SaveFiles(benchmark::State &state) {
+    const int persons = static_cast<int>(state.range(0));
+    data::Tree personsTree(data::TreeKind::Persons);
+    data::Tree objectsTree(data::TreeKind::Objects);
+    Fill(personsTree, Sample::Persons, persons);
+    Fill(objectsTree, Sample::Objects, persons / 2);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path personsFile = folder / "permit_bench_save.bdl";
+    const std::filesystem::path objectsFile = folder / "permit_bench_save.bde";
+    const std::string personsBytes = data::SaveTree(personsTree);
+    const std::string objectsBytes = data::SaveTree(objectsTree);
+    double save[2] = {0, 0};   // cpu, wall
+    double write[2] = {0, 0};  // cpu, wall
+    for (auto _ : state) {
+        double cpu = CpuSeconds();
+        Clock::time_point start = Clock::now();
+        if (!data::SaveTreeFile(objectsTree, objectsFile).Ok() ||
+            !data::SaveTreeFile(personsTree, personsFile).Ok()) {
+            state.SkipWithError("save failed");
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        save[0] += CpuSeconds() - cpu;
+        save[1] += seconds;
+        state.PauseTiming();
+        cpu = CpuSeconds();
+        start = Clock::now();
+        if (!io::WriteFileAtomically(objectsFile, objectsBytes).Ok() ||
+            !io::WriteFileAtomically(personsFile, personsBytes).Ok()) {
+            state.SkipWithError("write failed");
+        }
+        write[0] += CpuSeconds() - cpu;
+        write[1] += std::chrono::duration<double>(Clock::now() - start).count();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = static_cast<double>(personsBytes.size() + objectsBytes.size()) / 1e6;
+    state.counters["x write cpu"] = save[0] / write[0];
+    state.counters["x write wall"] = save[1] / write[1];
+    std::error_code ec;
+    std::filesystem::remove(personsFile, ec);
+    std::filesystem::remove(objectsFile, ec);
+}
+
+BENCHMARK(SaveFiles)->Apply([](auto *b) { Doublings(b, 10000, 160000); }) -> UseManualTime()
+    -> Unit(benchmark::kMillisecond) -> Iterations(5);
 
 }  // namespace

@@ -32,6 +32,28 @@ void FillPersons(data::Tree &tree, int folders, int perFolder) {
     }
 }
 
+void FillRealisticPersons(data::Tree &tree, int folders, int perFolder) {
+    const std::string surnames[] = {Cp("Иванов"), Cp("Кузнецов"), Cp("Смирнова"), Cp("Александров"),
+                                    Cp("Попов")};
+    const std::string initials[] = {Cp(" С.П. "), Cp(" А.В. "), Cp(" К.А. ")};
+    const std::string infos[] = {Cp("электромонтёр 5 разр."), Cp("мастер участка"),
+                                 Cp("инженер-энергетик")};
+    const std::string folderName = Cp("Участок №");
+    const char *groups[] = {"II", "III", "IV", "V"};
+    for (int f = 0; f < folders; ++f) {
+        data::Node &folder = tree.Add();
+        folder.Person().FolderName = folderName + std::to_string(f);
+        for (int p = 0; p < perFolder; ++p) {
+            const int n = f * perFolder + p;
+            data::TPersonNodeData &r = tree.Add(&folder).Person();
+            r.Name = surnames[n % 5] + initials[n % 3] + std::to_string(n);
+            r.Group = groups[p % 4];
+            r.Kind = data::nkPerson;
+            r.Info1 = infos[n % 3];
+        }
+    }
+}
+
 void FillObjects(data::Tree &tree, int folders, int perFolder, int rows) {
     const std::string row = Cp("&ТП-10 яч. 4@Отключить QF4, заземлить ввод");
     std::string measures;

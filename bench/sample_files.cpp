@@ -1,11 +1,13 @@
 // Writes a working folder with databases of a given size, for trying and
 // timing the program with large files:
-//   permit_sample_files FOLDER PERSONS OBJECTS
-// FOLDER gets base/ol.bdl (PERSONS persons in folders of 100), base/elt.bde
+//   permit_sample_files [--realistic] FOLDER PERSONS OBJECTS
+// FOLDER gets base/ol.bdl (PERSONS persons in folders of 100; with
+// --realistic, longer names and an information line each), base/elt.bde
 // (OBJECTS objects in folders of 100, each with a twelve-row measures table)
 // and an empty folder "Наряды". A count of 0 leaves that database out.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -32,18 +34,24 @@ bool Write(const data::Tree &tree, const std::filesystem::path &file) {
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s FOLDER PERSONS OBJECTS\n", argv[0]);
+    const bool realistic = argc > 1 && std::strcmp(argv[1], "--realistic") == 0;
+    if (argc != (realistic ? 5 : 4)) {
+        std::fprintf(stderr, "usage: %s [--realistic] FOLDER PERSONS OBJECTS\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
-    const int persons = std::atoi(argv[2]);
-    const int objects = std::atoi(argv[3]);
+    char **args = argv + (realistic ? 2 : 1);
+    const std::filesystem::path folder = args[0];
+    const int persons = std::atoi(args[1]);
+    const int objects = std::atoi(args[2]);
     std::filesystem::create_directories(folder / "base");
     std::filesystem::create_directories(folder / std::filesystem::path(u8"Наряды"));
     if (persons > 0) {
         data::Tree tree(data::TreeKind::Persons);
-        bench::FillPersons(tree, (persons + kPerFolder - 1) / kPerFolder, kPerFolder);
+        const int folders = (persons + kPerFolder - 1) / kPerFolder;
+        if (realistic)
+            bench::FillRealisticPersons(tree, folders, kPerFolder);
+        else
+            bench::FillPersons(tree, folders, kPerFolder);
         if (!Write(tree, folder / "base" / "ol.bdl"))
             return 1;
     }

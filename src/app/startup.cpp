@@ -4,8 +4,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <optional>
 #include <span>
 
+#include "core/format/startup_reads.h"
 #include "core/io/folder_lock.h"
 #include "gui/dialogs/about_dialog.h"
 #include "gui/dialogs/insert_editor.h"
@@ -117,12 +119,14 @@ void InstallTranslations(QApplication &application) {
     InstallButtonCaptions(application);
 }
 
-bool MayOpenWorkingFolder(io::FolderLock &lock) {
+bool MayOpenWorkingFolder(io::FolderLock &lock, bool *asked) {
     // A folder that cannot be locked (a network file system without locks)
     // is opened all the same: the saves still ask before they replace a
     // file that another copy changed.
     if (lock.Take(".") != io::FolderLock::State::HeldElsewhere)
         return true;
+    if (asked != nullptr)
+        *asked = true;
     return AskWarning(
                nullptr, QStringLiteral("Предупреждение!"),
                QStringLiteral("Рабочая папка \"%1\" уже открыта в другой копии программы.\n\n"
@@ -133,16 +137,24 @@ bool MayOpenWorkingFolder(io::FolderLock &lock) {
 }
 
 int MainProgram(int argc, char **argv) {
+    // The databases are read on threads of their own while Qt starts and
+    // the windows are made; the main window takes them where it needs them.
+    std::optional<data::StartUpReads> reads(std::in_place);
     QApplication application(argc, argv);
     InstallTranslations(application);
     // Held until the program ends; the system lets it go however it ends.
     io::FolderLock lock;
-    if (!MayOpenWorkingFolder(lock))
+    bool asked = false;
+    if (!MayOpenWorkingFolder(lock, &asked))
         return 0;
+    // While the user answered, the other copy may have saved: the window
+    // reads the files again itself.
+    if (asked)
+        reads.reset();
     platform::InstallDesktopOpener();
 
     // The windows in their order of creation; the main window first.
-    TForm1 form1;
+    TForm1 form1(nullptr, reads ? &*reads : nullptr);
     TForm2 form2(&form1);
     TForm3 form3(&form1);
     TForm4 form4(&form1);

@@ -15,8 +15,9 @@ void InstallButtonCaptions(QApplication &application);
 void InstallTranslations(QApplication &application);
 // Locks the working folder (the current directory) for this copy of the
 // program. When another copy holds it, asks whether to go on all the same
-// ("Нет", the default, stops); returns whether the program goes on.
-bool MayOpenWorkingFolder(io::FolderLock &lock);
+// ("Нет", the default, stops); returns whether the program goes on. asked,
+// when given, tells whether the question was asked.
+bool MayOpenWorkingFolder(io::FolderLock &lock, bool *asked = nullptr);
 
 // Creates the program's windows in their order and runs the message loop.
 int MainProgram(int argc, char **argv);

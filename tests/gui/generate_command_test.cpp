@@ -94,6 +94,41 @@ class GenerateCommandTest : public QObject {
                  member.c_str());  // "Иванов И.И." in Windows-1251
     }
 
+    // "#S" describes the first member by the first person of that name in
+    // the persons tree, in depth-first order, folders included.
+    void theFirstMembersDescriptionIsThatOfTheFirstPersonOfThatName() {
+        data::Tree &vt = form_->Databases().VT;
+        vt.Clear();
+        const std::string ivanov = "\xC8\xE2\xE0\xED\xEE\xE2 \xC8.\xC8.";  // "Иванов И.И."
+        struct Person {
+            const char *name;
+            const char *info;
+            bool inFolder;
+        };
+        const Person persons[] = {
+            {"Petrov", "first in the tree", false},     {"", "a folder", false},
+            {"IVANOV", "the first of that name", true}, {"IVANOV", "the second of that name", true},
+            {"IVANOV", "the third, at the top", false},
+        };
+        data::Node *folder = nullptr;
+        for (const Person &person : persons) {
+            data::Node &node = vt.Add(person.inFolder ? folder : nullptr);
+            const std::string name = person.name;
+            node.Person().Name = name == "IVANOV" ? ivanov : name;
+            node.Person().Info1 = person.info;
+            node.Person().Kind = name.empty() ? data::nkFolder : data::nkPerson;
+            if (name.empty())
+                folder = &node;
+        }
+        FillPermit();
+        OpenedUrls opened({QStringLiteral("file")});
+        MessageAnswers catcher;
+        form_->Button1Click();
+        QVERIFY(std::filesystem::exists(kDocument));
+        const std::string member = form_->PermitEntries().FirstMemberText;
+        QVERIFY2(member.rfind("the first of that name " + ivanov, 0) == 0, member.c_str());
+    }
+
     void validationWarningCancelWritesNothingButKeepsTheRoleDefaults() {
         form_->RUC->setEditText(QString());
         form_->DOP->setEditText(QString());

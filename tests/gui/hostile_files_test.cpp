@@ -496,6 +496,29 @@ class HostileFilesTest : public QObject {
         QCOMPARE(CommandName(&arrows), QStringLiteral("<<"));
         QCOMPARE(CommandName(this), QString());
     }
+
+    // A command connected through the guard reads its caption only when it
+    // fails: the message names the caption the button has at that moment,
+    // and a command that succeeds tells nothing.
+    void aGuardedCommandLooksItsCaptionUpOnlyWhenItFails() {
+        QWidget window;
+        QPushButton button(QStringLiteral("Считать"), &window);
+        bool fails = false;
+        QObject::connect(&button, &QPushButton::clicked, &window, Guarded(&window, &button, [&] {
+            button.setText(QStringLiteral("Save"));
+            if (fails)
+                throw std::runtime_error("broken");
+        }));
+        MessageAnswers catcher;
+        button.click();
+        QCOMPARE(catcher.texts.size(), 0);
+        fails = true;
+        button.setText(QStringLiteral("Считать"));
+        button.click();
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY2(catcher.texts[0].startsWith(QStringLiteral("Команда \"Save\" не выполнена: ")),
+                 qPrintable(catcher.texts[0]));
+    }
 };
 
 QTEST_MAIN(HostileFilesTest)

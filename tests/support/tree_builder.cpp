@@ -5,14 +5,16 @@
 namespace data_test {
 namespace {
 
-std::string &NameField(data::Node &node) {
+void SetName(data::Node &node, std::string_view name) {
     switch (node.Type()) {
         case data::RecordType::Person:
-            return node.Person().Name;
+            node.Person().Name = name;
+            break;
         case data::RecordType::Object:
-            return node.Object().Name;
+            node.Object().Name = name;
+            break;
         default:
-            return node.State().Spare0;
+            node.State().Spare0 = name;
     }
 }
 
@@ -37,7 +39,14 @@ void Print(const data::Node &parent, bool withStates, std::string &out) {
 }  // namespace
 
 std::string NameOf(const data::Node &node) {
-    return NameField(const_cast<data::Node &>(node));
+    switch (node.Type()) {
+        case data::RecordType::Person:
+            return node.Person().Name;
+        case data::RecordType::Object:
+            return node.Object().Name;
+        default:
+            return node.State().Spare0;
+    }
 }
 
 void Build(data::Tree &tree, std::string_view outline) {
@@ -62,7 +71,7 @@ void Build(data::Tree &tree, std::string_view outline) {
         } else {
             const std::size_t end = outline.find_first_of("(),*+", i);
             last = &tree.Add(parents.back());
-            NameField(*last) = std::string(outline.substr(i, end - i));
+            SetName(*last, outline.substr(i, end - i));
             i = end == std::string_view::npos ? outline.size() : end;
         }
     }

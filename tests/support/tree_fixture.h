@@ -37,7 +37,8 @@ inline QString Names(const data::Node &parent) {
     for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
         const data::Node &node = *parent.Child(i);
         QString name = QString::fromStdString(text::Cp1251ToUtf8(
-            node.Type() == data::RecordType::Person ? node.Person().Name : node.Object().Name));
+            node.Type() == data::RecordType::Person ? std::string_view(node.Person().Name)
+                                                    : std::string_view(node.Object().Name)));
         if (node.ChildCount() > 0)
             name += "(" + Names(node) + ")";
         names << name;

@@ -57,6 +57,12 @@ struct Writing {
     void Integer(std::int32_t i) { out.Integer(i); }
 };
 
+struct Sizing {
+    std::size_t bytes = 0;
+    void Text(std::string_view s) { bytes += ValueWriter::TextSize(s); }
+    void Integer(std::int32_t i) { bytes += ValueWriter::IntegerSize(i); }
+};
+
 struct Reading {
     ValueReader &in;
     void Text(std::string &s) { in.Text(s); }
@@ -74,6 +80,22 @@ void WritePayload(const TObjectNodeData &record, ValueWriter &out) {
 }
 void WritePayload(const TStateRecord &record, ValueWriter &out) {
     StateFields(record, Writing{out});
+}
+
+std::size_t PayloadSize(const TPersonNodeData &record) {
+    Sizing size;
+    PersonFields(record, size);
+    return size.bytes;
+}
+std::size_t PayloadSize(const TObjectNodeData &record) {
+    Sizing size;
+    ObjectFields(record, size);
+    return size.bytes;
+}
+std::size_t PayloadSize(const TStateRecord &record) {
+    Sizing size;
+    StateFields(record, size);
+    return size.bytes;
 }
 
 void ReadPayload(TPersonNodeData &record, ValueReader &in) {

@@ -11,6 +11,11 @@ void WritePayload(const TPersonNodeData &record, ValueWriter &out);
 void WritePayload(const TObjectNodeData &record, ValueWriter &out);
 void WritePayload(const TStateRecord &record, ValueWriter &out);
 
+// How many bytes WritePayload writes for the record.
+std::size_t PayloadSize(const TPersonNodeData &record);
+std::size_t PayloadSize(const TObjectNodeData &record);
+std::size_t PayloadSize(const TStateRecord &record);
+
 // Fills every field of the record.
 void ReadPayload(TPersonNodeData &record, ValueReader &in);
 void ReadPayload(TObjectNodeData &record, ValueReader &in);

@@ -112,6 +112,15 @@ class ValueWriter {
     // An integer with the shortest of tags 02, 03 and 04.
     void Integer(std::int32_t value);
 
+    // How many bytes Text and Integer write for a value: a text takes one
+    // UTF-16 unit per Windows-1251 character.
+    static constexpr std::size_t TextSize(std::string_view cp1251) { return 5 + 2 * cp1251.size(); }
+    static constexpr std::size_t IntegerSize(std::int32_t value) {
+        if (value >= -128 && value <= 127)
+            return 2;
+        return value >= -32768 && value <= 32767 ? 3 : 5;
+    }
+
   private:
     std::string &out_;
 };

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/format/payloads.h"
 #include "core/format/stream_values.h"
+#include "core/io/contents.h"
 #include "core/io/files.h"
 #include "core/io/input_file.h"
 #include "core/text/cp1251.h"
@@ -62,12 +65,6 @@ void WithRecord(NodeType &node, F &&f) {
     throw StreamError(std::string(message));
 }
 
-void PatchSize(std::string &out, std::size_t header) {
-    const auto size = static_cast<std::uint32_t>(out.size() - header - 8);
-    for (int i = 0; i < 4; ++i)
-        out[header + 4 + static_cast<std::size_t>(i)] = static_cast<char>(size >> (8 * i));
-}
-
 void WriteStructure(const Node &node, ValueWriter &w) {
     w.U32(static_cast<std::uint32_t>(node.ChildCount()));
     w.U32(node.Height());
@@ -82,28 +79,175 @@ void WriteStructure(const Node &node, ValueWriter &w) {
     w.U32(0);
 }
 
-void WritePayloadBlock(const Tree &tree, const Node &node, std::string &out, ValueWriter &w) {
-    if (!tree.SavesRecords() || !node.HasRecord())
-        return;
-    const std::size_t header = out.size();
-    w.I32(kPayloadBlock);
-    w.I32(0);
-    WithRecord(node, [&](const auto &record) { WritePayload(record, w); });
-    if (out.size() == header + 8)
-        out.resize(header);  // the handler wrote nothing: no block
-    else
-        PatchSize(out, header);
+bool HasPayloadBlock(const Tree &tree, const Node &node) {
+    return tree.SavesRecords() && node.HasRecord();
 }
 
-void WriteCaptionBlock(const Tree &tree, const Node &node, std::string &out, ValueWriter &w) {
-    if (!tree.SavesCaptions())
-        return;
-    const std::string caption = tree.Text(node, 0);
-    if (caption.empty())
-        return;
-    w.I32(kCaptionBlock);
-    w.I32(static_cast<std::int32_t>(2 * caption.size()));
-    AppendCp1251AsUtf16Le(caption, out);
+std::size_t PayloadBytes(const Node &node) {
+    std::size_t bytes = 0;
+    WithRecord(node, [&](const auto &record) { bytes = PayloadSize(record); });
+    return bytes;
+}
+
+// The caption block's text; empty when the node has no caption block.
+std::string CaptionOf(const Tree &tree, const Node &node) {
+    return tree.SavesCaptions() ? tree.Text(node, 0) : std::string();
+}
+
+// The Size fields of a node's node block and structure block.
+struct BlockSizes {
+    std::uint32_t node = 0;
+    std::uint32_t structure = 0;
+};
+
+// Visits a subtree depth first without recursion: open(node) before its
+// children, close(node) after them.
+template <class Open, class Close>
+void WalkSubtree(const Node &top, Open open, Close close) {
+    struct Frame {
+        const Node *node;
+        std::size_t nextChild;
+    };
+    std::vector<Frame> stack;
+    open(top);
+    stack.push_back(Frame{&top, 0});
+    while (!stack.empty()) {
+        Frame &frame = stack.back();
+        if (frame.nextChild < frame.node->ChildCount()) {
+            const Node &child = *frame.node->Child(frame.nextChild++);
+            open(child);
+            stack.push_back(Frame{&child, 0});
+            continue;
+        }
+        close(*frame.node);
+        stack.pop_back();
+    }
+}
+
+// Appends the block sizes of every node of the subtree, in the order the
+// nodes are written: a block's size comes before its contents, so the
+// sizes are known before the first byte goes out.
+void MeasureNodeBlocks(const Tree &tree, const Node &top, std::vector<BlockSizes> &sizes) {
+    struct Open {
+        std::size_t index;
+        std::size_t structure;
+    };
+    std::vector<Open> open;
+    WalkSubtree(
+        top,
+        [&](const Node &) {
+            open.push_back(Open{sizes.size(), 8 + kStructureBody});
+            sizes.emplace_back();
+        },
+        [&](const Node &node) {
+            const Open done = open.back();
+            open.pop_back();
+            std::size_t bytes = 8 + done.structure;
+            if (HasPayloadBlock(tree, node))
+                bytes += 8 + PayloadBytes(node);
+            if (const std::size_t caption = CaptionOf(tree, node).size(); caption > 0)
+                bytes += 8 + 2 * caption;
+            sizes[done.index] = {static_cast<std::uint32_t>(bytes - 8),
+                                 static_cast<std::uint32_t>(done.structure - 8)};
+            if (!open.empty())
+                open.back().structure += bytes;
+        });
+}
+
+// Writes node blocks into out with the sizes measured before. When put is
+// given, out is handed to it whenever it has grown past kChunk, so a whole
+// tree is written through one buffer.
+class NodeBlockWriter {
+  public:
+    static constexpr std::size_t kChunk = std::size_t{256} << 10;
+
+    NodeBlockWriter(const Tree &tree, std::string &out, const io::PutBytes *put)
+        : tree_(tree), out_(out), put_(put), w_(out) {}
+
+    // Each node of top's subtree, with sizes[next] and on for its blocks;
+    // false when put failed. Every block is checked to end where its size
+    // said: a save never writes a file that would not load.
+    bool Write(const Node &top, const std::vector<BlockSizes> &sizes, std::size_t &next) {
+        bool ok = true;
+        WalkSubtree(
+            top,
+            [&](const Node &node) {
+                const BlockSizes size = sizes[next++];
+                ends_.push_back(Position() + 8 + size.node);
+                w_.I32(kNodeBlock);
+                w_.U32(size.node);
+                w_.I32(kStructureBlock);
+                w_.U32(size.structure);
+                WriteStructure(node, w_);
+                ok = ok && Pass();
+            },
+            [&](const Node &node) {
+                if (HasPayloadBlock(tree_, node)) {
+                    w_.I32(kPayloadBlock);
+                    w_.U32(static_cast<std::uint32_t>(PayloadBytes(node)));
+                    WithRecord(node, [&](const auto &record) { WritePayload(record, w_); });
+                }
+                const std::string caption = CaptionOf(tree_, node);
+                if (!caption.empty()) {
+                    w_.I32(kCaptionBlock);
+                    w_.I32(static_cast<std::int32_t>(2 * caption.size()));
+                    AppendCp1251AsUtf16Le(caption, out_);
+                }
+                if (Position() != ends_.back())
+                    throw std::logic_error("a node block does not end at its size");
+                ends_.pop_back();
+                ok = ok && Pass();
+            });
+        return ok;
+    }
+
+    // Hands what is left to put.
+    bool Finish() { return put_ == nullptr || out_.empty() || Hand(); }
+
+  private:
+    std::uint64_t Position() const { return handed_ + out_.size(); }
+    bool Pass() { return put_ == nullptr || out_.size() < kChunk || Hand(); }
+    bool Hand() {
+        const bool ok = (*put_)(out_);
+        handed_ += out_.size();
+        out_.clear();
+        return ok;
+    }
+
+    const Tree &tree_;
+    std::string &out_;
+    const io::PutBytes *put_;
+    ValueWriter w_;
+    std::uint64_t handed_ = 0;         // bytes handed to put so far
+    std::vector<std::uint64_t> ends_;  // where each open node block ends
+};
+
+// The signature, the count and every top-level node; into out alone, or
+// through it to put.
+bool WriteTree(const Tree &tree, std::string &out, const io::PutBytes *put) {
+    std::vector<BlockSizes> sizes;
+    sizes.reserve(tree.Count());
+    std::size_t bytes = kSignatureBytes + 4;
+    for (Node *node = tree.First(); node != nullptr; node = node->NextSibling()) {
+        const std::size_t top = sizes.size();
+        MeasureNodeBlocks(tree, *node, sizes);
+        bytes += 8 + std::size_t{sizes[top].node};
+    }
+    if (put == nullptr)
+        out.reserve(out.size() + bytes);
+    ValueWriter w(out);
+    for (char16_t unit : kSignature) {
+        w.U8(static_cast<std::uint8_t>(unit));
+        w.U8(static_cast<std::uint8_t>(unit >> 8));
+    }
+    w.U32(static_cast<std::uint32_t>(tree.Root().ChildCount()));
+    NodeBlockWriter writer(tree, out, put);
+    std::size_t next = 0;
+    for (Node *node = tree.First(); node != nullptr; node = node->NextSibling()) {
+        if (!writer.Write(*node, sizes, next))
+            return false;
+    }
+    return writer.Finish();
 }
 
 // Reads node blocks into detached nodes, without recursion: a file may nest
@@ -301,50 +445,17 @@ text::Utf8Text WithFileName(std::string_view message, const std::filesystem::pat
 }
 
 void WriteNodeBlock(const Tree &tree, const Node &top, std::string &out) {
-    struct Frame {
-        const Node *node;
-        std::size_t nodeHeader;
-        std::size_t structureHeader;
-        std::size_t nextChild;
-    };
-    ValueWriter w(out);
-    std::vector<Frame> stack;
-    auto open = [&](const Node &node) {
-        const std::size_t nodeHeader = out.size();
-        w.I32(kNodeBlock);
-        w.I32(0);
-        const std::size_t structureHeader = out.size();
-        w.I32(kStructureBlock);
-        w.I32(0);
-        WriteStructure(node, w);
-        stack.push_back(Frame{&node, nodeHeader, structureHeader, 0});
-    };
-    open(top);
-    while (!stack.empty()) {
-        Frame &frame = stack.back();
-        if (frame.nextChild < frame.node->ChildCount()) {
-            open(*frame.node->Child(frame.nextChild++));
-            continue;
-        }
-        PatchSize(out, frame.structureHeader);
-        WritePayloadBlock(tree, *frame.node, out, w);
-        WriteCaptionBlock(tree, *frame.node, out, w);
-        PatchSize(out, frame.nodeHeader);
-        stack.pop_back();
-    }
+    std::vector<BlockSizes> sizes;
+    MeasureNodeBlocks(tree, top, sizes);
+    out.reserve(out.size() + 8 + std::size_t{sizes.front().node});
+    NodeBlockWriter writer(tree, out, nullptr);
+    std::size_t next = 0;
+    writer.Write(top, sizes, next);
 }
 
 std::string SaveTree(const Tree &tree) {
     std::string out;
-    out.reserve(16 + tree.Count() * 160);
-    ValueWriter w(out);
-    for (char16_t unit : kSignature) {
-        w.U8(static_cast<std::uint8_t>(unit));
-        w.U8(static_cast<std::uint8_t>(unit >> 8));
-    }
-    w.U32(static_cast<std::uint32_t>(tree.Root().ChildCount()));
-    for (Node *node = tree.First(); node != nullptr; node = node->NextSibling())
-        WriteNodeBlock(tree, *node, out);
+    WriteTree(tree, out, nullptr);
     return out;
 }
 
@@ -354,7 +465,13 @@ io::Status LoadTree(Tree &tree, std::string_view bytes) {
 }
 
 io::Status SaveTreeFile(const Tree &tree, const std::filesystem::path &file) {
-    if (io::Status saved = io::WriteFileAtomically(file, SaveTree(tree)); !saved.Ok())
+    // Written through one buffer: the file's bytes are never held whole.
+    const io::Contents contents([&tree](const io::PutBytes &put) {
+        std::string buffer;
+        buffer.reserve(NodeBlockWriter::kChunk + (NodeBlockWriter::kChunk >> 2));
+        return WriteTree(tree, buffer, &put);
+    });
+    if (io::Status saved = io::WriteFileAtomically(file, contents); !saved.Ok())
         return io::FailureOf(WithFileName(kUnableToCreateFile, file), file, saved.Error().Text());
     return {};
 }

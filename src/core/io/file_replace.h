@@ -10,6 +10,8 @@
 #include <functional>
 #include <string_view>
 
+#include "core/io/contents.h"
+
 namespace io::platform {
 
 // The step of a replacement that failed, for the message.
@@ -29,13 +31,14 @@ struct ReplaceResult {
 };
 
 // Replaces the contents of the file at path (of the file a symbolic link
-// leads to) by bytes. The file keeps its mode and, where the system lets
-// us, its owner and group; a failure leaves it as it was and removes the
-// temporary file. When the folder refuses a temporary file beside an
-// existing regular file (MayWriteInPlaceAfter), the file is written in
-// place (WriteInPlace). After a
+// leads to) by contents, written piece by piece into the temporary file; a
+// producer of contents that throws leaves no temporary file behind. The file
+// keeps its mode and, where the system lets us, its owner and group; a
+// failure leaves it as it was and removes the temporary file. When the
+// folder refuses a temporary file beside an existing regular file
+// (MayWriteInPlaceAfter), the file is written in place (WriteInPlace). After a
 // success, the target's own leftover temporary files are removed.
-ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view bytes);
+ReplaceResult ReplaceFile(const std::filesystem::path &path, const Contents &contents);
 
 // The largest file written in place (as large as the largest file the
 // program reads): its old contents are held in memory meanwhile.

@@ -157,7 +157,7 @@ ReplaceResult WriteNewFile(const std::filesystem::path &path, std::string_view b
     return {};
 }
 
-ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view bytes) {
+ReplaceResult ReplaceFile(const std::filesystem::path &path, const Contents &contents) {
     int error = 0;
     const std::filesystem::path target = WriteTarget(path, error);
     if (error != 0)
@@ -186,14 +186,21 @@ ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view by
         if (!exists || !MayWriteInPlaceAfter(errno))
             return {ReplaceStep::Create, errno};
         // A folder that takes no new file may still hold a file we may write.
-        const ReplaceResult inPlace = WriteInPlace(target, bytes);
+        const ReplaceResult inPlace = WriteInPlace(target, contents.Whole());
         if (inPlace.step == ReplaceStep::None)
             RemoveLeftoverTemporaries(target);
         return inPlace;
     }
     if (!TakeOwnerAndMode(fd, exists ? &existing : nullptr))
         return Fail(ReplaceStep::Create, errno, fd, temporary);
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0)
+    bool written = false;
+    try {
+        written = contents.WriteTo([fd](std::string_view piece) { return WriteAll(fd, piece); });
+    } catch (...) {
+        Fail(ReplaceStep::Write, 0, fd, temporary);
+        throw;
+    }
+    if (!written || ::fsync(fd) != 0)
         return Fail(ReplaceStep::Write, errno, fd, temporary);
     if (::close(fd) != 0)
         return Fail(ReplaceStep::Write, errno, -1, temporary);

@@ -116,7 +116,7 @@ ReplaceResult WriteNewFile(const std::filesystem::path &path, std::string_view b
     return {};
 }
 
-ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view bytes) {
+ReplaceResult ReplaceFile(const std::filesystem::path &path, const Contents &contents) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -133,12 +133,19 @@ ReplaceResult ReplaceFile(const std::filesystem::path &path, std::string_view by
         if (attributes == INVALID_FILE_ATTRIBUTES || !MayWriteInPlaceAfter(errno))
             return {ReplaceStep::Create, errno};
         // A folder that takes no new file may still hold a file we may write.
-        const ReplaceResult inPlace = WriteInPlace(path, bytes);
+        const ReplaceResult inPlace = WriteInPlace(path, contents.Whole());
         if (inPlace.step == ReplaceStep::None)
             RemoveLeftoverTemporaries(path);
         return inPlace;
     }
-    bool ok = WriteAll(fd, bytes);
+    bool ok = false;
+    try {
+        ok = contents.WriteTo([fd](std::string_view piece) { return WriteAll(fd, piece); });
+    } catch (...) {
+        ::_close(fd);
+        DeleteFileW(temporary.c_str());
+        throw;
+    }
     int error = ok ? 0 : errno;
     if (ok && ::_commit(fd) != 0)
         ok = false, error = errno;

@@ -100,8 +100,12 @@ Failure Failed(const char *what, const std::filesystem::path &path, int errorNum
 }  // namespace
 
 Status WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes) {
+    return WriteFileAtomically(path, Contents(bytes));
+}
+
+Status WriteFileAtomically(const std::filesystem::path &path, const Contents &contents) {
     using platform::ReplaceStep;
-    const platform::ReplaceResult result = platform::ReplaceFile(path, bytes);
+    const platform::ReplaceResult result = platform::ReplaceFile(path, contents);
     switch (result.step) {
         case ReplaceStep::None:
             return {};

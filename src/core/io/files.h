@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/io/contents.h"
 #include "core/io/result.h"
 
 namespace io {
@@ -36,6 +37,8 @@ Status CheckBeforeReading(const std::filesystem::path &path, std::uint64_t maxBy
 // symbolic link stays a link and its target is written; a file that is
 // protected from writing is not replaced.
 Status WriteFileAtomically(const std::filesystem::path &path, std::string_view bytes);
+// The same with contents written piece by piece into the temporary file.
+Status WriteFileAtomically(const std::filesystem::path &path, const Contents &contents);
 
 // Copies a regular file of at most maxBytes to a new file `to`, which must
 // not exist yet; flushed to the disk. A failed copy leaves no new file.

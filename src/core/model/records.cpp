@@ -52,15 +52,18 @@ std::string VT4GetText(const TStateRecord &record, int column) {
 void VTNewText(TPersonNodeData &record, int column, std::string_view text) {
     if (text.empty())
         return;
+    // A caption read back from a tree file is mostly the text the record
+    // has already: it stays where the file's payload put it (the tree's arena).
     if (IsFolder(record)) {
-        if (column == 0)
+        if (column == 0 && record.FolderName != text)
             record.FolderName = text;
         else if (column == 1)
             record.Group.clear();
         return;
     }
     if (column == 0) {
-        record.Name = text;
+        if (record.Name != text)
+            record.Name = text;
     } else if (column == 1 && record.Kind != nkBrigade) {
         // A saved brigade keeps its members in Group and shows nothing in
         // this column: an edit there must not replace them.

@@ -1,12 +1,13 @@
 #pragma once
 
 // The node records of the five trees and the rules that show and edit them.
-// Every text field holds Windows-1251 bytes. The short texts that a node
-// nearly always has (a name, a folder's name, a person's group) are
-// std::string, which keeps up to 15 bytes in place. The other fields of
-// persons and objects are long or mostly empty, and each is a RecordText,
-// one pointer. The state record, of which there are two, keeps std::string
-// throughout.
+// Every text field holds Windows-1251 bytes. A person's fields are each a
+// RecordText, one pointer, its text in the tree's arena when a file brought
+// it: a database holds many persons, and their names are mostly longer than
+// the 15 bytes a std::string keeps in place. An object's name and folder
+// name are std::string; its other fields are long or mostly empty, and each
+// is a RecordText. The state record, of which there are two, keeps
+// std::string throughout.
 
 #include <array>
 #include <cstdint>
@@ -33,7 +34,7 @@ inline constexpr std::string_view kFieldSeparator = "##";
 
 // A node of the persons trees VT and VT3.
 struct TPersonNodeData {
-    std::string Name;
+    RecordText Name;
     RecordText Info1;
     RecordText Info2;
     RecordText Info3;
@@ -41,8 +42,8 @@ struct TPersonNodeData {
     RecordText Info5;
     RecordText Spare6;
     RecordText Spare7;
-    std::string Group;
-    std::string FolderName;
+    RecordText Group;
+    RecordText FolderName;
     std::int32_t Kind = 0;
 
     bool operator==(const TPersonNodeData &) const = default;

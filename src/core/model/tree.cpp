@@ -1,5 +1,6 @@
 #include "core/model/tree.h"
 
+#include <atomic>
 #include <cassert>
 #include <utility>
 
@@ -76,10 +77,28 @@ RecordType RecordTypeOf(TreeKind kind) {
 
 // Node -----------------------------------------------------------------------
 
+namespace {
+
+// Serials are unique among all nodes. The start-up reads databases on
+// threads of their own, so each thread takes serials in blocks from one
+// counter: a node costs no shared write.
+constexpr std::uint64_t kSerialBlock = 4096;
+std::atomic<std::uint64_t> lastSerialBlock{0};
+
+std::uint64_t NextSerial() {
+    thread_local std::uint64_t next = 0;
+    thread_local std::uint64_t end = 0;
+    if (next == end) {
+        next = lastSerialBlock.fetch_add(1, std::memory_order_relaxed) * kSerialBlock + 1;
+        end = next + kSerialBlock;
+    }
+    return next++;
+}
+
+}  // namespace
+
 Node::Node(RecordType type, NodeArena *arena) : arena_(arena), type_(type) {
-    // Nodes are made on the user-interface thread only.
-    static std::uint64_t lastSerial = 0;
-    serial_ = ++lastSerial;
+    serial_ = NextSerial();
 }
 
 void Node::operator delete(Node *node, std::destroying_delete_t) {
@@ -178,9 +197,10 @@ Tree::Tree(TreeKind kind)
 }
 
 void Tree::NewEdition() {
-    // Trees are changed on the user-interface thread only.
-    static std::uint64_t lastEdition = 0;
-    edition_ = ++lastEdition;
+    // A tree is changed by one thread at a time, but trees read at start-up
+    // are made on threads of their own.
+    static std::atomic<std::uint64_t> lastEdition{0};
+    edition_ = lastEdition.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 Tree::~Tree() {
@@ -318,6 +338,20 @@ Node &Tree::AppendDetached(Node &parent, std::unique_ptr<Node> child) {
     parent.children_.push_back(std::move(child));
     parent.states_ |= states::kHasChildren;
     return appended;
+}
+
+void Tree::TakeNodesOf(Tree &from) {
+    assert(from.Type() == Type());
+    Reset reset(*this);
+    Clear();
+    std::vector<std::unique_ptr<Node>> nodes = std::move(from.root_->children_);
+    from.root_->children_.clear();
+    from.root_->states_ &= ~states::kHasChildren;
+    const std::size_t count = std::exchange(from.count_, 0);
+    from.NewEdition();
+    // Later nodes of this tree go where the taken ones lie, as after a load.
+    std::swap(arena_, from.arena_);
+    AppendRead(nodes, count);
 }
 
 void Tree::AppendRead(std::vector<std::unique_ptr<Node>> &nodes, std::size_t count) {

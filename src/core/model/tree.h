@@ -245,6 +245,10 @@ class Tree {
     // counted (a walk over a large tree costs as much again). Nobody is told
     // of each: a load does it inside a Reset.
     void AppendRead(std::vector<std::unique_ptr<Node>> &nodes, std::size_t count);
+    // Replaces this tree's nodes by every node of from (a tree of the same
+    // record type, read aside), inside a Reset, as a load does; from is left
+    // empty.
+    void TakeNodesOf(Tree &from);
 
     // Moves a node with its subtree. A null target is the first place under
     // the root. Nothing happens for NoWhere, for the root, and for a target

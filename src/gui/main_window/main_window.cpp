@@ -26,7 +26,7 @@
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(QWidget *parent, data::StartUpReads *reads)
     : QMainWindow(parent),
       persons_(std::make_unique<PersonsArea>(*this)),
       inserts_(std::make_unique<InsertsArea>(*this)) {
@@ -56,7 +56,7 @@ TForm1::TForm1(QWidget *parent)
     ConnectCommand(Button8, &QPushButton::clicked, &TForm1::Button8Click);
     ConnectCommand(Button9, &QPushButton::clicked, &TForm1::Button9Click);
 
-    FormCreate();
+    FormCreate(reads);
 }
 
 data::Databases &TForm1::Databases() {
@@ -77,7 +77,7 @@ TForm1::~TForm1() {
     delete vt1Model_;
 }
 
-void TForm1::FormCreate() {
+void TForm1::FormCreate(data::StartUpReads *reads) {
     setMinimumSize(800, 700);
     resize(800, 700);
     FormResize();
@@ -96,7 +96,7 @@ void TForm1::FormCreate() {
         Obj_Table->SetCells(0, i, QString::number(i));
 
     VT->header()->resizeSection(1, 32);
-    files_->LoadDatabases();
+    files_->LoadDatabases(reads);
     settings_.SettingsApplied = false;
     files_->RestoreState();
     Undo->setEnabled(false);

@@ -45,13 +45,18 @@ class PersonsArea;
 namespace generator {
 struct RunInput;
 }
+namespace data {
+class StartUpReads;
+}
 
 // "Корвел": the main window, laid out like the permit's first page, with the
 // persons and objects trees on the right.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // reads: the databases being read since the program started (none: the
+    // window reads them itself where it needs them).
+    explicit TForm1(QWidget *parent = nullptr, data::StartUpReads *reads = nullptr);
     ~TForm1() override;
 
     // The dialogs are created after the main window.
@@ -291,7 +296,7 @@ class TForm1 : public QMainWindow {
 
     void CreateControls();
     void CreateMenus();
-    void FormCreate();
+    void FormCreate(data::StartUpReads *reads);
     void FormResize();
     // Returns false when the window is to stay open.
     bool FormClose();

@@ -56,23 +56,42 @@ std::optional<QString> FailureOf(const std::function<void()> &work) noexcept {
     }
 }
 
+namespace {
+
+void TellFailure(QWidget *parent, const QString &name, const QString &failure) {
+    const QString what = name.isEmpty() ? QStringLiteral("Команда не выполнена")
+                                        : QStringLiteral("Команда \"%1\" не выполнена").arg(name);
+    AskMessage(parent, {QMessageBox::Warning, QStringLiteral("Внимание!"),
+                        what + QStringLiteral(": ") + failure +
+                            QStringLiteral(".\nВсё введённое осталось в программе; работу "
+                                           "можно продолжить и сохранить."),
+                        QMessageBox::Ok, QMessageBox::Ok});
+}
+
+}  // namespace
+
 void RunCommand(QWidget *parent, const QString &name,
                 const std::function<void()> &command) noexcept {
     const std::optional<QString> failure = FailureOf(command);
     if (!failure)
         return;
     try {
-        const QString what = name.isEmpty()
-                                 ? QStringLiteral("Команда не выполнена")
-                                 : QStringLiteral("Команда \"%1\" не выполнена").arg(name);
-        AskMessage(parent, {QMessageBox::Warning, QStringLiteral("Внимание!"),
-                            what + QStringLiteral(": ") + *failure +
-                                QStringLiteral(".\nВсё введённое осталось в программе; работу "
-                                               "можно продолжить и сохранить."),
-                            QMessageBox::Ok, QMessageBox::Ok});
+        TellFailure(parent, name, *failure);
     } catch (...) {
         // Not even the message could be shown (no memory left): the program
         // still goes on.
+    }
+}
+
+void RunCommandOf(QWidget *parent, const QObject *sender,
+                  const std::function<void()> &command) noexcept {
+    const std::optional<QString> failure = FailureOf(command);
+    if (!failure)
+        return;
+    try {
+        TellFailure(parent, CommandName(sender), *failure);
+    } catch (...) {
+        // As above.
     }
 }
 

@@ -21,6 +21,12 @@ std::optional<QString> FailureOf(const std::function<void()> &work) noexcept;
 void RunCommand(QWidget *parent, const QString &name,
                 const std::function<void()> &command) noexcept;
 
+// The same, the command named after sender; its caption is looked up only
+// when the command fails, so a command that succeeds (every tick of a timer)
+// costs nothing beyond its own work.
+void RunCommandOf(QWidget *parent, const QObject *sender,
+                  const std::function<void()> &command) noexcept;
+
 // The caption of the menu item or button that started a command, without
 // its shortcut marks; empty for anything else.
 QString CommandName(const QObject *sender);
@@ -31,7 +37,7 @@ template <class Handler>
 auto Guarded(QWidget *parent, const QObject *sender, Handler handler) {
     return [ parent, sender,
              handler ](auto &&...args) requires std::invocable<Handler &, decltype(args)...> {
-        RunCommand(parent, CommandName(sender), [&] { std::invoke(handler, args...); });
+        RunCommandOf(parent, sender, [&] { std::invoke(handler, args...); });
     };
 }
 

@@ -249,4 +249,34 @@ TEST(Tree, LoadingIsOneResetForTheObserver) {
     EXPECT_EQ(Outline(tree), "A(B),C");
 }
 
+// Nodes read into a tree aside (on another thread at start-up) move over
+// as a load would put them: one reset, states and texts kept, the other
+// tree left empty, and the texts outlive it.
+TEST(Tree, TakingTheNodesOfATreeReadAsideIsOneReset) {
+    Tree tree(TreeKind::Persons);
+    Build(tree, "X,Y");
+    Recorder recorder;
+    tree.SetObserver(&recorder);
+    {
+        Tree aside(TreeKind::Persons);
+        Build(aside, "A*+(B(C)),D");
+        Find(aside, "C")->Person().Info1 = "a text of the arena of the tree read aside";
+        ASSERT_EQ(support::ErrorOf(data::LoadTree(aside, data::SaveTree(aside))), std::nullopt);
+        const std::uint64_t edition = tree.Edition();
+        tree.TakeNodesOf(aside);
+        EXPECT_NE(tree.Edition(), edition);
+        EXPECT_TRUE(aside.Empty());
+        EXPECT_EQ(aside.First(), nullptr);
+        aside.Add();  // the tree read aside stays usable
+        EXPECT_EQ(aside.Count(), 1u);
+    }
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"r", "r."}));
+    EXPECT_EQ(Outline(tree, true), "A*+(B(C)),D");
+    EXPECT_EQ(tree.Count(), 4u);
+    EXPECT_EQ(Find(tree, "C")->Person().Info1, "a text of the arena of the tree read aside");
+    EXPECT_EQ(tree.AbsoluteIndex(*Find(tree, "D")), 3u);
+    tree.Add(Find(tree, "B")).Person().Name = "E";
+    EXPECT_EQ(Outline(tree), "A(B(C,E)),D");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/format/database.h"
+#include "core/format/startup_reads.h"
 #include "core/format/tree_file.h"
 #include "core/io/file_stamp.h"
 #include "core/io/files.h"
@@ -79,7 +80,7 @@ bool FilesArea::BaseFolderExists() const {
     return std::filesystem::is_directory("base", ec);
 }
 
-void FilesArea::LoadDatabases() {
+void FilesArea::LoadDatabases(data::StartUpReads *reads) {
     if (!BaseFolderExists()) {
         for (data::DatabaseFile file : kLoadOrder)
             data::TreeOf(db_, file).Clear();
@@ -92,11 +93,11 @@ void FilesArea::LoadDatabases() {
         return;
     }
     for (data::DatabaseFile file : kLoadOrder)
-        LoadDatabaseAtStartUp(file);
+        LoadDatabaseAtStartUp(file, reads);
 }
 
-void FilesArea::LoadDatabaseAtStartUp(data::DatabaseFile file) {
-    if (const std::optional<QString> failure = FailureOf([&] { LoadAtStartUp(file); })) {
+void FilesArea::LoadDatabaseAtStartUp(data::DatabaseFile file, data::StartUpReads *reads) {
+    if (const std::optional<QString> failure = FailureOf([&] { LoadAtStartUp(file, reads); })) {
         // The tree starts empty and the file counts as not loaded: the
         // close asks before it replaces the file.
         data::TreeOf(db_, file).Clear();
@@ -107,12 +108,13 @@ void FilesArea::LoadDatabaseAtStartUp(data::DatabaseFile file) {
     }
 }
 
-void FilesArea::LoadAtStartUp(data::DatabaseFile file) {
-    // Taken before the file is read: a save by another program in between
-    // shows as a change.
-    onDisk_[static_cast<std::size_t>(file)] = io::StampOf(data::PathOf(file));
-    std::error_code ec;
-    if (!std::filesystem::exists(data::PathOf(file), ec)) {
+void FilesArea::LoadAtStartUp(data::DatabaseFile file, data::StartUpReads *reads) {
+    // Read since the program started, or now; told about here either way.
+    std::optional<data::StartUpFile> read = reads != nullptr ? reads->Take(file) : std::nullopt;
+    if (!read)
+        read = data::ReadAtStartUp(file);
+    onDisk_[static_cast<std::size_t>(file)] = read->stamp;
+    if (!read->exists) {
         // A new database starts empty; a new state file gets its two nodes
         // at shutdown, filled from the window, so that the state is kept.
         if (file == data::DatabaseFile::State) {
@@ -125,7 +127,11 @@ void FilesArea::LoadAtStartUp(data::DatabaseFile file) {
         return;
     }
     ForgetDepthLimit();
-    NoteLoad(file, data::LoadDatabaseFile(db_, file));
+    if (read->failure)
+        std::rethrow_exception(read->failure);
+    if (read->replaced)
+        data::TreeOf(db_, file).TakeNodesOf(*read->tree);
+    NoteLoad(file, read->loaded);
 }
 
 void FilesArea::Reload(data::DatabaseFile file) {

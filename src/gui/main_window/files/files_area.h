@@ -13,6 +13,10 @@
 #include "core/io/file_stamp.h"
 #include "gui/main_window/main_window.h"
 
+namespace data {
+class StartUpReads;
+}
+
 // The databases of the main window and their files: the load at start-up,
 // the state record, the saves (never overwriting unasked a file that failed
 // to load or that changed on disk since), reloads, merges, import and export;
@@ -28,7 +32,8 @@ class FilesArea {
     void SetFileAsker(TForm1::AskFile ask) { askFile_ = std::move(ask); }
 
     // ---- start-up and shutdown ----
-    void LoadDatabases();
+    // Takes the objects and the persons from reads where given.
+    void LoadDatabases(data::StartUpReads *reads);
     // Puts the state record into the window's fields and lists.
     void RestoreState();
     // Saves the state file, the objects and the persons; the failures.
@@ -55,8 +60,8 @@ class FilesArea {
   private:
     bool BaseFolderExists() const;
     // At start-up a missing file is a new, empty database.
-    void LoadDatabaseAtStartUp(data::DatabaseFile file);
-    void LoadAtStartUp(data::DatabaseFile file);
+    void LoadDatabaseAtStartUp(data::DatabaseFile file, data::StartUpReads *reads);
+    void LoadAtStartUp(data::DatabaseFile file, data::StartUpReads *reads);
     static bool IsOpenFailure(const io::Failure &error, data::DatabaseFile file);
     // Tells the user when a tree view left deep branches of the file
     // collapsed (since ForgetDepthLimit).

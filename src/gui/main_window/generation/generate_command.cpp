@@ -88,10 +88,16 @@ generator::RunInput GenerationArea::Input(TForm2 *settingsDialog) {
         input.Live = settings.Saved;
     }
     input.Entries = form_.PermitEntries();
+    // The run reads the persons for the first brigade member's description
+    // only, from the first person of that name: that record is all it gets,
+    // not a copy of the whole tree.
+    const std::string &firstMember = input.Entries.Brg_Table[1].Name;
     for (const data::Node *node = form_.Databases().VT.First(); node != nullptr;
          node = data::Tree::Next(*node)) {
-        if (node->HasRecord())
+        if (node->HasRecord() && node->Person().Name == firstMember) {
             input.Persons.push_back({node->Person().Name, node->Person().Info1});
+            break;
+        }
     }
     input.Windows = listWindows_();
     // Empty when the working folder is gone: the document is then named
