@@ -126,9 +126,10 @@ QStringList Listing(const data::Tree &tree) {
 
 data::Node *Find(const data::Tree &tree, const QString &name) {
     for (data::Node *n = tree.First(); n != nullptr; n = data::Tree::Next(*n)) {
-        const std::string &text =
+        const std::string text =
             n->Type() == data::RecordType::Person
-                ? (n->Person().FolderName.empty() ? n->Person().Name : n->Person().FolderName)
+                ? std::string(n->Person().FolderName.empty() ? n->Person().Name
+                                                             : n->Person().FolderName)
                 : (n->Object().FolderName.empty() ? n->Object().Name : n->Object().FolderName);
         if (Q(text) == name)
             return n;

@@ -75,7 +75,8 @@ TEST(StreamedSave, TheFileHoldsTheTreesBytesWrittenInManyPieces) {
             ASSERT_GT(bytes.size(), std::size_t{2} << 20) << "too few pieces to try";
         }
         ASSERT_EQ(support::ErrorOf(data::SaveTreeFile(tree, "db")), std::nullopt);
-        const std::optional<std::string> written = support::BytesOf(io::ReadWholeFile("db"));
+        const std::optional<std::string> written =
+            support::BytesOf(io::ReadWholeFile("db", io::kNoSizeLimit));
         ASSERT_TRUE(written.has_value());
         EXPECT_TRUE(*written == bytes) << "the file differs from the tree's bytes";
         Tree loaded(c.kind);
@@ -106,13 +107,13 @@ TEST(StreamedSave, AWriteThatFailsPartWayKeepsTheOldFile) {
     EXPECT_EQ(support::ErrorOf(io::WriteFileAtomically("db", failing)),
               "Не удалось записать файл \"db\": " + io::ReasonOf(ENOSPC) + ".");
     EXPECT_EQ(pieces, 3);
-    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("db")), "old contents");
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("db", io::kNoSizeLimit)), "old contents");
     EXPECT_EQ(EntriesIn("."), 1u);
 
     const io::Contents whole(
         [](const io::PutBytes &put) { return put("one ") && put("two ") && put("three"); });
     ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically("db", whole)), std::nullopt);
-    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("db")), "one two three");
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("db", io::kNoSizeLimit)), "one two three");
     EXPECT_EQ(EntriesIn("."), 1u);
 }
 
@@ -127,7 +128,7 @@ TEST(StreamedSave, AWriterThatThrowsLeavesNoTemporaryFile) {
         throw std::bad_alloc();
     });
     EXPECT_THROW((void)io::WriteFileAtomically("db", throwing), std::bad_alloc);
-    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("db")), "old contents");
+    EXPECT_EQ(support::BytesOf(io::ReadWholeFile("db", io::kNoSizeLimit)), "old contents");
     EXPECT_EQ(EntriesIn("."), 1u);
 }
 
