@@ -45,7 +45,7 @@ void ShellOpen(benchmark::State &state, bool spawned) {
     for (std::size_t i = 0; i < ballast.size(); i += 4096)
         ballast[i] = static_cast<char>(i);
     for (auto _ : state)
-        platform::ShellOpenFile(document);
+        platform::ShellOpenFile(document, WId{});
     benchmark::DoNotOptimize(ballast.data());
     state.counters["MB in use"] = static_cast<double>(state.range(0));
 }
