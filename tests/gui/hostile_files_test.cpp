@@ -67,6 +67,10 @@ int NumberBreakAt(const QString &text, int width) {
     return broken;
 }
 
+QString Joined(const QStringList &texts) {
+    return texts.join(QStringLiteral("\n----\n"));
+}
+
 #ifndef _WIN32
 std::string Bytes(const fs::path &file) {
     std::ifstream in(file, std::ios::binary);
@@ -76,10 +80,6 @@ std::string Bytes(const fs::path &file) {
 bool AnyContains(const QStringList &texts, const QString &part) {
     return std::any_of(texts.begin(), texts.end(),
                        [&](const QString &text) { return text.contains(part); });
-}
-
-QString Joined(const QStringList &texts) {
-    return texts.join(QStringLiteral("\n----\n"));
 }
 
 // A folder made the current directory by its raw name, which Qt could not
