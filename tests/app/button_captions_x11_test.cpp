@@ -64,11 +64,11 @@ QStringList FileDialogTexts(const std::function<void()> &command) {
     return texts;
 }
 
-// Runs command and reads the type that its file dialog, in its detail view,
-// shows for the folder named name, once the folder is listed; then cancels
-// the dialog.
-QString TypeOfFolder(const std::function<void()> &command, const QString &name) {
-    QString type;
+// Runs command and reads the cells of the row that its file dialog, in its
+// detail view, shows for the file or folder named name, once its type and
+// date are listed; then cancels the dialog.
+QStringList RowOf(const std::function<void()> &command, const QString &name) {
+    QStringList cells;
     QTimer timer;
     timer.setInterval(50);
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -78,17 +78,21 @@ QString TypeOfFolder(const std::function<void()> &command, const QString &name) 
         dialog->setViewMode(QFileDialog::Detail);
         for (const QTreeView *view : dialog->findChildren<QTreeView *>()) {
             const QAbstractItemModel *model = view->model();
-            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
-                if (model->index(row, 0, view->rootIndex()).data().toString() == name)
-                    type = model->index(row, 2, view->rootIndex()).data().toString();
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < model->rowCount(root); ++row) {
+                if (model->index(row, 0, root).data().toString() != name)
+                    continue;
+                cells.clear();
+                for (int column = 0; column < model->columnCount(root); ++column)
+                    cells << model->index(row, column, root).data().toString();
             }
         }
-        if (!type.isEmpty())
+        if (cells.size() > 3 && !cells[2].isEmpty() && !cells[3].isEmpty())
             dialog->reject();
     });
     timer.start();
     command();
-    return type;
+    return cells;
 }
 
 }  // namespace
@@ -182,8 +186,42 @@ class ButtonCaptionsTest : public QObject {
                 QVERIFY2(!text.contains(kLatin), qPrintable(theme_ + ", " + name + ": " + text));
         }
         // Qt's translation lacks the type of a folder; the program supplies it.
-        QCOMPARE(TypeOfFolder([&form] { form.MenuItem5Click(); }, QStringLiteral("base")),
+        QCOMPARE(RowOf([&form] { form.MenuItem5Click(); }, QStringLiteral("base")).value(2),
                  QStringLiteral("Папка"));
+    }
+
+    // Qt's own file model writes sizes and dates in the system's locale (the
+    // tests run in C.UTF-8); the program's dialogs write them as in Russia.
+    void theFileDialogsWriteSizesAndDatesInRussian_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("1") << 1 << QStringLiteral("1 байт");
+        QTest::newRow("3") << 3 << QStringLiteral("3 байта");
+        QTest::newRow("12") << 12 << QStringLiteral("12 байт");
+        QTest::newRow("22") << 22 << QStringLiteral("22 байта");
+        QTest::newRow("1536") << 1536 << QStringLiteral("1,5 кБ");
+    }
+    void theFileDialogsWriteSizesAndDatesInRussian() {
+#ifdef _WIN32
+        QSKIP("Windows shows its own file dialogs, in the language of the system");
+#endif
+        QFETCH(int, bytes);
+        QFETCH(QString, size);
+        WorkingFolder folder(WorkingFolder::WithBase);
+        QFile file(folder.FilePath(QStringLiteral("участки.bde")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(QByteArray(bytes, 'x')), bytes);
+        QVERIFY(file.flush());  // the time set below is then the last
+        QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 16), QTime(9, 10)),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QStringList row =
+            RowOf([&form] { form.MenuItem5Click(); }, QStringLiteral("участки.bde"));
+        QCOMPARE(row.value(1), size);
+        QCOMPARE(row.value(3), QStringLiteral("16.12.2026 09:10"));
     }
 
     // Whatever the system's locale (the tests run in C.UTF-8), dates and

@@ -9,6 +9,7 @@
 #include "gui/dialogs/question.h"
 #include "gui/main_window/files/files_area.h"
 #include "gui/main_window/main_window.h"
+#include "gui/qt/localized_file_model.h"
 #include "gui/qt/qt_path.h"
 #include "gui/qt/qt_text.h"
 
@@ -24,11 +25,16 @@ QString FilesArea::AskFileName(FileQuestion question, const QString &filter) {
                         .arg(ShownWorkingFolder(), QDir::toNativeSeparators(start.folder)));
     }
     // The standard captions, named: Windows' own dialog would show none.
-    return question == FileQuestion::Save
-               ? QFileDialog::getSaveFileName(&form_, QStringLiteral("Сохранить как"), start.folder,
-                                              filter)
-               : QFileDialog::getOpenFileName(&form_, QStringLiteral("Открыть"), start.folder,
-                                              filter);
+    const bool save = question == FileQuestion::Save;
+    QFileDialog dialog(&form_, save ? QStringLiteral("Сохранить как") : QStringLiteral("Открыть"),
+                       start.folder, filter);
+    dialog.setSupportedSchemes({QStringLiteral("file")});
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    ShowFileDetailsInLocale(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 data::ChooseFile FilesArea::Chooser(FileQuestion question, const QString &filter) {
