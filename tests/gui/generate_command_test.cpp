@@ -6,12 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "gui/dialogs/settings_dialog.h"
+#include "generation_window.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
 #include "message_answers.h"
 #include "opened_urls.h"
-#include "working_folder.h"
 
 namespace {
 
@@ -29,9 +28,9 @@ const std::filesystem::path kDocument =
 class GenerateCommandTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WorkingFolder> folder_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForm2> settings_;
+    std::unique_ptr<GenerationWindow> window_;
+    TForm1 *form_ = nullptr;
+    TForm2 *settings_ = nullptr;
 
     void FillPermit() {
         form_->Organisation->setText(QStringLiteral("ООО \"Свет\""));
@@ -46,17 +45,11 @@ class GenerateCommandTest : public QObject {
 
   private slots:
     void init() {
-        folder_ = std::make_unique<WorkingFolder>(WorkingFolder::WithBaseAndPermits);
-        form_ = std::make_unique<TForm1>();
-        settings_ = std::make_unique<TForm2>(form_.get());
-        form_->SetDialogs({settings_.get(), nullptr, nullptr, nullptr, nullptr});
-        form_->SetWindowLister([] { return std::vector<data::TopLevelWindow>{}; });
+        window_ = std::make_unique<GenerationWindow>();
+        form_ = &window_->form;
+        settings_ = &window_->settings;
     }
-    void cleanup() {
-        settings_.reset();
-        form_.reset();
-        folder_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     void aCompletePermitIsWrittenAndOpened() {
         FillPermit();

@@ -11,10 +11,9 @@
 
 #include "core/generator/permit_generator.h"
 #include "core/text/cp1251.h"
-#include "gui/dialogs/settings_dialog.h"
+#include "generation_window.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
-#include "working_folder.h"
 
 namespace {
 
@@ -138,23 +137,17 @@ const CheckedSetting kCheckedSettings[] = {
 class PermitEntriesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<WorkingFolder> folder_;
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForm2> settings_;
+    std::unique_ptr<GenerationWindow> window_;
+    TForm1 *form_ = nullptr;
+    TForm2 *settings_ = nullptr;
 
   private slots:
     void init() {
-        folder_ = std::make_unique<WorkingFolder>(WorkingFolder::WithBaseAndPermits);
-        form_ = std::make_unique<TForm1>();
-        settings_ = std::make_unique<TForm2>(form_.get());
-        form_->SetDialogs({settings_.get(), nullptr, nullptr, nullptr, nullptr});
-        form_->SetWindowLister([] { return std::vector<data::TopLevelWindow>{}; });
+        window_ = std::make_unique<GenerationWindow>();
+        form_ = &window_->form;
+        settings_ = &window_->settings;
     }
-    void cleanup() {
-        settings_.reset();
-        form_.reset();
-        folder_.reset();
-    }
+    void cleanup() { window_.reset(); }
 
     // Every control holds a value of its own: each reaches the run in its
     // own place, a swap or a lost row shows in two rows of the table.
@@ -178,7 +171,7 @@ class PermitEntriesTest : public QObject {
     void theHeadReadsAsItPrints() {
         form_->show();
         form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form_));
         form_->Dopoln->setText(QStringLiteral("РЭС-2"));
         form_->Podrasdelenie->setText(QStringLiteral("участок 3"));
 
@@ -235,7 +228,7 @@ class PermitEntriesTest : public QObject {
         Settings expected = saved;
         for (const CheckedSetting &s : kCheckedSettings) {
             if (control == QLatin1StringView(s.name)) {
-                (settings_.get()->*s.box)->setChecked(true);
+                (settings_->*s.box)->setChecked(true);
                 expected.*s.setting = true;
             }
         }
