@@ -489,7 +489,12 @@ TEST(SaveRules, AnEmptyQuestionCountsAsCancelOrNo) {
 // ---- config.cfg ----
 
 // What stands in config.cfg at start-up.
-enum class AtStart { Ours, TooLarge, Missing };
+enum class AtStart { Read, TooLarge, Missing };
+
+void PrintTo(AtStart atStart, std::ostream *os) {
+    const char *names[] = {"Read", "TooLarge", "Missing"};
+    *os << names[static_cast<int>(atStart)];
+}
 
 struct SettingsCase {
     AtStart atStart;
@@ -513,19 +518,21 @@ TEST_P(SettingsRules, ReplaceConfigOnlyAsTheyMay) {
     WorkFolder folder;
     const fs::path path = kConfigFileName;
     Settings settings;
-    FakeConfigWindow window;
-    window.width = 640;
-    const std::string ours = FormatConfig(settings, window);
-    if (c.atStart == AtStart::Ours)
-        Write(path, ours);
-    else if (c.atStart == AtStart::TooLarge)
+    if (c.atStart == AtStart::Read) {
+        FakeConfigWindow before;
+        before.width = 640;
+        Write(path, FormatConfig(settings, before));
+    } else if (c.atStart == AtStart::TooLarge) {
         MakeSparse(path, kMaxConfigFileBytes + 1);
+    }
 
     data::SaveRules rules;
-    FakeConfigWindow read;
-    const std::optional<text::Utf8Text> warning = rules.ReadSettings(settings, read);
+    FakeConfigWindow window;
+    const std::optional<text::Utf8Text> warning = rules.ReadSettings(settings, window);
     EXPECT_EQ(warning.has_value(), c.atStart == AtStart::TooLarge);
-    EXPECT_EQ(read.width, c.atStart == AtStart::Ours ? 640 : 800);
+    EXPECT_EQ(window.width, c.atStart == AtStart::Read ? 640 : 800);
+    window.width = 700;  // the user widens the window: the close writes other lines
+    const std::string ours = FormatConfig(settings, window);
 
     switch (c.disk) {
         case Disk::Unchanged:
@@ -568,7 +575,7 @@ TEST_P(SettingsRules, ReplaceConfigOnlyAsTheyMay) {
 
     // Once written, the next write, of other settings, asks nothing.
     if (may) {
-        window.width = 700;
+        window.width = 720;
         Questions again;
         data::SaveErrors none;
         EXPECT_TRUE(
@@ -582,13 +589,13 @@ const std::string kUnread = "Да/Нет: replace unread";
 std::vector<SettingsCase> SettingsCases() {
     std::vector<SettingsCase> cases = {
         // Read at start-up: only a change on disk is asked about.
-        {AtStart::Ours, Disk::Unchanged, {No}, {}, Content::Ours, {}},
-        {AtStart::Ours, Disk::Changed, {Yes}, {kChanged}, Content::Ours, {}},
-        {AtStart::Ours, Disk::Changed, {No}, {kChanged}, Content::Theirs, {"changed, kept"}},
-        {AtStart::Ours, Disk::SameAsOurs, {No}, {}, Content::Ours, {}},
-        {AtStart::Ours, Disk::Removed, {No}, {}, Content::Ours, {}},
-        {AtStart::Ours, Disk::TooLarge, {Yes}, {kChanged}, Content::Ours, {}},
-        {AtStart::Ours, Disk::TooLarge, {No}, {kChanged}, Content::Large, {"changed, kept"}},
+        {AtStart::Read, Disk::Unchanged, {No}, {}, Content::Ours, {}},
+        {AtStart::Read, Disk::Changed, {Yes}, {kChanged}, Content::Ours, {}},
+        {AtStart::Read, Disk::Changed, {No}, {kChanged}, Content::Theirs, {"changed, kept"}},
+        {AtStart::Read, Disk::SameAsOurs, {No}, {}, Content::Ours, {}},
+        {AtStart::Read, Disk::Removed, {No}, {}, Content::Ours, {}},
+        {AtStart::Read, Disk::TooLarge, {Yes}, {kChanged}, Content::Ours, {}},
+        {AtStart::Read, Disk::TooLarge, {No}, {kChanged}, Content::Large, {"changed, kept"}},
         // None at start-up: one that another copy wrote since is asked about.
         {AtStart::Missing, Disk::Unchanged, {No}, {}, Content::Ours, {}},
         {AtStart::Missing, Disk::Changed, {No}, {kChanged}, Content::Theirs, {"changed, kept"}},
