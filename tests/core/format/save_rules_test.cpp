@@ -56,6 +56,12 @@ void Write(const fs::path &file, const std::string &bytes) {
     ASSERT_EQ(support::ErrorOf(io::WriteFileAtomically(file, bytes)), std::nullopt);
 }
 
+// The path with ending added to its name, in the system's own form.
+fs::path Beside(fs::path path, std::string_view ending) {
+    path += ending;
+    return path;
+}
+
 // A file of size bytes that takes no room on the disk.
 void MakeSparse(const fs::path &file, std::uintmax_t size) {
     std::ofstream(file, std::ios::binary) << "head";
@@ -246,9 +252,7 @@ TEST_P(DatabaseRules, ReplaceTheFileOnlyAsTheyMay) {
         return bytes == loadedBytes ? Content::Loaded : Content::None;
     };
     EXPECT_EQ(contentOf(path), c.onDisk);
-    fs::path aside = path;
-    aside += ".bak";
-    EXPECT_EQ(contentOf(aside), c.aside);
+    EXPECT_EQ(contentOf(Beside(path, ".bak")), c.aside);
     EXPECT_EQ(saved, c.onDisk == Content::Ours);
 
     // Once saved, the file is the program's: the next save, of more nodes,
@@ -416,7 +420,7 @@ TEST(SaveRules, TheQuestionsAndRefusalsNameTheFile) {
     const fs::path path = data::PathOf(file);
     const std::string name = ShownPath(path);
     Write(path, "not a tree file");
-    std::ofstream(path.string() + ".bak") << "an older copy";  // the next free name is taken
+    std::ofstream(Beside(path, ".bak")) << "an older copy";  // the next free name is taken
     data::Databases db;
     data::SaveRules rules;
     rules.NoteStamp(file, io::StampOf(path));
@@ -436,7 +440,7 @@ TEST(SaveRules, TheQuestionsAndRefusalsNameTheFile) {
                       "\" изменён на диске после того, как программа его загрузила или "
                       "сохранила: возможно, его сохранила другая копия программы.\nЗаменить "
                       "его? То, что в нём сохранено после этого, будет потеряно."}));
-    EXPECT_EQ(Bytes(path.string() + ".bak2"), "changed since");
+    EXPECT_EQ(Bytes(Beside(path, ".bak2")), "changed since");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].Bytes(),
               "Файл \"" + name + "\" не сохранён: он изменён на диске другой программой.");
@@ -461,7 +465,7 @@ TEST(SaveRules, AFileThatCannotBeKeptAsideIsRefusedUnasked) {
     EXPECT_EQ(errors[0].Bytes(), "Файл \"" + ShownPath(path) +
                                      "\" не был загружен и не заменён.\n" +
                                      check.Error().Text().Bytes() + "\nБаза не сохранена.");
-    EXPECT_FALSE(fs::exists(path.string() + ".bak"));
+    EXPECT_FALSE(fs::exists(Beside(path, ".bak")));
     EXPECT_EQ(rules.StateOf(file), LoadState::NotLoaded);
 }
 
