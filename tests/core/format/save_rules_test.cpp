@@ -120,11 +120,11 @@ std::vector<std::string> Refusals(const data::SaveErrors &errors) {
     for (const text::Utf8Text &error : errors) {
         const std::string &text = error.Bytes();
         if (Contains(text, "не был загружен и не заменён"))
-            about.push_back("not loaded, not replaceable");
+            about.push_back("not replaceable");
         else if (Contains(text, "не был прочитан и не заменён"))
-            about.push_back("unread, kept");
+            about.push_back("unread");
         else if (Contains(text, "изменён на диске другой программой"))
-            about.push_back("changed, kept");
+            about.push_back("changed");
         else
             about.push_back("? " + text);
     }
@@ -133,6 +133,19 @@ std::vector<std::string> Refusals(const data::SaveErrors &errors) {
 
 constexpr bool Yes = true;
 constexpr bool No = false;
+
+// The cases, and again with Yes those that ask nothing, which are given No:
+// the answer that would have been given does not matter.
+template <class Case>
+std::vector<Case> AlsoAnsweredYes(std::vector<Case> cases) {
+    for (std::size_t i = 0, n = cases.size(); i < n; ++i) {
+        if (cases[i].asked.empty()) {
+            cases.push_back(cases[i]);
+            cases.back().answers = {Yes};
+        }
+    }
+    return cases;
+}
 
 // ---- the database files ----
 
@@ -146,8 +159,8 @@ enum class Disk {
 };
 
 // What is in a file: the program's tree, what the other copy saved, the
-// file as it was loaded, the file too large, nothing.
-enum class Content { Ours, Theirs, Loaded, Large, None };
+// file as it was loaded (old), the file too large, nothing.
+enum class Content { Ours, Theirs, Old, Large, None };
 
 void PrintTo(Disk disk, std::ostream *os) {
     const char *names[] = {"Unchanged", "Changed", "SameAsOurs", "Removed", "TooLarge"};
@@ -155,7 +168,7 @@ void PrintTo(Disk disk, std::ostream *os) {
 }
 
 void PrintTo(Content content, std::ostream *os) {
-    const char *names[] = {"Ours", "Theirs", "Loaded", "Large", "None"};
+    const char *names[] = {"Ours", "Theirs", "Old", "Large", "None"};
     *os << names[static_cast<int>(content)];
 }
 
@@ -249,7 +262,7 @@ TEST_P(DatabaseRules, ReplaceTheFileOnlyAsTheyMay) {
             return Content::Ours;
         if (bytes == kTheirs)
             return Content::Theirs;
-        return bytes == loadedBytes ? Content::Loaded : Content::None;
+        return bytes == loadedBytes ? Content::Old : Content::None;
     };
     EXPECT_EQ(contentOf(path), c.onDisk);
     EXPECT_EQ(contentOf(Beside(path, ".bak")), c.aside);
@@ -277,71 +290,36 @@ const std::string kOverwrite = "Да/Отмена: overwrite not loaded";
 const std::string kChanged = "Да/Нет: replace changed";
 
 std::vector<DatabaseCase> DatabaseCases() {
+    using enum LoadState;
+    using enum Disk;
+    using enum Content;
     std::vector<DatabaseCase> cases = {
         // Loaded whole: only a change on disk is asked about.
-        {LoadState::Loaded, Disk::Unchanged, {No}, {}, Content::Ours, Content::None, {}},
-        {LoadState::Loaded, Disk::Changed, {Yes}, {kChanged}, Content::Ours, Content::None, {}},
-        {LoadState::Loaded,
-         Disk::Changed,
-         {No},
-         {kChanged},
-         Content::Theirs,
-         Content::None,
-         {"changed, kept"}},
-        {LoadState::Loaded, Disk::SameAsOurs, {No}, {}, Content::Ours, Content::None, {}},
-        {LoadState::Loaded, Disk::Removed, {No}, {}, Content::Ours, Content::None, {}},
-        {LoadState::Loaded, Disk::TooLarge, {Yes}, {kChanged}, Content::Ours, Content::None, {}},
-        {LoadState::Loaded,
-         Disk::TooLarge,
-         {No},
-         {kChanged},
-         Content::Large,
-         Content::None,
-         {"changed, kept"}},
+        {Loaded, Unchanged, {No}, {}, Ours, None, {}},
+        {Loaded, Changed, {Yes}, {kChanged}, Ours, None, {}},
+        {Loaded, Changed, {No}, {kChanged}, Theirs, None, {"changed"}},
+        {Loaded, SameAsOurs, {No}, {}, Ours, None, {}},
+        {Loaded, Removed, {No}, {}, Ours, None, {}},
+        {Loaded, TooLarge, {Yes}, {kChanged}, Ours, None, {}},
+        {Loaded, TooLarge, {No}, {kChanged}, Large, None, {"changed"}},
     };
     // Loaded partly or not at all: asked first, the old file kept aside on
     // Yes; then a change on disk is asked about as well.
-    for (const LoadState state : {LoadState::Partly, LoadState::NotLoaded}) {
-        const std::string overwrite = state == LoadState::Partly ? kOverwritePartly : kOverwrite;
+    for (const LoadState state : {Partly, NotLoaded}) {
+        const std::string overwrite = state == Partly ? kOverwritePartly : kOverwrite;
         const std::vector<DatabaseCase> more = {
-            {state, Disk::Unchanged, {Yes}, {overwrite}, Content::Ours, Content::Loaded, {}},
-            {state, Disk::Unchanged, {No}, {overwrite}, Content::Loaded, Content::None, {}},
-            {state,
-             Disk::Changed,
-             {Yes, Yes},
-             {overwrite, kChanged},
-             Content::Ours,
-             Content::Theirs,
-             {}},
-            {state,
-             Disk::Changed,
-             {Yes, No},
-             {overwrite, kChanged},
-             Content::Theirs,
-             Content::Theirs,
-             {"changed, kept"}},
-            {state, Disk::Changed, {No}, {overwrite}, Content::Theirs, Content::None, {}},
-            {state, Disk::SameAsOurs, {Yes}, {overwrite}, Content::Ours, Content::Ours, {}},
-            {state, Disk::Removed, {No}, {}, Content::Ours, Content::None, {}},
-            {state,
-             Disk::TooLarge,
-             {No},
-             {},
-             Content::Large,
-             Content::None,
-             {"not loaded, not replaceable"}},
+            {state, Unchanged, {Yes}, {overwrite}, Ours, Old, {}},
+            {state, Unchanged, {No}, {overwrite}, Old, None, {}},
+            {state, Changed, {Yes, Yes}, {overwrite, kChanged}, Ours, Theirs, {}},
+            {state, Changed, {Yes, No}, {overwrite, kChanged}, Theirs, Theirs, {"changed"}},
+            {state, Changed, {No}, {overwrite}, Theirs, None, {}},
+            {state, SameAsOurs, {Yes}, {overwrite}, Ours, Ours, {}},
+            {state, Removed, {No}, {}, Ours, None, {}},
+            {state, TooLarge, {No}, {}, Large, None, {"not replaceable"}},
         };
         cases.insert(cases.end(), more.begin(), more.end());
     }
-    // Where nothing is asked, the answer that would have been given does
-    // not matter.
-    for (std::size_t i = 0, n = cases.size(); i < n; ++i) {
-        if (cases[i].asked.empty()) {
-            cases.push_back(cases[i]);
-            cases.back().answers = {Yes};
-        }
-    }
-    return cases;
+    return AlsoAnsweredYes(std::move(cases));
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveRules, DatabaseRules, testing::ValuesIn(DatabaseCases()));
@@ -446,8 +424,8 @@ TEST(SaveRules, TheQuestionsAndRefusalsNameTheFile) {
               "Файл \"" + name + "\" не сохранён: он изменён на диске другой программой.");
 }
 
-// A folder, a device or a file too large stands where a file that failed
-// to load was: it is neither copied nor replaced, and nothing is asked.
+// A file too large to read stands where a file that failed to load was: it
+// is neither copied nor replaced, and nothing is asked.
 TEST(SaveRules, AFileThatCannotBeKeptAsideIsRefusedUnasked) {
     WorkFolder folder;
     const DatabaseFile file = DatabaseFile::State;
@@ -486,17 +464,17 @@ TEST(SaveRules, AnEmptyQuestionCountsAsCancelOrNo) {
     rules.NoteNewFile(file);  // as if it had loaded
     Write(path, kTheirs);
     EXPECT_FALSE(rules.MayReplaceOnDisk(db, file, {}, errors));
-    EXPECT_EQ(Refusals(errors), std::vector<std::string>{"changed, kept"});
+    EXPECT_EQ(Refusals(errors), std::vector<std::string>{"changed"});
     EXPECT_EQ(Bytes(path), kTheirs);
 }
 
 // ---- config.cfg ----
 
 // What stands in config.cfg at start-up.
-enum class AtStart { Read, TooLarge, Missing };
+enum class AtStart { Readable, TooLargeToRead, Absent };
 
 void PrintTo(AtStart atStart, std::ostream *os) {
-    const char *names[] = {"Read", "TooLarge", "Missing"};
+    const char *names[] = {"Readable", "TooLargeToRead", "Absent"};
     *os << names[static_cast<int>(atStart)];
 }
 
@@ -522,19 +500,19 @@ TEST_P(SettingsRules, ReplaceConfigOnlyAsTheyMay) {
     WorkFolder folder;
     const fs::path path = kConfigFileName;
     Settings settings;
-    if (c.atStart == AtStart::Read) {
+    if (c.atStart == AtStart::Readable) {
         FakeConfigWindow before;
         before.width = 640;
         Write(path, FormatConfig(settings, before));
-    } else if (c.atStart == AtStart::TooLarge) {
+    } else if (c.atStart == AtStart::TooLargeToRead) {
         MakeSparse(path, kMaxConfigFileBytes + 1);
     }
 
     data::SaveRules rules;
     FakeConfigWindow window;
     const std::optional<text::Utf8Text> warning = rules.ReadSettings(settings, window);
-    EXPECT_EQ(warning.has_value(), c.atStart == AtStart::TooLarge);
-    EXPECT_EQ(window.width, c.atStart == AtStart::Read ? 640 : 800);
+    EXPECT_EQ(warning.has_value(), c.atStart == AtStart::TooLargeToRead);
+    EXPECT_EQ(window.width, c.atStart == AtStart::Readable ? 640 : 800);
     window.width = 700;  // the user widens the window: the close writes other lines
     const std::string ours = FormatConfig(settings, window);
 
@@ -591,35 +569,32 @@ TEST_P(SettingsRules, ReplaceConfigOnlyAsTheyMay) {
 const std::string kUnread = "Да/Нет: replace unread";
 
 std::vector<SettingsCase> SettingsCases() {
+    using enum AtStart;
+    using enum Disk;
+    using enum Content;
     std::vector<SettingsCase> cases = {
         // Read at start-up: only a change on disk is asked about.
-        {AtStart::Read, Disk::Unchanged, {No}, {}, Content::Ours, {}},
-        {AtStart::Read, Disk::Changed, {Yes}, {kChanged}, Content::Ours, {}},
-        {AtStart::Read, Disk::Changed, {No}, {kChanged}, Content::Theirs, {"changed, kept"}},
-        {AtStart::Read, Disk::SameAsOurs, {No}, {}, Content::Ours, {}},
-        {AtStart::Read, Disk::Removed, {No}, {}, Content::Ours, {}},
-        {AtStart::Read, Disk::TooLarge, {Yes}, {kChanged}, Content::Ours, {}},
-        {AtStart::Read, Disk::TooLarge, {No}, {kChanged}, Content::Large, {"changed, kept"}},
+        {Readable, Unchanged, {No}, {}, Ours, {}},
+        {Readable, Changed, {Yes}, {kChanged}, Ours, {}},
+        {Readable, Changed, {No}, {kChanged}, Theirs, {"changed"}},
+        {Readable, SameAsOurs, {No}, {}, Ours, {}},
+        {Readable, Removed, {No}, {}, Ours, {}},
+        {Readable, TooLarge, {Yes}, {kChanged}, Ours, {}},
+        {Readable, TooLarge, {No}, {kChanged}, Large, {"changed"}},
         // None at start-up: one that another copy wrote since is asked about.
-        {AtStart::Missing, Disk::Unchanged, {No}, {}, Content::Ours, {}},
-        {AtStart::Missing, Disk::Changed, {No}, {kChanged}, Content::Theirs, {"changed, kept"}},
+        {Absent, Unchanged, {No}, {}, Ours, {}},
+        {Absent, Changed, {No}, {kChanged}, Theirs, {"changed"}},
         // Too large at start-up: replaced only on Yes while it still is;
         // what stands there since is asked about as any change.
-        {AtStart::TooLarge, Disk::Unchanged, {Yes}, {kUnread}, Content::Ours, {}},
-        {AtStart::TooLarge, Disk::Unchanged, {No}, {kUnread}, Content::Large, {"unread, kept"}},
-        {AtStart::TooLarge, Disk::TooLarge, {No}, {kUnread}, Content::Large, {"unread, kept"}},
-        {AtStart::TooLarge, Disk::Changed, {Yes}, {kChanged}, Content::Ours, {}},
-        {AtStart::TooLarge, Disk::Changed, {No}, {kChanged}, Content::Theirs, {"changed, kept"}},
-        {AtStart::TooLarge, Disk::SameAsOurs, {No}, {}, Content::Ours, {}},
-        {AtStart::TooLarge, Disk::Removed, {No}, {}, Content::Ours, {}},
+        {TooLargeToRead, Unchanged, {Yes}, {kUnread}, Ours, {}},
+        {TooLargeToRead, Unchanged, {No}, {kUnread}, Large, {"unread"}},
+        {TooLargeToRead, TooLarge, {No}, {kUnread}, Large, {"unread"}},
+        {TooLargeToRead, Changed, {Yes}, {kChanged}, Ours, {}},
+        {TooLargeToRead, Changed, {No}, {kChanged}, Theirs, {"changed"}},
+        {TooLargeToRead, SameAsOurs, {No}, {}, Ours, {}},
+        {TooLargeToRead, Removed, {No}, {}, Ours, {}},
     };
-    for (std::size_t i = 0, n = cases.size(); i < n; ++i) {
-        if (cases[i].asked.empty()) {
-            cases.push_back(cases[i]);
-            cases.back().answers = {Yes};
-        }
-    }
-    return cases;
+    return AlsoAnsweredYes(std::move(cases));
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveRules, SettingsRules, testing::ValuesIn(SettingsCases()));
