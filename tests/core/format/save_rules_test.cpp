@@ -162,6 +162,46 @@ enum class Disk {
 // file as it was loaded (old), the file too large, nothing.
 enum class Content { Ours, Theirs, Old, Large, None };
 
+// The contents a case tells apart, and the bound of the file's reader.
+struct Contents {
+    std::string ours, theirs, old;
+    std::uint64_t bound;
+
+    Content Of(const fs::path &file) const {
+        if (!fs::exists(file))
+            return Content::None;
+        if (fs::file_size(file) > bound)
+            return Content::Large;
+        const std::string bytes = Bytes(file);
+        if (bytes == ours)
+            return Content::Ours;
+        if (bytes == theirs)
+            return Content::Theirs;
+        return bytes == old ? Content::Old : Content::None;
+    }
+};
+
+// Changes the file on disk as another program would.
+void Change(const fs::path &file, Disk disk, const Contents &contents) {
+    switch (disk) {
+        case Disk::Unchanged:
+            break;
+        case Disk::Changed:
+            Write(file, contents.theirs);
+            break;
+        case Disk::SameAsOurs:
+            Write(file, contents.ours);
+            break;
+        case Disk::Removed:
+            fs::remove(file);
+            break;
+        case Disk::TooLarge:
+            fs::remove(file);
+            MakeSparse(file, contents.bound + 1);
+            break;
+    }
+}
+
 void PrintTo(Disk disk, std::ostream *os) {
     const char *names[] = {"Unchanged", "Changed", "SameAsOurs", "Removed", "TooLarge"};
     *os << names[static_cast<int>(disk)];
@@ -222,23 +262,8 @@ TEST_P(DatabaseRules, ReplaceTheFileOnlyAsTheyMay) {
     Build(db.VT, "Ours");  // the user adds a node
     const std::string ours = data::SaveTree(db.VT);
 
-    switch (c.disk) {
-        case Disk::Unchanged:
-            break;
-        case Disk::Changed:
-            Write(path, kTheirs);
-            break;
-        case Disk::SameAsOurs:
-            Write(path, ours);
-            break;
-        case Disk::Removed:
-            fs::remove(path);
-            break;
-        case Disk::TooLarge:
-            fs::remove(path);
-            MakeSparse(path, data::kMaxDatabaseFileBytes + 1);
-            break;
-    }
+    const Contents contents{ours, kTheirs, loadedBytes, data::kMaxDatabaseFileBytes};
+    Change(path, c.disk, contents);
 
     // Saved as the window saves it.
     Questions questions(c.answers);
@@ -252,20 +277,8 @@ TEST_P(DatabaseRules, ReplaceTheFileOnlyAsTheyMay) {
     EXPECT_EQ(questions.asked, c.asked);
     EXPECT_EQ(Refusals(errors), c.refused);
 
-    const auto contentOf = [&](const fs::path &at) {
-        if (!fs::exists(at))
-            return Content::None;
-        if (fs::file_size(at) > data::kMaxDatabaseFileBytes)
-            return Content::Large;
-        const std::string bytes = Bytes(at);
-        if (bytes == ours)
-            return Content::Ours;
-        if (bytes == kTheirs)
-            return Content::Theirs;
-        return bytes == loadedBytes ? Content::Old : Content::None;
-    };
-    EXPECT_EQ(contentOf(path), c.onDisk);
-    EXPECT_EQ(contentOf(Beside(path, ".bak")), c.aside);
+    EXPECT_EQ(contents.Of(path), c.onDisk);
+    EXPECT_EQ(contents.Of(Beside(path, ".bak")), c.aside);
     EXPECT_EQ(saved, c.onDisk == Content::Ours);
 
     // Once saved, the file is the program's: the next save, of more nodes,
@@ -288,6 +301,7 @@ TEST_P(DatabaseRules, ReplaceTheFileOnlyAsTheyMay) {
 const std::string kOverwritePartly = "Да/Отмена: overwrite partly loaded";
 const std::string kOverwrite = "Да/Отмена: overwrite not loaded";
 const std::string kChanged = "Да/Нет: replace changed";
+const std::string kUnread = "Да/Нет: replace unread";
 
 std::vector<DatabaseCase> DatabaseCases() {
     using enum LoadState;
@@ -516,23 +530,8 @@ TEST_P(SettingsRules, ReplaceConfigOnlyAsTheyMay) {
     window.width = 700;  // the user widens the window: the close writes other lines
     const std::string ours = FormatConfig(settings, window);
 
-    switch (c.disk) {
-        case Disk::Unchanged:
-            break;
-        case Disk::Changed:
-            Write(path, kTheirSettings);
-            break;
-        case Disk::SameAsOurs:
-            Write(path, ours);
-            break;
-        case Disk::Removed:
-            fs::remove(path);
-            break;
-        case Disk::TooLarge:
-            fs::remove(path);
-            MakeSparse(path, kMaxConfigFileBytes + 2);
-            break;
-    }
+    const Contents contents{ours, kTheirSettings, "", kMaxConfigFileBytes};
+    Change(path, c.disk, contents);
 
     Questions questions(c.answers);
     data::SaveErrors errors;
@@ -543,16 +542,7 @@ TEST_P(SettingsRules, ReplaceConfigOnlyAsTheyMay) {
     }
     EXPECT_EQ(questions.asked, c.asked);
     EXPECT_EQ(Refusals(errors), c.refused);
-    Content onDisk = Content::None;
-    if (fs::exists(path)) {
-        if (fs::file_size(path) > kMaxConfigFileBytes)
-            onDisk = Content::Large;
-        else if (Bytes(path) == ours)
-            onDisk = Content::Ours;
-        else if (Bytes(path) == kTheirSettings)
-            onDisk = Content::Theirs;
-    }
-    EXPECT_EQ(onDisk, c.onDisk);
+    EXPECT_EQ(contents.Of(path), c.onDisk);
     EXPECT_EQ(may, c.onDisk == Content::Ours);
 
     // Once written, the next write, of other settings, asks nothing.
@@ -565,8 +555,6 @@ TEST_P(SettingsRules, ReplaceConfigOnlyAsTheyMay) {
         EXPECT_EQ(again.asked, std::vector<std::string>{});
     }
 }
-
-const std::string kUnread = "Да/Нет: replace unread";
 
 std::vector<SettingsCase> SettingsCases() {
     using enum AtStart;
