@@ -24,6 +24,7 @@ inline QString FromUtf8(const text::Utf8Text &text) {
     return QString::fromStdString(text.Bytes());
 }
 
+// Messages for the user, one to an item.
 inline QStringList FromUtf8(const std::vector<text::Utf8Text> &texts) {
     QStringList out;
     out.reserve(static_cast<qsizetype>(texts.size()));
