@@ -5,10 +5,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <filesystem>
+#include <optional>
 
 #include "core/format/database.h"
+#include "core/format/save_rules.h"
 #include "core/format/startup_reads.h"
-#include "core/format/tree_file.h"
 #include "core/io/file_stamp.h"
 #include "core/io/files.h"
 #include "core/text/lines.h"
@@ -49,20 +50,6 @@ QStringList ListItems(std::string_view text) {
     return items;
 }
 
-// A free name beside the file for keeping its previous contents.
-std::filesystem::path AsidePath(const std::filesystem::path &file) {
-    std::filesystem::path aside = file;
-    aside += ".bak";
-    std::error_code ec;
-    for (int n = 2;
-         std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found;
-         ++n) {
-        aside = file;
-        aside += ".bak" + std::to_string(n);
-    }
-    return aside;
-}
-
 // The failed saves, one to a paragraph, and what to do when the working
 // folder is gone.
 QString FailedSavesText(const QStringList &errors) {
@@ -101,7 +88,7 @@ void FilesArea::LoadDatabaseAtStartUp(data::DatabaseFile file, data::StartUpRead
         // The tree starts empty and the file counts as not loaded: the
         // close asks before it replaces the file.
         data::TreeOf(db_, file).Clear();
-        loadState_[static_cast<std::size_t>(file)] = LoadState::NotLoaded;
+        rules_.NoteNotLoaded(file);
         ShowWarning(
             &form_, QStringLiteral("Внимание!"),
             QStringLiteral("Файл \"%1\" не загружен: %2.").arg(DisplayName(file), *failure));
@@ -113,7 +100,7 @@ void FilesArea::LoadAtStartUp(data::DatabaseFile file, data::StartUpReads *reads
     std::optional<data::StartUpFile> read = reads != nullptr ? reads->Take(file) : std::nullopt;
     if (!read)
         read = data::ReadAtStartUp(file);
-    onDisk_[static_cast<std::size_t>(file)] = read->stamp;
+    rules_.NoteStamp(file, read->stamp);
     if (!read->exists) {
         // A new database starts empty; a new state file gets its two nodes
         // at shutdown, filled from the window, so that the state is kept.
@@ -123,7 +110,7 @@ void FilesArea::LoadAtStartUp(data::DatabaseFile file, data::StartUpReads *reads
         } else {
             data::TreeOf(db_, file).Clear();
         }
-        loadState_[static_cast<std::size_t>(file)] = LoadState::Loaded;
+        rules_.NoteNewFile(file);
         return;
     }
     ForgetDepthLimit();
@@ -138,19 +125,15 @@ void FilesArea::Reload(data::DatabaseFile file) {
     ForgetDepthLimit();
     const std::optional<io::FileStamp> stamp = io::StampOf(data::PathOf(file));
     const io::Status loaded = data::LoadDatabaseFile(db_, file);
-    if (!loaded.Ok() && IsOpenFailure(loaded.Error(), file)) {
+    if (!loaded.Ok() && data::IsOpenFailure(loaded.Error(), file)) {
         // The tree keeps every node and change: a later save loses nothing.
         ShowWarning(&form_, QStringLiteral("Внимание!"),
                     QStringLiteral("Файл не загружен, база осталась как была.\n") +
                         Message(loaded.Error()));
         return;
     }
-    onDisk_[static_cast<std::size_t>(file)] = stamp;
+    rules_.NoteStamp(file, stamp);
     NoteLoad(file, loaded);
-}
-
-bool FilesArea::IsOpenFailure(const io::Failure &error, data::DatabaseFile file) {
-    return error.message == data::WithFileName(data::kUnableToOpenFile, data::PathOf(file));
 }
 
 void FilesArea::ForgetDepthLimit() {
@@ -175,22 +158,8 @@ void FilesArea::ReportDepthLimit(const std::filesystem::path &file) {
 
 void FilesArea::NoteLoad(data::DatabaseFile file, const io::Status &loaded) {
     ReportDepthLimit(data::PathOf(file));
-    LoadState &state = loadState_[static_cast<std::size_t>(file)];
-    if (loaded.Ok()) {
-        state = LoadState::Loaded;
-        return;
-    }
-    // Part of the file was read when it opened and nodes came out of it.
-    const io::Failure &error = loaded.Error();
-    const bool partly = !IsOpenFailure(error, file) && !data::TreeOf(db_, file).Empty();
-    state = partly ? LoadState::Partly : LoadState::NotLoaded;
-    const io::ReadFailure now =
-        io::ReadFailureOf(io::CheckBeforeReading(data::PathOf(file), data::kMaxDatabaseFileBytes));
-    ShowWarning(&form_, QStringLiteral("Внимание!"),
-                (partly ? QStringLiteral("Файл не загружен полностью.\n")
-                        : QStringLiteral("Файл не загружен.\n")) +
-                    Message(error) + QStringLiteral("\n\n") +
-                    FromUtf8(data::FateOfUnloadedFile(now)));
+    if (const std::optional<text::Utf8Text> warning = rules_.NoteLoad(db_, file, loaded))
+        ShowWarning(&form_, QStringLiteral("Внимание!"), FromUtf8(*warning));
 }
 
 void FilesArea::RestoreState() {
@@ -229,81 +198,31 @@ void FilesArea::StoreState() {
     }
 }
 
+data::SaveQuestions FilesArea::Questions() {
+    const auto ask = [this](QMessageBox::StandardButtons buttons,
+                            QMessageBox::StandardButton defaultButton) {
+        return [this, buttons, defaultButton](const text::Utf8Text &caption,
+                                              const text::Utf8Text &text) {
+            return AskWarning(&form_, FromUtf8(caption), FromUtf8(text), buttons, defaultButton) ==
+                   QMessageBox::Yes;
+        };
+    };
+    return {ask(QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel),
+            ask(QMessageBox::Yes | QMessageBox::No, QMessageBox::No)};
+}
+
 bool FilesArea::MayOverwrite(data::DatabaseFile file, QStringList &errors) {
-    LoadState &state = loadState_[static_cast<std::size_t>(file)];
-    if (state == LoadState::Loaded)
-        return true;
-    const std::filesystem::path path = data::PathOf(file);
-    const io::Status check = io::CheckBeforeReading(path, data::kMaxDatabaseFileBytes);
-    if (io::ReadFailureOf(check) == io::ReadFailure::Missing) {
-        state = LoadState::Loaded;  // gone since: nothing to keep
-        return true;
-    }
-    if (!check.Ok()) {
-        // A folder, a device or a file too large is left as it is and not
-        // copied: the save could not replace it anyway, or would destroy
-        // what was never read.
-        errors << QStringLiteral(
-                      "Файл \"%1\" не был загружен и не заменён.\n%2\nБаза не сохранена.")
-                      .arg(DisplayName(file), Message(check.Error()));
-        return false;
-    }
-    const std::filesystem::path aside = AsidePath(path);
-    const auto answer = AskWarning(
-        &form_, QStringLiteral("Предупреждение!"),
-        QStringLiteral("Файл \"%1\" %2.\n"
-                       "Сохранить базу поверх него? Прежний файл будет сохранён как \"%3\".")
-            .arg(DisplayName(file),
-                 state == LoadState::Partly ? QStringLiteral("не был загружен полностью")
-                                            : QStringLiteral("не был загружен"),
-                 ShownPath(aside.filename())),
-        QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
-    if (answer != QMessageBox::Yes)
-        return false;
-    if (const io::Status copied = io::CopyToNewFile(path, aside, data::kMaxDatabaseFileBytes);
-        !copied.Ok()) {
-        errors << QStringLiteral("Не удалось сохранить копию \"%1\".\n%2\nБаза не сохранена.")
-                      .arg(DisplayName(file), Message(copied.Error()));
-        return false;
-    }
-    state = LoadState::Loaded;
-    return true;
+    data::SaveErrors refused;
+    const bool may = rules_.MayOverwrite(file, Questions(), refused);
+    errors << FromUtf8(refused);
+    return may;
 }
 
 bool FilesArea::MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors) {
-    return MayReplaceChanged(
-        data::PathOf(file), onDisk_[static_cast<std::size_t>(file)], data::kMaxDatabaseFileBytes,
-        [&] { return data::SaveTree(data::TreeOf(db_, file)); }, errors);
-}
-
-bool FilesArea::MayReplaceChanged(const std::filesystem::path &path,
-                                  const std::optional<io::FileStamp> &known, std::uint64_t maxBytes,
-                                  const std::function<std::string()> &saved, QStringList &errors) {
-    const std::optional<io::FileStamp> now = io::StampOf(path);
-    if (!now || now == known)
-        return true;
-    // Only a file with contents of its own is asked about: one that is gone
-    // loses nothing, a folder or device cannot be replaced anyway, and one
-    // that holds just what the save would write (the other copy saved the
-    // same) loses nothing either.
-    const io::Result<std::string> read = io::ReadWholeFile(path, maxBytes);
-    const io::ReadFailure failure = io::ReadFailureOf(read);
-    if (failure != io::ReadFailure::None && failure != io::ReadFailure::TooLarge)
-        return true;
-    if (read.Ok() && *read == saved())
-        return true;
-    const auto answer = AskWarning(
-        &form_, QStringLiteral("Предупреждение!"),
-        QStringLiteral("Файл \"%1\" изменён на диске после того, как программа его загрузила "
-                       "или сохранила: возможно, его сохранила другая копия программы.\n"
-                       "Заменить его? То, что в нём сохранено после этого, будет потеряно.")
-            .arg(ShownPath(path)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        return true;
-    errors << QStringLiteral("Файл \"%1\" не сохранён: он изменён на диске другой программой.")
-                  .arg(ShownPath(path));
-    return false;
+    data::SaveErrors refused;
+    const bool may = rules_.MayReplaceOnDisk(db_, file, Questions(), refused);
+    errors << FromUtf8(refused);
+    return may;
 }
 
 QStringList FilesArea::SaveDatabase(data::DatabaseFile file) {
@@ -315,7 +234,7 @@ QStringList FilesArea::SaveDatabase(data::DatabaseFile file) {
             errors << Message(saved.Error());
             return;
         }
-        onDisk_[static_cast<std::size_t>(file)] = io::StampOf(data::PathOf(file));
+        rules_.NoteSaved(file);
     });
     if (failure) {
         errors << QStringLiteral("Файл \"%1\" не сохранён: %2.").arg(DisplayName(file), *failure);

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <QStringList>
-#include <array>
-#include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "core/format/config_file.h"
 #include "core/format/database.h"
-#include "core/io/file_stamp.h"
+#include "core/format/save_rules.h"
 #include "gui/main_window/main_window.h"
 
 namespace data {
@@ -62,7 +58,6 @@ class FilesArea {
     // At start-up a missing file is a new, empty database.
     void LoadDatabaseAtStartUp(data::DatabaseFile file, data::StartUpReads *reads);
     void LoadAtStartUp(data::DatabaseFile file, data::StartUpReads *reads);
-    static bool IsOpenFailure(const io::Failure &error, data::DatabaseFile file);
     // Tells the user when a tree view left deep branches of the file
     // collapsed (since ForgetDepthLimit).
     void ForgetDepthLimit();
@@ -70,17 +65,14 @@ class FilesArea {
     // Remembers how a load went and tells the user when it failed.
     void NoteLoad(data::DatabaseFile file, const io::Status &loaded);
     void StoreState();
+    // The rules' questions, asked in message boxes over the window.
+    data::SaveQuestions Questions();
     // Whether a file may be written: asks first (and keeps the old file
     // aside) when it failed to load; a failure to keep it goes to errors.
     bool MayOverwrite(data::DatabaseFile file, QStringList &errors);
     // Whether a file may be replaced: asks first when it changed on disk
     // since it was loaded or last saved; "Нет" goes to errors.
     bool MayReplaceOnDisk(data::DatabaseFile file, QStringList &errors);
-    // The same for the file at path, as it was on disk then (known), which
-    // the save would fill with saved().
-    bool MayReplaceChanged(const std::filesystem::path &path,
-                           const std::optional<io::FileStamp> &known, std::uint64_t maxBytes,
-                           const std::function<std::string()> &saved, QStringList &errors);
     // Whether config.cfg may be replaced by bytes; "Нет" goes to errors.
     bool MayReplaceSettings(const std::string &bytes, QStringList &errors);
     QStringList SaveDatabase(data::DatabaseFile file);
@@ -93,15 +85,8 @@ class FilesArea {
 
     TForm1 &form_;
     data::Databases db_;
-    enum class LoadState : std::uint8_t { Loaded, Partly, NotLoaded };
-    std::array<LoadState, 3> loadState_{};  // by data::DatabaseFile
-    // Each file as it was on disk when it was loaded or last saved
-    // (nullopt: there was none).
-    std::array<std::optional<io::FileStamp>, 3> onDisk_{};
+    // How each file loaded and how it was on disk; config.cfg's too.
+    data::SaveRules rules_;
     bool stateIsNew_ = false;  // no state file yet: nothing to restore
-    // config.cfg as it was on disk when it was read or last written, and
-    // whether it was too large to read (then it is replaced only on Yes).
-    std::optional<io::FileStamp> settingsOnDisk_;
-    bool settingsRefused_ = false;
     TForm1::AskFile askFile_;
 };
