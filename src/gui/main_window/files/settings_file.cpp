@@ -14,7 +14,7 @@
 
 namespace {
 
-const std::filesystem::path kSettingsPath = kConfigFileName;
+const std::filesystem::path kSettingsPath = data::kConfigFileName;
 
 QString Message(const io::Failure &error) {
     return FromUtf8(error.Text());
@@ -22,11 +22,11 @@ QString Message(const io::Failure &error) {
 
 }  // namespace
 
-void FilesArea::ReadSettings(Settings &settings, ConfigWindow &window) {
+void FilesArea::ReadSettings(data::Settings &settings, data::ConfigWindow &window) {
     // Taken before the file is read: a save by another copy in between
     // shows as a change.
     settingsOnDisk_ = io::StampOf(kSettingsPath);
-    const io::Status read = ReadConfig(settings, window);
+    const io::Status read = data::ReadConfig(settings, window);
     // Any other file that cannot be read gives the defaults without a word,
     // as a missing one does.
     settingsRefused_ = io::ReadFailureOf(read) == io::ReadFailure::TooLarge;
@@ -41,7 +41,7 @@ void FilesArea::ReadSettings(Settings &settings, ConfigWindow &window) {
 
 bool FilesArea::MayReplaceSettings(const std::string &bytes, QStringList &errors) {
     if (settingsRefused_) {
-        const io::Status check = io::CheckBeforeReading(kSettingsPath, kMaxConfigFileBytes);
+        const io::Status check = io::CheckBeforeReading(kSettingsPath, data::kMaxConfigFileBytes);
         if (io::ReadFailureOf(check) == io::ReadFailure::TooLarge) {
             const auto answer = AskWarning(
                 &form_, QStringLiteral("Предупреждение!"),
@@ -62,15 +62,16 @@ bool FilesArea::MayReplaceSettings(const std::string &bytes, QStringList &errors
         // as any file changed on disk.
     }
     return MayReplaceChanged(
-        kSettingsPath, settingsOnDisk_, kMaxConfigFileBytes, [&] { return bytes; }, errors);
+        kSettingsPath, settingsOnDisk_, data::kMaxConfigFileBytes, [&] { return bytes; }, errors);
 }
 
-QStringList FilesArea::SaveSettings(const Settings &settings, const ConfigWindow &window) {
+QStringList FilesArea::SaveSettings(const data::Settings &settings,
+                                    const data::ConfigWindow &window) {
     QStringList errors;
     const std::optional<QString> failure = FailureOf([&] {
-        if (!MayReplaceSettings(FormatConfig(settings, window), errors))
+        if (!MayReplaceSettings(data::FormatConfig(settings, window), errors))
             return;
-        if (const io::Status written = WriteConfig(settings, window); !written.Ok()) {
+        if (const io::Status written = data::WriteConfig(settings, window); !written.Ok()) {
             errors << QStringLiteral("Настройки не сохранены.\n") + Message(written.Error());
             return;
         }
