@@ -78,12 +78,13 @@ struct WindowCase {
 };
 
 void PrintTo(const WindowCase &c, std::ostream *os) {
-    *os << support::CaseText(c);
+    *os << c.name;
 }
 
 class OpenDocumentCheckTest : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(OpenDocumentCheckTest, StopsOnAVisibleUnownedWindowOfTheDocument) {
+    SCOPED_TRACE(support::CaseText(GetParam()));
     generator::RunInput input = sample::FullPermit();
     for (data::TopLevelWindow window : GetParam().windows) {
         window.caption = Cp(window.caption);
@@ -213,12 +214,13 @@ struct ValidationCase {
 };
 
 void PrintTo(const ValidationCase &c, std::ostream *os) {
-    *os << support::CaseText(c);
+    *os << c.name;
 }
 
 class ValidationTest : public testing::TestWithParam<ValidationCase> {};
 
 TEST_P(ValidationTest, ListsEveryProblemInOneQuestion) {
+    SCOPED_TRACE(support::CaseText(GetParam()));
     generator::RunInput input = sample::FullPermit();
     GetParam().change(input.Entries);
     if (GetParam().settings != nullptr)
