@@ -17,32 +17,32 @@ bool SameWindow(const FakeConfigWindow &a, const FakeConfigWindow &b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    Settings settings;
+    data::Settings settings;
     FakeConfigWindow window;
-    ParseConfig(bytes, settings, window);
+    data::ParseConfig(bytes, settings, window);
     if (window.width > window.availableWidth || window.height > window.availableHeight)
         __builtin_trap();
 
     // What is written must read back as the same settings and window size.
-    Settings again;
+    data::Settings again;
     FakeConfigWindow other;
-    ParseConfig(FormatConfig(settings, window), again, other);
+    data::ParseConfig(data::FormatConfig(settings, window), again, other);
     if (!(again == settings) || !SameWindow(window, other))
         __builtin_trap();
 
     // Any prefix, line breaks included, keeps the file at twelve lines and
     // reads back without its line breaks.
-    Settings prefixed = settings;
+    data::Settings prefixed = settings;
     prefixed.GroupPrefix = std::string(bytes.substr(0, 64));
-    const std::string file = FormatConfig(prefixed, window);
+    const std::string file = data::FormatConfig(prefixed, window);
     if (std::count(file.begin(), file.end(), '\r') != 12 ||
         std::count(file.begin(), file.end(), '\n') != 12) {
         __builtin_trap();
     }
-    Settings read;
+    data::Settings read;
     FakeConfigWindow readWindow;
-    ParseConfig(file, read, readWindow);
-    prefixed.GroupPrefix = OneLinePrefix(prefixed.GroupPrefix);
+    data::ParseConfig(file, read, readWindow);
+    prefixed.GroupPrefix = data::OneLinePrefix(prefixed.GroupPrefix);
     if (!(read == prefixed) || !SameWindow(window, readWindow))
         __builtin_trap();
     return 0;

@@ -171,7 +171,7 @@ class MainWindowTest : public QObject {
 
     void durationButtonsSetTheDefaultDates() {
         TForm1 form;
-        form.SetClock([] { return dates::MakeDateTime(2026, 12, 31, 23, 58, 0); });
+        form.SetClock([] { return data::dates::MakeDateTime(2026, 12, 31, 23, 58, 0); });
         const std::pair<QPushButton *, const char *> buttons[] = {
             {form.Button15, "02.01.27"},
             {form.Button7, "05.01.27"},

@@ -96,7 +96,7 @@ class MeasuresTableTest : public QObject {
         SelectBlock(3, 4);
         form_->MenuItem28->trigger();
         QCOMPARE(Clipboard(), QStringLiteral("А\tБ\r\nВ ?\t\r\n"));
-        QCOMPARE(measures::ModeOf(*grid_), measures::GridMode::Edit);
+        QCOMPARE(grids::ModeOf(*grid_), grids::GridMode::Edit);
         QVERIFY(grid_->selectedRanges().isEmpty());
         QCOMPARE(w_->Row(3), QStringLiteral("А|Б"));
 
@@ -136,7 +136,7 @@ class MeasuresTableTest : public QObject {
         QFETCH(int, rowCount);
         w_->FillNumbered();
         w_->ClickCell(col, row);
-        QCOMPARE(measures::CurrentCell(*grid_), (std::pair{col, row}));
+        QCOMPARE(grids::CurrentCell(*grid_), (std::pair{col, row}));
         SetClipboard(clipboard);
         form_->MenuItem29->trigger();
         QCOMPARE(grid_->RowCount(), rowCount);
@@ -277,7 +277,7 @@ class MeasuresTableTest : public QObject {
                          qPrintable(QString(c.name) + ": row " + QString::number(row) + " " +
                                     w_->Row(row)));
             }
-            measures::GridClean(*grid_);
+            grids::GridClean(*grid_);
         }
     }
 
@@ -334,7 +334,7 @@ class MeasuresTableTest : public QObject {
             QCOMPARE(TempAreaShown(*form_), cleared);
             // "В.О." shows what the area holds, also while it is shown.
             const ShownTempArea stored = ShowTempArea(*form_);
-            QCOMPARE(measures::AllEmpty(stored.rows), !table || cleared);
+            QCOMPARE(data::AllEmpty(stored.rows), !table || cleared);
             QCOMPARE(stored.memo.empty(), cleared);
             HandBackTempArea(*form_);
         }
@@ -354,7 +354,7 @@ class MeasuresTableTest : public QObject {
         w_->SetRow(1, QStringLiteral("с"), QStringLiteral("d"));
         form_->AddFold->click();  // a folder: nothing
         QVERIFY(!TempAreaShown(*form_));
-        QVERIFY(measures::AllEmpty(stored().rows));
+        QVERIFY(data::AllEmpty(stored().rows));
 
         form_->AddFold->click();
         QVERIFY(TempAreaShown(*form_));
@@ -401,8 +401,8 @@ class MeasuresTableTest : public QObject {
         QVERIFY(!form_->Undo->isEnabled());
         CompareRows(*w_, {"1=|", "3=черновик|", "74=|"});
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("а\nб"));
-        QCOMPARE(measures::BaseColour(*form_->Memo1), measures::kTempAreaColour);
-        QCOMPARE(measures::BaseColour(*grid_), measures::kTempAreaColour);
+        QCOMPARE(grids::BaseColour(*form_->Memo1), grids::kTempAreaColour);
+        QCOMPARE(grids::BaseColour(*grid_), grids::kTempAreaColour);
     }
 
     void shiftSelectsABlockAndAPlainClickEndsIt() {
@@ -414,11 +414,11 @@ class MeasuresTableTest : public QObject {
         QMouseEvent move(QEvent::MouseMove, farPoint, grid_->viewport()->mapToGlobal(farPoint),
                          Qt::NoButton, Qt::NoButton, Qt::ShiftModifier);
         QApplication::sendEvent(grid_->viewport(), &move);
-        QCOMPARE(measures::ModeOf(*grid_), measures::GridMode::Range);
+        QCOMPARE(grids::ModeOf(*grid_), grids::GridMode::Range);
         QTRY_VERIFY(Editor() == nullptr);
 
         w_->ClickCell(2, 4, Qt::ShiftModifier);
-        const std::optional<measures::CellRect> block = measures::SelectedBlock(*grid_);
+        const std::optional<grids::CellRect> block = grids::SelectedBlock(*grid_);
         QVERIFY(block.has_value());
         QCOMPARE(block->top, 2);
         QCOMPARE(block->bottom, 4);
@@ -433,12 +433,12 @@ class MeasuresTableTest : public QObject {
         QTest::mouseRelease(grid_->viewport(), Qt::RightButton, {}, farPoint);
         QTRY_VERIFY(form_->Table_pMenu->isVisible());
         form_->Table_pMenu->close();
-        QVERIFY(measures::SelectedBlock(*grid_).has_value());
+        QVERIFY(grids::SelectedBlock(*grid_).has_value());
 
         w_->ClickCell(1, 6);
-        QCOMPARE(measures::ModeOf(*grid_), measures::GridMode::Edit);
-        QVERIFY(!measures::SelectedBlock(*grid_).has_value());
-        QCOMPARE(measures::CurrentCell(*grid_), (std::pair{1, 6}));
+        QCOMPARE(grids::ModeOf(*grid_), grids::GridMode::Edit);
+        QVERIFY(!grids::SelectedBlock(*grid_).has_value());
+        QCOMPARE(grids::CurrentCell(*grid_), (std::pair{1, 6}));
         QTRY_VERIFY(Editor() != nullptr);
     }
 

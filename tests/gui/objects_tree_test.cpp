@@ -327,11 +327,11 @@ class ObjectsTreeTest : public QObject {
         data::Node &object = w_->Add(nullptr, "объект", data::nkObject);
         form_->Button12->click();
         QVERIFY(form_->Undo->isEnabled());
-        measures::SetMode(*form_->Obj_Table, measures::GridMode::Range);
+        grids::SetMode(*form_->Obj_Table, grids::GridMode::Range);
         form_->Obj_Table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 2, 1), true);
         QTest::mousePress(form_->VT1->viewport(), Qt::RightButton, {}, w_->Point(object));
         QVERIFY(!form_->Undo->isEnabled());
-        QCOMPARE(measures::ModeOf(*form_->Obj_Table), measures::GridMode::Edit);
+        QCOMPARE(grids::ModeOf(*form_->Obj_Table), grids::GridMode::Edit);
         QVERIFY(form_->Obj_Table->selectedRanges().isEmpty());
         QTest::mouseRelease(form_->VT1->viewport(), Qt::RightButton, {}, w_->Point(object));
     }
@@ -347,13 +347,13 @@ class ObjectsTreeTest : public QObject {
         type();
         // Not stored before the click: "В.О." shows the area as it is stored.
         const ShownTempArea before = ShowTempArea(*form_);
-        QVERIFY(measures::AllEmpty(before.rows));
+        QVERIFY(data::AllEmpty(before.rows));
         QVERIFY(before.memo.empty());
         type();
 
         w_->Click(object);
         QVERIFY(!TempAreaShown(*form_));
-        QCOMPARE(measures::BaseColour(*form_->Obj_Table), measures::WindowColour());
+        QCOMPARE(grids::BaseColour(*form_->Obj_Table), grids::WindowColour());
         QCOMPARE(w_->Row(1), QStringLiteral("a|b"));
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("из объекта"));
 
@@ -362,7 +362,7 @@ class ObjectsTreeTest : public QObject {
         QCOMPARE(w_->Row(1), QStringLiteral("|"));
         QCOMPARE(w_->Row(2), QStringLiteral("набросок|мера"));
         QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("1\n2"));
-        QCOMPARE(measures::BaseColour(*form_->Memo1), measures::kTempAreaColour);
+        QCOMPARE(grids::BaseColour(*form_->Memo1), grids::kTempAreaColour);
     }
 };
 

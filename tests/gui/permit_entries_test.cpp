@@ -122,14 +122,14 @@ QString ValueOf(std::size_t entry) {
 struct CheckedSetting {
     const char *name;
     QCheckBox *TForm2::*box;
-    bool Settings::*setting;
+    bool data::Settings::*setting;
 };
 const CheckedSetting kCheckedSettings[] = {
-    {"LineCell", &TForm2::LineCell, &Settings::FillWithDashes},
-    {"CheckBox2", &TForm2::CheckBox2, &Settings::PrefixSubdivision},
-    {"CheckBox3", &TForm2::CheckBox3, &Settings::IssuerInstructsSelf},
-    {"GruppaB", &TForm2::GruppaB, &Settings::GroupsInAllTables},
-    {"CheckBox5", &TForm2::CheckBox5, &Settings::SeparateInstructionTables},
+    {"LineCell", &TForm2::LineCell, &data::Settings::FillWithDashes},
+    {"CheckBox2", &TForm2::CheckBox2, &data::Settings::PrefixSubdivision},
+    {"CheckBox3", &TForm2::CheckBox3, &data::Settings::IssuerInstructsSelf},
+    {"GruppaB", &TForm2::GruppaB, &data::Settings::GroupsInAllTables},
+    {"CheckBox5", &TForm2::CheckBox5, &data::Settings::SeparateInstructionTables},
 };
 
 }  // namespace
@@ -218,14 +218,14 @@ class PermitEntriesTest : public QObject {
     }
     void theRunReadsTheLiveSettings() {
         QFETCH(QString, control);
-        Settings saved;
+        data::Settings saved;
         saved.GroupPrefix = W(QStringLiteral(" сохр."));
         saved.InsertStamp = control == QLatin1StringView("stamp");
         form_->Session().Saved = saved;
         form_->GeneratorInput();  // hands the saved settings over to the dialog
         QVERIFY(form_->Session().SettingsApplied);
 
-        Settings expected = saved;
+        data::Settings expected = saved;
         for (const CheckedSetting &s : kCheckedSettings) {
             if (control == QLatin1StringView(s.name)) {
                 (settings_->*s.box)->setChecked(true);
@@ -238,7 +238,7 @@ class PermitEntriesTest : public QObject {
         }
         settings_->stz->setChecked(control == QLatin1StringView("stz"));
 
-        const Settings live = form_->GeneratorInput().Live;
+        const data::Settings live = form_->GeneratorInput().Live;
         for (const CheckedSetting &s : kCheckedSettings)
             QCOMPARE(live.*s.setting, expected.*s.setting);
         QCOMPARE(live.GroupPrefix, expected.GroupPrefix);

@@ -100,7 +100,7 @@ class PermitResetTest : public QObject {
     void cleanupTestCase() { folder_.reset(); }
     void init() {
         form_ = std::make_unique<TForm1>();
-        form_->SetClock([] { return dates::MakeDateTime(2026, 3, 9, 14, 37, 0); });
+        form_->SetClock([] { return data::dates::MakeDateTime(2026, 3, 9, 14, 37, 0); });
         FillThePermit(*form_);
     }
     void cleanup() { form_.reset(); }

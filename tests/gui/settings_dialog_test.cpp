@@ -108,7 +108,7 @@ class SettingsDialogTest : public QObject {
         session.ApplySettingsToDialog(dialog);
         dialog.stz->setChecked(true);
         dialog.GruppaB->setChecked(true);
-        const Settings live = session.Live(dialog);
+        const data::Settings live = session.Live(dialog);
         QVERIFY(live.GroupsInAllTables);
         QVERIFY(!live.InsertStamp);
     }

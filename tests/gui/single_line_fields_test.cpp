@@ -52,8 +52,8 @@ const std::map<QString, Field> &Fields() {
         {"ячейка мер",
          [](Window &w) {
              w.form.Obj_Table->setFocus();
-             measures::SelectCell(*w.form.Obj_Table, 2, 3);
-             return measures::CellEditor(*w.form.Obj_Table);
+             grids::SelectCell(*w.form.Obj_Table, 2, 3);
+             return grids::CellEditor(*w.form.Obj_Table);
          }},
         {"ячейка бригады", [](Window &w) { return CellEditor(*w.form.Brg_Table, 1, 2); }},
         {"типовая вставка", [](Window &w) { return CellEditor(*w.inserts.StringGrid1, 2, 0); }},
@@ -143,8 +143,8 @@ class SingleLineFieldsTest : public QObject {
         Window w;
         w.form.show();
         w.form.Obj_Table->setFocus();
-        measures::SelectCell(*w.form.Obj_Table, 1, 1);
-        QLineEdit *edit = measures::CellEditor(*w.form.Obj_Table);
+        grids::SelectCell(*w.form.Obj_Table, 1, 1);
+        QLineEdit *edit = grids::CellEditor(*w.form.Obj_Table);
         QVERIFY(edit != nullptr);
         PasteByKeys(*edit, QStringLiteral("Л1\r\nЛ2"));
         QTRY_COMPARE(w.form.Obj_Table->Cells(1, 1), QStringLiteral("Л1 Л2"));

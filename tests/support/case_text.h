@@ -7,9 +7,16 @@
 // shown the same way (a struct of more than 16 fields as {...}); anything
 // else as GoogleTest prints it.
 //
-//     void PrintTo(const WrapCase &c, std::ostream *os) { *os << support::CaseText(c); }
 //     for (const Case &c : cases) {
 //         SCOPED_TRACE(support::CaseText(c));
+//
+// A parameterised test's case prints by its short ASCII name alone, since
+// GoogleTest puts what PrintTo prints into the list of tests (cut at 250
+// bytes); the whole case goes into the trace of a failure:
+//
+//     void PrintTo(const WrapCase &c, std::ostream *os) { *os << c.name; }
+//     TEST_P(WrapTextByWidthTest, LaysTheTextIntoLines) {
+//         SCOPED_TRACE(support::CaseText(GetParam()));
 
 #include <gtest/gtest.h>
 

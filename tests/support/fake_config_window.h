@@ -4,7 +4,7 @@
 
 // A main window of 800 x 700 on a screen of 1920 x 1040 available pixels
 // as config.cfg sees it, for tests and fuzzing.
-struct FakeConfigWindow : ConfigWindow {
+struct FakeConfigWindow : data::ConfigWindow {
     bool maximised = false;
     int width = 800;
     int height = 700;

@@ -33,7 +33,7 @@ inline std::size_t LineCount(std::string_view text) {
 // Returns what went wrong, or an empty text.
 inline std::string CheckTableText(const std::uint8_t *data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const measures::Block block = measures::SplitTableText(text);
+    const data::CellBlock block = data::SplitTableText(text);
     if (block.size() != LineCount(text))
         return "not one row per line";
     std::size_t kept = 0;
@@ -53,7 +53,7 @@ inline std::string CheckTableText(const std::uint8_t *data, std::size_t size) {
     if (kept != expected)
         return "characters lost or added";
     // What the table copies back reads as the same cells.
-    if (measures::SplitTableText(measures::CellBlockText(block)) != block)
+    if (data::SplitTableText(data::CellBlockText(block)) != block)
         return "the copied block reads back otherwise";
     return {};
 }

@@ -15,8 +15,8 @@
 
 // Whether the measures table and "Отдельные указания" show the temporary area.
 inline bool TempAreaShown(const TForm1 &form) {
-    return measures::BaseColour(*form.Memo1) == measures::kTempAreaColour &&
-           measures::BaseColour(*form.Obj_Table) == measures::kTempAreaColour;
+    return grids::BaseColour(*form.Memo1) == grids::kTempAreaColour &&
+           grids::BaseColour(*form.Obj_Table) == grids::kTempAreaColour;
 }
 
 // Hands the shown temporary area back, as a key released on the objects tree
@@ -37,10 +37,10 @@ inline void FillTempArea(TForm1 &form, int row, const QString &installation,
 
 // The temporary area as "В.О." shows it (which gives up the table's undo).
 struct ShownTempArea {
-    measures::Rows rows;
+    data::MeasuresRows rows;
     std::string memo;  // Windows-1251, CR LF
 };
 inline ShownTempArea ShowTempArea(TForm1 &form) {
     form.Temp->click();
-    return {measures::GridRows(*form.Obj_Table), MemoText(*form.Memo1)};
+    return {grids::GridRows(*form.Obj_Table), MemoText(*form.Memo1)};
 }

@@ -69,13 +69,14 @@ inline std::string CheckTreeDrop(const std::uint8_t *data, std::size_t size) {
         names.push_back(text::Utf16ToCp1251(field));
     std::vector<std::string> named;
     for (const data::Node *node = tree.First(); node != nullptr; node = data::Tree::Next(*node)) {
-        const std::string &name = persons ? node->Person().Name : node->Object().Name;
+        const std::string_view name =
+            persons ? std::string_view(node->Person().Name) : std::string_view(node->Object().Name);
         if (name.empty())
             continue;
-        named.push_back(name);
+        named.emplace_back(name);
         if (name.find_first_of("\t\r\n") != std::string::npos)
             return "a name holds a field end";
-        const std::string group = persons ? node->Person().Group : std::string();
+        const std::string_view group = persons ? std::string_view(node->Person().Group) : "";
         if (!group.empty() &&
             (group.size() != 1 || std::string_view("12345IV").find(group) == std::string::npos))
             return "a group that is no group character";

@@ -7,6 +7,8 @@
 #include "core/io/files.h"
 #include "core/text/lines.h"
 
+namespace data {
+
 namespace {
 
 // 1-based position where each line's value starts, right after "key = ".
@@ -104,3 +106,5 @@ io::Status ReadConfig(Settings &settings, ConfigWindow &window) {
 io::Status WriteConfig(const Settings &settings, const ConfigWindow &window) {
     return io::WriteFileAtomically(kConfigFileName, FormatConfig(settings, window));
 }
+
+}  // namespace data

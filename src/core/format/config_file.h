@@ -11,6 +11,8 @@
 #include "core/io/result.h"
 #include "core/model/settings.h"
 
+namespace data {
+
 // The main window as config.cfg sees it: its maximised state and its size,
 // and the room the screen has for it.
 class ConfigWindow {
@@ -50,3 +52,5 @@ io::Status ReadConfig(Settings &settings, ConfigWindow &window);
 
 // Writes config.cfg into the current directory; a failure names the file.
 io::Status WriteConfig(const Settings &settings, const ConfigWindow &window);
+
+}  // namespace data

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace dates {
+namespace data::dates {
 
 using namespace std::chrono;
 
@@ -97,4 +97,4 @@ DefaultDates SetDefaultDates(int days, const Clock &clock) {
             TimeText(end),   DateText(rounded), TimeText(rounded)};
 }
 
-}  // namespace dates
+}  // namespace data::dates

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace dates {
+namespace data::dates {
 
 // A wall-clock moment (local time, no zone), to the millisecond.
 using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
@@ -50,4 +50,4 @@ struct DefaultDates {
 
 DefaultDates SetDefaultDates(int days, const Clock &clock);
 
-}  // namespace dates
+}  // namespace data::dates

@@ -10,7 +10,7 @@ namespace data {
 
 namespace {
 
-const std::filesystem::path kSettingsPath = kConfigFileName;
+const std::filesystem::path kSettingsPath = data::kConfigFileName;
 
 const text::Utf8Text kQuestion("Предупреждение!");
 
@@ -153,11 +153,12 @@ void SaveRules::NoteSaved(DatabaseFile file) {
     onDisk_[Index(file)] = io::StampOf(PathOf(file));
 }
 
-std::optional<text::Utf8Text> SaveRules::ReadSettings(Settings &settings, ConfigWindow &window) {
+std::optional<text::Utf8Text> SaveRules::ReadSettings(data::Settings &settings,
+                                                      data::ConfigWindow &window) {
     // Taken before the file is read: a save by another copy in between
     // shows as a change.
     settingsOnDisk_ = io::StampOf(kSettingsPath);
-    const io::Status read = ReadConfig(settings, window);
+    const io::Status read = data::ReadConfig(settings, window);
     settingsRefused_ = io::ReadFailureOf(read) == io::ReadFailure::TooLarge;
     if (!settingsRefused_)
         return std::nullopt;
@@ -169,7 +170,7 @@ std::optional<text::Utf8Text> SaveRules::ReadSettings(Settings &settings, Config
 bool SaveRules::MayReplaceSettings(const std::string &bytes, const SaveQuestions &questions,
                                    SaveErrors &errors) {
     if (settingsRefused_) {
-        const io::Status check = io::CheckBeforeReading(kSettingsPath, kMaxConfigFileBytes);
+        const io::Status check = io::CheckBeforeReading(kSettingsPath, data::kMaxConfigFileBytes);
         if (io::ReadFailureOf(check) == io::ReadFailure::TooLarge) {
             if (Ask(questions.AskYesNo,
                     Text("Файл \"") + Shown(kSettingsPath) +
@@ -185,7 +186,7 @@ bool SaveRules::MayReplaceSettings(const std::string &bytes, const SaveQuestions
         // any file changed on disk.
     }
     return MayReplaceChanged(
-        kSettingsPath, settingsOnDisk_, kMaxConfigFileBytes, [&] { return bytes; }, questions,
+        kSettingsPath, settingsOnDisk_, data::kMaxConfigFileBytes, [&] { return bytes; }, questions,
         errors);
 }
 

@@ -86,7 +86,8 @@ class SaveRules {
     // Reads it into settings and window, its stamp taken first; the warning
     // to show when it was too large to read (then it counts as absent). Any
     // other file that cannot be read gives the defaults without a word.
-    std::optional<text::Utf8Text> ReadSettings(Settings &settings, ConfigWindow &window);
+    std::optional<text::Utf8Text> ReadSettings(data::Settings &settings,
+                                               data::ConfigWindow &window);
     // Whether config.cfg may be replaced by bytes: asks first (Yes and No)
     // when it was too large to read at start-up and still is, or changed on
     // disk since.

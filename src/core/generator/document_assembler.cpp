@@ -4,6 +4,16 @@
 
 namespace generator {
 
+void DocumentAssembler::AppendDocument() {
+    BuildFirstPageHead();
+    AppendMeasuresTable();
+    AppendInstructionsAndIssue();
+    AppendRegistrationTables();
+    AppendDailyAdmissionTables();
+    AppendAdditionalSheet();
+    state_.DocumentText += "}}";
+}
+
 void DocumentAssembler::Part(FormPart part) {
     state_.DocumentText += state_.TemplatePart[part];
 }

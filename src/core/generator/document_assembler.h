@@ -1,8 +1,7 @@
 #pragma once
 
-// Appends the permit form to DocumentText, step by step: the first page head,
-// the measures table, the special instructions and issue block, the
-// registration tables, the daily admission tables and the additional sheet.
+// Appends the permit form to DocumentText, step by step; AppendDocument takes
+// the steps in the form's order.
 // Template parts and fillers go in as they are; every text that comes from
 // the entries is escaped for RTF.
 
@@ -22,15 +21,8 @@ class DocumentAssembler {
   public:
     DocumentAssembler(GeneratorState &state, RunState &run) : state_(state), run_(run) {}
 
-    // Wraps the instructions and the task, sets MeasureRowBudget and assigns
-    // DocumentText afresh with page 1 down to the end of the work.
-    void BuildFirstPageHead();
-    void AppendMeasuresTable();  // sets MeasuresOverflow
-    void AppendInstructionsAndIssue();
-    void AppendRegistrationTables();
-    void AppendDailyAdmissionTables();
-    // Only when the measures or the brigade overflowed.
-    void AppendAdditionalSheet();
+    // Assigns DocumentText afresh with the whole document.
+    void AppendDocument();
 
     // Where a cell's text goes in a register; see register_steps.cpp.
     enum class Cell { Manager, Producer, Member };
@@ -42,6 +34,17 @@ class DocumentAssembler {
     static constexpr FormPart kHeadPart = static_cast<FormPart>(-1);
 
   private:
+    // The steps of AppendDocument. The first wraps the instructions and the
+    // task, sets MeasureRowBudget and assigns DocumentText afresh with page 1
+    // down to the end of the work.
+    void BuildFirstPageHead();
+    void AppendMeasuresTable();  // sets MeasuresOverflow
+    void AppendInstructionsAndIssue();
+    void AppendRegistrationTables();
+    void AppendDailyAdmissionTables();
+    // Only when the measures or the brigade overflowed.
+    void AppendAdditionalSheet();
+
     enum class RowKind { First, Middle, Closing };
     struct MeasuresGeometry {
         int LeftWidth;

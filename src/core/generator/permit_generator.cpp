@@ -21,12 +21,7 @@ RunState LaidOut(const RunState &run) {
     GeneratorState scratch;
     RunState layout = run;
     DocumentAssembler document(scratch, layout);
-    document.BuildFirstPageHead();
-    document.AppendMeasuresTable();
-    document.AppendInstructionsAndIssue();
-    document.AppendRegistrationTables();
-    document.AppendDailyAdmissionTables();
-    document.AppendAdditionalSheet();
+    document.AppendDocument();
     return layout;
 }
 
@@ -156,13 +151,7 @@ RunResult PermitGenerator::Run(const RunInput &input, const RunCallbacks &callba
     result.FirstMemberText = state_.FirstMemberText;
 
     DocumentAssembler document(state_, run);
-    document.BuildFirstPageHead();
-    document.AppendMeasuresTable();
-    document.AppendInstructionsAndIssue();
-    document.AppendRegistrationTables();
-    document.AppendDailyAdmissionTables();
-    document.AppendAdditionalSheet();
-    state_.DocumentText += "}}";
+    document.AppendDocument();
 
     RestoreBrigadeTable(run.Brigade, run.Layout.LayoutMode);
     result.Brg_Table = FromWorkingBrigade(run.Brigade);

@@ -36,7 +36,7 @@ namespace generator {
 
 struct RunInput {
     PermitEntries Entries;
-    Settings Live;
+    data::Settings Live;
     std::vector<PersonRecord> Persons;
     std::vector<TopLevelWindow> Windows;  // in Z order from the top
     std::filesystem::path CurrentDirectory;

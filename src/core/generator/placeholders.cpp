@@ -32,7 +32,7 @@ std::string FindFirstMemberInfo(const std::vector<PersonRecord> &persons, std::s
     return {};
 }
 
-std::string RebuildFirstMemberText(const PermitEntries &entries, const Settings &live,
+std::string RebuildFirstMemberText(const PermitEntries &entries, const data::Settings &live,
                                    std::string_view groupPrefix, std::string_view firstMemberInfo,
                                    const std::string &current) {
     const BrigadeRow &first = entries.Brg_Table[1];
@@ -46,7 +46,7 @@ std::string RebuildFirstMemberText(const PermitEntries &entries, const Settings 
     return text;
 }
 
-PlaceholderValues MakePlaceholderValues(const PermitEntries &e, const Settings &live,
+PlaceholderValues MakePlaceholderValues(const PermitEntries &e, const data::Settings &live,
                                         std::string_view groupPrefix, std::string firstMemberText) {
     // Without groups in every table no placeholder carries a group.
     auto withGroup = [&](const std::string &person, const std::string &group) {

@@ -26,7 +26,7 @@ std::string FindFirstMemberInfo(const std::vector<PersonRecord> &persons, std::s
 // "#S" rebuilt from the first brigade row: the member's description, a space
 // and the name, with the group when groups are printed in every table.
 // Keeps `current` when groups are printed and row 1 has no name.
-std::string RebuildFirstMemberText(const PermitEntries &entries, const Settings &live,
+std::string RebuildFirstMemberText(const PermitEntries &entries, const data::Settings &live,
                                    std::string_view groupPrefix, std::string_view firstMemberInfo,
                                    const std::string &current);
 
@@ -34,7 +34,7 @@ struct PlaceholderValues {
     std::string R, P, D, N, S;
 };
 
-PlaceholderValues MakePlaceholderValues(const PermitEntries &entries, const Settings &live,
+PlaceholderValues MakePlaceholderValues(const PermitEntries &entries, const data::Settings &live,
                                         std::string_view groupPrefix, std::string firstMemberText);
 
 // Memo1 with "#R", "#P", "#D", "#N" and "#S" replaced in this order, then

@@ -18,7 +18,7 @@ namespace generator {
 
 struct RunState {
     PermitEntries Entries;  // RUC and DOP with their defaults applied
-    Settings Live;          // the settings dialog's controls, InsertStamp saved
+    data::Settings Live;    // the settings dialog's controls, InsertStamp saved
     std::string GroupPrefix;
     WorkingBrigade Brigade;  // with the overflow row while the document is built
     BrigadeLayout Layout;

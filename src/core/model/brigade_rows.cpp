@@ -2,16 +2,16 @@
 
 #include "core/text/cp1251.h"
 
-namespace editor {
+namespace data {
 
-int ScanBrigade(const data::BrigadeTable &members, std::string_view name,
+int ScanBrigade(const BrigadeTable &members, std::string_view name,
                 const std::function<bool(int row)> &onMatch) {
     int row = 1;
     for (;; ++row) {
         const std::string &cell = members[row].Name;
         if (cell == name && !onMatch(row))
             return 0;
-        if (cell.empty() || row >= data::kBrigadeRows)
+        if (cell.empty() || row >= kBrigadeRows)
             return row;
     }
 }
@@ -42,12 +42,12 @@ bool UsableEditorName(std::string_view name) {
     return name != untouched && name.size() > 5;
 }
 
-void RemoveMember(data::BrigadeTable &members, int k) {
-    if (k < 1 || k > data::kBrigadeRows)
+void RemoveMember(BrigadeTable &members, int k) {
+    if (k < 1 || k > kBrigadeRows)
         return;
-    for (int r = k; r < data::kBrigadeRows; ++r)
+    for (int r = k; r < kBrigadeRows; ++r)
         members[r] = members[r + 1];
-    members[data::kBrigadeRows] = {};
+    members[kBrigadeRows] = {};
 }
 
-}  // namespace editor
+}  // namespace data

@@ -10,12 +10,12 @@
 
 #include "core/model/brigade_record.h"
 
-namespace editor {
+namespace data {
 
 // Walks the rows from 1 down to the first one without a name (or to row 29)
 // and returns that free row. Each row whose name is the given one goes to
 // onMatch first; when onMatch says no, the walk ends and returns 0.
-int ScanBrigade(const data::BrigadeTable &members, std::string_view name,
+int ScanBrigade(const BrigadeTable &members, std::string_view name,
                 const std::function<bool(int row)> &onMatch);
 
 // The additional information from the person editor: the ticked lines in
@@ -32,6 +32,6 @@ bool UsableEditorName(std::string_view name);
 
 // Empties row k and moves the rows below it up one; row 29 ends empty.
 // A row outside 1 to 29 changes nothing.
-void RemoveMember(data::BrigadeTable &members, int k);
+void RemoveMember(BrigadeTable &members, int k);
 
-}  // namespace editor
+}  // namespace data

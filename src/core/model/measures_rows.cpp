@@ -5,19 +5,19 @@
 
 #include "core/text/lines.h"
 
-namespace measures {
+namespace data {
 
-Rows EmptyRows() {
-    return Rows(data::kMeasuresRows);
+MeasuresRows EmptyRows() {
+    return MeasuresRows(kMeasuresRows);
 }
 
-bool AllEmpty(const Rows &rows) {
+bool AllEmpty(const MeasuresRows &rows) {
     return LastUsedRow(rows) == 0;
 }
 
-int LastUsedRow(const Rows &rows) {
-    for (int r = std::min(static_cast<int>(rows.size()), data::kMeasuresRows); r > 0; --r) {
-        const data::MeasuresRow &row = rows[r - 1];
+int LastUsedRow(const MeasuresRows &rows) {
+    for (int r = std::min(static_cast<int>(rows.size()), kMeasuresRows); r > 0; --r) {
+        const MeasuresRow &row = rows[r - 1];
         if (!row.Installation.empty() || !row.Measures.empty())
             return r;
     }
@@ -26,10 +26,10 @@ int LastUsedRow(const Rows &rows) {
 
 namespace {
 
-// Rows top to data::kMeasuresRows, or none when top is not a row of the table (rows a
+// Rows top to kMeasuresRows, or none when top is not a row of the table (rows a
 // paste added beyond it are not) or count is not positive.
-std::span<data::MeasuresRow> RowsFrom(Rows &rows, int top, int count) {
-    const int end = std::min(static_cast<int>(rows.size()), data::kMeasuresRows);
+std::span<MeasuresRow> RowsFrom(MeasuresRows &rows, int top, int count) {
+    const int end = std::min(static_cast<int>(rows.size()), kMeasuresRows);
     if (count <= 0 || top < 1 || top > end)
         return {};
     return std::span(rows).subspan(static_cast<std::size_t>(top - 1),
@@ -38,21 +38,21 @@ std::span<data::MeasuresRow> RowsFrom(Rows &rows, int top, int count) {
 
 }  // namespace
 
-void InsertRows(Rows &rows, int top, int count) {
-    const std::span<data::MeasuresRow> tail = RowsFrom(rows, top, count);
+void InsertRows(MeasuresRows &rows, int top, int count) {
+    const std::span<MeasuresRow> tail = RowsFrom(rows, top, count);
     const std::size_t n = std::min(static_cast<std::size_t>(std::max(count, 0)), tail.size());
     std::move_backward(tail.begin(), tail.end() - n, tail.end());
-    std::fill(tail.begin(), tail.begin() + n, data::MeasuresRow{});
+    std::fill(tail.begin(), tail.begin() + n, MeasuresRow{});
 }
 
-void DeleteRows(Rows &rows, int top, int count) {
-    const std::span<data::MeasuresRow> tail = RowsFrom(rows, top, count);
+void DeleteRows(MeasuresRows &rows, int top, int count) {
+    const std::span<MeasuresRow> tail = RowsFrom(rows, top, count);
     const std::size_t n = std::min(static_cast<std::size_t>(std::max(count, 0)), tail.size());
     std::move(tail.begin() + n, tail.end(), tail.begin());
-    std::fill(tail.end() - n, tail.end(), data::MeasuresRow{});
+    std::fill(tail.end() - n, tail.end(), MeasuresRow{});
 }
 
-std::string CellBlockText(const Block &block) {
+std::string CellBlockText(const CellBlock &block) {
     std::string text;
     for (const std::vector<std::string> &row : block) {
         for (std::size_t c = 0; c < row.size(); ++c) {
@@ -65,8 +65,8 @@ std::string CellBlockText(const Block &block) {
     return text;
 }
 
-Block SplitTableText(std::string_view text) {
-    Block lines;
+CellBlock SplitTableText(std::string_view text) {
+    CellBlock lines;
     for (std::string_view line : text::SplitLines(text)) {
         std::vector<std::string> fields(1);
         for (char c : line) {
@@ -80,4 +80,4 @@ Block SplitTableText(std::string_view text) {
     return lines;
 }
 
-}  // namespace measures
+}  // namespace data

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace editor {
+namespace data {
 
 void UpdateRoleList(std::vector<std::string> &items, const std::string &name) {
     const std::size_t before = items.size();
@@ -15,4 +15,4 @@ void UpdateRoleList(std::vector<std::string> &items, const std::string &name) {
         items.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(1, items.size())), name);
 }
 
-}  // namespace editor
+}  // namespace data

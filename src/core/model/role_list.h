@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace data {
 
 // Moves or adds the name to position 1: its first entry is removed (the
 // default too, if it is the name), a list of more than seven entries loses
@@ -14,4 +14,4 @@ namespace editor {
 // (first into a list left empty).
 void UpdateRoleList(std::vector<std::string> &items, const std::string &name);
 
-}  // namespace editor
+}  // namespace data

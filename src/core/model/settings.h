@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace data {
+
 struct Settings {
     bool FillWithDashes = false;             // standart: dash filler in empty room
     bool PrefixSubdivision = false;          // space_: department before measures
@@ -19,3 +21,5 @@ struct Settings {
 
     bool operator==(const Settings &) const = default;
 };
+
+}  // namespace data

@@ -11,14 +11,14 @@
 namespace {
 
 // The dialog's controls over a base whose radio-button flags stay as they are.
-Settings ReadControls(const TForm2 &dialog, Settings settings) {
+data::Settings ReadControls(const TForm2 &dialog, data::Settings settings) {
     settings.FillWithDashes = dialog.LineCell->isChecked();
     settings.PrefixSubdivision = dialog.CheckBox2->isChecked();
     settings.IssuerInstructsSelf = dialog.CheckBox3->isChecked();
     settings.GroupsInAllTables = dialog.GruppaB->isChecked();
     settings.SeparateInstructionTables = dialog.CheckBox5->isChecked();
     settings.InsertStamp = dialog.stz->isChecked();
-    settings.GroupPrefix = OneLinePrefix(ToCp1251(dialog.GRUPPA->text()));
+    settings.GroupPrefix = data::OneLinePrefix(ToCp1251(dialog.GRUPPA->text()));
     return settings;
 }
 
@@ -46,8 +46,8 @@ void SettingsSession::CopyBackFromDialog(const TForm2 &dialog) {
     Saved = ReadControls(dialog, Saved);
 }
 
-Settings SettingsSession::Live(const TForm2 &dialog) const {
-    Settings live = ReadControls(dialog, Saved);
+data::Settings SettingsSession::Live(const TForm2 &dialog) const {
+    data::Settings live = ReadControls(dialog, Saved);
     live.InsertStamp = Saved.InsertStamp;
     return live;
 }

@@ -7,7 +7,7 @@ class TForm2;
 // The saved settings of this run of the program and their hand-over to and
 // from the settings dialog, whose controls are the live settings.
 struct SettingsSession {
-    Settings Saved;
+    data::Settings Saved;
     bool SettingsApplied = false;
 
     // Copies the saved settings into the dialog's controls, once per start.
@@ -19,7 +19,7 @@ struct SettingsSession {
 
     // The settings as the generator reads them: the dialog's controls, with
     // the stamp taken from the saved setting.
-    Settings Live(const TForm2 &dialog) const;
+    data::Settings Live(const TForm2 &dialog) const;
 
     // "Настройки": apply once, show modally, copy back however it closed.
     void ShowDialog(TForm2 &dialog);

@@ -10,16 +10,16 @@
 #include "gui/grids/string_grid.h"
 #include "gui/qt/qt_text.h"
 
-namespace measures {
+namespace grids {
 
-Rows GridRows(const StringGrid &grid) {
-    Rows rows = EmptyRows();
+data::MeasuresRows GridRows(const StringGrid &grid) {
+    data::MeasuresRows rows = data::EmptyRows();
     for (int r = 1; r <= data::kMeasuresRows; ++r)
         rows[r - 1] = {ToCp1251(grid.Cells(1, r)), ToCp1251(grid.Cells(2, r))};
     return rows;
 }
 
-void SetGridRows(StringGrid &grid, const Rows &rows) {
+void SetGridRows(StringGrid &grid, const data::MeasuresRows &rows) {
     for (int r = 1; r <= data::kMeasuresRows; ++r) {
         const data::MeasuresRow &row = rows[r - 1];
         grid.SetCells(1, r, FromCp1251(row.Installation));
@@ -65,8 +65,8 @@ std::optional<CellRect> SelectedCells(const StringGrid &grid) {
     return std::nullopt;
 }
 
-Block BlockTexts(const StringGrid &grid, const CellRect &rect) {
-    Block block;
+data::CellBlock BlockTexts(const StringGrid &grid, const CellRect &rect) {
+    data::CellBlock block;
     for (int r = rect.top; r <= rect.bottom; ++r) {
         std::vector<std::string> &row = block.emplace_back();
         for (int c = rect.left; c <= rect.right; ++c)
@@ -157,4 +157,4 @@ void SetClipboardText(std::string_view text) {
     QApplication::clipboard()->setText(FromCp1251(text));
 }
 
-}  // namespace measures
+}  // namespace grids

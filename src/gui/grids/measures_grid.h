@@ -14,11 +14,11 @@ class QLineEdit;
 class QWidget;
 class StringGrid;
 
-namespace measures {
+namespace grids {
 
 // Columns 1 and 2 of rows 1 to 74.
-Rows GridRows(const StringGrid &grid);
-void SetGridRows(StringGrid &grid, const Rows &rows);
+data::MeasuresRows GridRows(const StringGrid &grid);
+void SetGridRows(StringGrid &grid, const data::MeasuresRows &rows);
 
 // A rectangle of cells in the grid's own numbering (row 0 the titles).
 struct CellRect {
@@ -31,7 +31,7 @@ std::optional<CellRect> SelectedBlock(const StringGrid &grid);
 // The selected cells, or the current cell when nothing is selected;
 // nullopt when there is neither.
 std::optional<CellRect> SelectedCells(const StringGrid &grid);
-Block BlockTexts(const StringGrid &grid, const CellRect &rect);
+data::CellBlock BlockTexts(const StringGrid &grid, const CellRect &rect);
 void EmptyCells(StringGrid &grid, const CellRect &rect);
 
 // The current cell in the grid's own numbering, nullopt when none.
@@ -60,4 +60,4 @@ void SetBaseColour(QWidget &widget, const QColor &colour);
 std::optional<std::string> ClipboardText();
 void SetClipboardText(std::string_view text);
 
-}  // namespace measures
+}  // namespace grids

@@ -86,7 +86,7 @@ void TForm1::FormCreate(data::StartUpReads *reads) {
     const int desktopWidth = screen != nullptr ? screen->geometry().width() : 800;
     move((desktopWidth - 716) / 2, 10);
 
-    SetDefaultDates(dates::kDaysDefault);
+    SetDefaultDates(data::dates::kDaysDefault);
 
     Brg_Table->SetCells(0, 0, QStringLiteral("№"));
     Obj_Table->SetCells(0, 0, QStringLiteral("№"));
@@ -108,7 +108,7 @@ void TForm1::FormCreate(data::StartUpReads *reads) {
 }
 
 void TForm1::SetDefaultDates(int days) {
-    const dates::DefaultDates d = dates::SetDefaultDates(days, clock_);
+    const data::dates::DefaultDates d = data::dates::SetDefaultDates(days, clock_);
     DataN->setText(FromCp1251(d.DataN));
     TimeN->setText(FromCp1251(d.TimeN));
     DataE->setText(FromCp1251(d.DataE));
@@ -118,16 +118,16 @@ void TForm1::SetDefaultDates(int days) {
 }
 
 void TForm1::Button15Click() {
-    SetDefaultDates(dates::kDaysButton15);
+    SetDefaultDates(data::dates::kDaysButton15);
 }
 void TForm1::Button7Click() {
-    SetDefaultDates(dates::kDaysButton7);
+    SetDefaultDates(data::dates::kDaysButton7);
 }
 void TForm1::Button8Click() {
-    SetDefaultDates(dates::kDaysButton8);
+    SetDefaultDates(data::dates::kDaysButton8);
 }
 void TForm1::Button9Click() {
-    SetDefaultDates(dates::kDaysButton9);
+    SetDefaultDates(data::dates::kDaysButton9);
 }
 
 void TForm1::Timer1Timer() {

@@ -93,7 +93,7 @@ class TForm1 : public QMainWindow {
     generator::RunInput GeneratorInput();
 
     // The clock of the default dates; tests set a fixed one.
-    void SetClock(dates::Clock clock) { clock_ = std::move(clock); }
+    void SetClock(data::dates::Clock clock) { clock_ = std::move(clock); }
 
     // Permit fields.
     QLineEdit *Organisation, *Podrasdelenie, *Dopoln;
@@ -316,7 +316,7 @@ class TForm1 : public QMainWindow {
     SearchArea search_;
     bool searchConnected_ = false;
     SettingsSession settings_;
-    dates::Clock clock_ = dates::SystemNow;
+    data::dates::Clock clock_ = data::dates::SystemNow;
     // Made once the databases are loaded, with the generator's template.
     std::unique_ptr<GenerationArea> generation_;
     std::unique_ptr<ObjectsArea> objects_;

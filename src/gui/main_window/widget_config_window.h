@@ -7,7 +7,7 @@ class QWidget;
 // A top-level widget seen through the window interface of config.cfg. Its
 // available size is the room that its frame has on the screen, from where
 // the window stands.
-class WidgetConfigWindow : public ConfigWindow {
+class WidgetConfigWindow : public data::ConfigWindow {
   public:
     explicit WidgetConfigWindow(QWidget &window) : window_(window) {}
 

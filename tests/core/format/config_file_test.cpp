@@ -25,7 +25,7 @@ std::string AllYes(const std::string &tail) {
 }
 
 TEST(Config, WrittenFileHasTwelveLinesInOrder) {
-    Settings s;
+    data::Settings s;
     s.FillWithDashes = true;
     s.GroupsInAllTables = true;
     s.InsertStamp = true;
@@ -34,20 +34,20 @@ TEST(Config, WrittenFileHasTwelveLinesInOrder) {
     FakeWindow w;
     w.width = 1024;
     w.height = 768;
-    EXPECT_EQ(FormatConfig(s, w),
+    EXPECT_EQ(data::FormatConfig(s, w),
               "standart = yes;\r\nspace_ = no;\r\nmr = no;\r\nwn = yes;\r\nvgr = no;\r\n"
               "stamp = yes;\r\nformatGR = " +
                   kGr +
                   ";\r\nrb1 = yes;\r\nrb2 = no;\r\nfullscreen = no;\r\nwidth = 1024;\r\n"
                   "height = 768;\r\n");
     w.maximised = true;
-    EXPECT_NE(FormatConfig(s, w).find("fullscreen = yes;\r\nwidth = 1024;\r\nheight = 768;"),
+    EXPECT_NE(data::FormatConfig(s, w).find("fullscreen = yes;\r\nwidth = 1024;\r\nheight = 768;"),
               std::string::npos);
 }
 
 TEST(Config, RoundTripGivesTheSameSettingsAndSize) {
     for (int mask = 0; mask < 512; mask += 37) {
-        Settings s;
+        data::Settings s;
         s.FillWithDashes = mask & 1;
         s.PrefixSubdivision = mask & 2;
         s.IssuerInstructsSelf = mask & 4;
@@ -60,9 +60,9 @@ TEST(Config, RoundTripGivesTheSameSettingsAndSize) {
         FakeWindow w;
         w.width = 900 + mask;
         w.height = 750;
-        Settings read;
+        data::Settings read;
         FakeWindow r;
-        ParseConfig(FormatConfig(s, w), read, r);
+        data::ParseConfig(data::FormatConfig(s, w), read, r);
         EXPECT_EQ(read, s) << mask;
         EXPECT_EQ(r.width, w.width);
         EXPECT_EQ(r.height, 750);
@@ -90,9 +90,9 @@ TEST(Config, ValuesAreReadByPosition) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
-        Settings s;
+        data::Settings s;
         FakeWindow w;
-        ParseConfig(c.file, s, w);
+        data::ParseConfig(c.file, s, w);
         EXPECT_EQ(s.FillWithDashes, c.dashes) << c.file;
         EXPECT_EQ(s.GroupPrefix, c.prefix) << c.file;
     }
@@ -116,9 +116,9 @@ TEST(Config, WindowLines) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
-        Settings s;
+        data::Settings s;
         FakeWindow w;
-        ParseConfig(AllYes(c.tail), s, w);
+        data::ParseConfig(AllYes(c.tail), s, w);
         EXPECT_TRUE(s.WordingPerfective);
         EXPECT_EQ(w.maximised, c.maximised) << c.tail;
         EXPECT_EQ(w.width, c.width) << c.tail;
@@ -141,28 +141,29 @@ TEST(Config, WindowSizeIsBoundByTheAvailableScreenArea) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
-        Settings s;
+        data::Settings s;
         FakeWindow w;
-        ParseConfig(AllYes(c.tail), s, w);
+        data::ParseConfig(AllYes(c.tail), s, w);
         EXPECT_EQ(w.width, c.width) << c.tail;
         EXPECT_EQ(w.height, c.height) << c.tail;
         // What is written back is the size the window really has.
-        EXPECT_NE(FormatConfig(s, w).find("width = " + std::to_string(c.width) +
+        EXPECT_NE(
+            data::FormatConfig(s, w).find("width = " + std::to_string(c.width) +
                                           ";\r\nheight = " + std::to_string(c.height) + ";\r\n"),
-                  std::string::npos);
+            std::string::npos);
     }
 }
 
 TEST(Config, LineBreaksInThePrefixNeverSplitItsLine) {
     const std::string prefixes[] = {kGr + "\r\n", "\r\n" + kGr, " \r\r\n\nгр.\n", "\r", "\n\n"};
     for (const std::string &prefix : prefixes) {
-        Settings s;
+        data::Settings s;
         s.GroupPrefix = prefix;
         s.WordingPerfective = true;
         FakeWindow w;
         w.width = 1000;
         w.height = 900;
-        const std::string file = FormatConfig(s, w);
+        const std::string file = data::FormatConfig(s, w);
         std::size_t lines = 0;
         for (std::size_t at = 0; (at = file.find("\r\n", at)) != std::string::npos; at += 2)
             ++lines;
@@ -171,50 +172,50 @@ TEST(Config, LineBreaksInThePrefixNeverSplitItsLine) {
         EXPECT_EQ(std::count(file.begin(), file.end(), '\r'), 12) << file;
         EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 12) << file;
 
-        Settings read;
+        data::Settings read;
         FakeWindow r;
-        ParseConfig(file, read, r);
-        EXPECT_EQ(read.GroupPrefix, OneLinePrefix(prefix));
+        data::ParseConfig(file, read, r);
+        EXPECT_EQ(read.GroupPrefix, data::OneLinePrefix(prefix));
         EXPECT_EQ(read.GroupPrefix.find_first_of("\r\n"), std::string::npos);
         EXPECT_TRUE(read.WordingPerfective);
         EXPECT_EQ(r.width, 1000);
         EXPECT_EQ(r.height, 900);
     }
-    EXPECT_EQ(OneLinePrefix(" \r\nгр.\n"), " гр.");
+    EXPECT_EQ(data::OneLinePrefix(" \r\nгр.\n"), " гр.");
 }
 
 TEST(Config, ShortOrEmptyFilesGiveDefaultsForWhatIsMissing) {
     // Six lines: the prefix and wording flags read as empty, the window keeps its size.
     std::string six = AllYes("");
     six = six.substr(0, six.find("formatGR"));
-    Settings s;
+    data::Settings s;
     s.GroupPrefix = "old";
     s.WordingImperative = true;
     FakeWindow w;
     w.width = 1234;
-    ParseConfig(six, s, w);
+    data::ParseConfig(six, s, w);
     EXPECT_TRUE(s.FillWithDashes && s.InsertStamp);
     EXPECT_EQ(s.GroupPrefix, "");
     EXPECT_FALSE(s.WordingImperative);
     EXPECT_EQ(w.width, 1234);
 
-    Settings empty;
+    data::Settings empty;
     empty.FillWithDashes = true;
-    ParseConfig("", empty, w);
-    EXPECT_EQ(empty, Settings{});
+    data::ParseConfig("", empty, w);
+    EXPECT_EQ(empty, data::Settings{});
 }
 
 TEST(Config, BinaryAndLongLinesDoNotBreakReading) {
     std::string binary;
     for (int i = 0; i < 4096; ++i)
         binary += static_cast<char>(i * 7919 % 256);
-    Settings s;
+    data::Settings s;
     FakeWindow w;
-    ParseConfig(binary, s, w);
-    ParseConfig(std::string(1 << 20, 'y'), s, w);
-    EXPECT_EQ(s, Settings{});
+    data::ParseConfig(binary, s, w);
+    data::ParseConfig(std::string(1 << 20, 'y'), s, w);
+    EXPECT_EQ(s, data::Settings{});
     std::string nul("standart = yes;\r\n\0\0\0", 20);
-    ParseConfig(nul, s, w);
+    data::ParseConfig(nul, s, w);
     EXPECT_TRUE(s.FillWithDashes);
 }
 
@@ -239,11 +240,11 @@ class ConfigFileInFolder : public ::testing::Test {
 };
 
 TEST_F(ConfigFileInFolder, MissingFileChangesNothing) {
-    Settings s;
+    data::Settings s;
     s.GroupPrefix = "keep";
     FakeWindow w;
     w.width = 1111;
-    EXPECT_EQ(support::ErrorOf(ReadConfig(s, w)), std::nullopt);
+    EXPECT_EQ(support::ErrorOf(data::ReadConfig(s, w)), std::nullopt);
     EXPECT_EQ(s.GroupPrefix, "keep");
     EXPECT_EQ(w.width, 1111);
 }
@@ -251,13 +252,13 @@ TEST_F(ConfigFileInFolder, MissingFileChangesNothing) {
 // A config.cfg larger than any the program writes is refused unread, with
 // its name and size, and changes nothing; one of the bound itself is read.
 TEST_F(ConfigFileInFolder, AFileLargerThanTheBoundIsRefusedUnread) {
-    Settings s;
+    data::Settings s;
     s.GroupPrefix = "keep";
     FakeWindow w;
     w.width = 1111;
     { std::ofstream("config.cfg", std::ios::binary) << "standart = yes;\r\n"; }
     std::filesystem::resize_file("config.cfg", std::uintmax_t{1} << 30);  // sparse
-    const io::Status read = ReadConfig(s, w);
+    const io::Status read = data::ReadConfig(s, w);
     EXPECT_EQ(io::ReadFailureOf(read), io::ReadFailure::TooLarge);
     EXPECT_EQ(support::ErrorOf(read),
               "Не удалось открыть файл \"config.cfg\": файл слишком велик "
@@ -266,25 +267,25 @@ TEST_F(ConfigFileInFolder, AFileLargerThanTheBoundIsRefusedUnread) {
     EXPECT_EQ(s.GroupPrefix, "keep");
     EXPECT_EQ(w.width, 1111);
 
-    std::filesystem::resize_file("config.cfg", kMaxConfigFileBytes);
-    EXPECT_EQ(support::ErrorOf(ReadConfig(s, w)), std::nullopt);
+    std::filesystem::resize_file("config.cfg", data::kMaxConfigFileBytes);
+    EXPECT_EQ(support::ErrorOf(data::ReadConfig(s, w)), std::nullopt);
     EXPECT_TRUE(s.FillWithDashes);
 }
 
 TEST_F(ConfigFileInFolder, WriteThenReadInTheCurrentFolder) {
-    Settings s;
+    data::Settings s;
     s.SeparateInstructionTables = true;
     s.GroupPrefix = kGr;
     FakeWindow w;
     w.width = 1300;
     w.height = 1000;
-    ASSERT_EQ(support::ErrorOf(WriteConfig(s, w)), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::WriteConfig(s, w)), std::nullopt);
     EXPECT_EQ(support::BytesOf(io::ReadWholeFile("config.cfg", io::kNoSizeLimit)),
-              FormatConfig(s, w));
+              data::FormatConfig(s, w));
 
-    Settings read;
+    data::Settings read;
     FakeWindow r;
-    ASSERT_EQ(support::ErrorOf(ReadConfig(read, r)), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::ReadConfig(read, r)), std::nullopt);
     EXPECT_EQ(read, s);
     EXPECT_EQ(r.width, 1300);
     EXPECT_EQ(r.height, 1000);
@@ -292,15 +293,16 @@ TEST_F(ConfigFileInFolder, WriteThenReadInTheCurrentFolder) {
     // A second write replaces the file.
     s.GroupPrefix = text::Utf8ToCp1251(", группа ");
     w.width = 900;
-    ASSERT_EQ(support::ErrorOf(WriteConfig(s, w)), std::nullopt);
-    ASSERT_EQ(support::ErrorOf(ReadConfig(read, r)), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::WriteConfig(s, w)), std::nullopt);
+    ASSERT_EQ(support::ErrorOf(data::ReadConfig(read, r)), std::nullopt);
     EXPECT_EQ(read, s);
     EXPECT_EQ(r.width, 900);
 }
 
 TEST_F(ConfigFileInFolder, WriteFailureNamesTheFileAndKeepsTheOldOne) {
     std::filesystem::create_directory("config.cfg");  // a folder where the file should go
-    const std::string error = support::ErrorOf(WriteConfig(Settings{}, FakeWindow{})).value_or("");
+    const std::string error =
+        support::ErrorOf(data::WriteConfig(data::Settings{}, FakeWindow{})).value_or("");
     EXPECT_NE(error.find("config.cfg"), std::string::npos) << error;
     EXPECT_TRUE(std::filesystem::is_directory("config.cfg"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),

@@ -512,14 +512,14 @@ class SettingsRules : public testing::TestWithParam<SettingsCase> {};
 TEST_P(SettingsRules, ReplaceConfigOnlyAsTheyMay) {
     const SettingsCase &c = GetParam();
     WorkFolder folder;
-    const fs::path path = kConfigFileName;
-    Settings settings;
+    const fs::path path = data::kConfigFileName;
+    data::Settings settings;
     if (c.atStart == AtStart::Readable) {
         FakeConfigWindow before;
         before.width = 640;
-        Write(path, FormatConfig(settings, before));
+        Write(path, data::FormatConfig(settings, before));
     } else if (c.atStart == AtStart::TooLargeToRead) {
-        MakeSparse(path, kMaxConfigFileBytes + 1);
+        MakeSparse(path, data::kMaxConfigFileBytes + 1);
     }
 
     data::SaveRules rules;
@@ -528,16 +528,16 @@ TEST_P(SettingsRules, ReplaceConfigOnlyAsTheyMay) {
     EXPECT_EQ(warning.has_value(), c.atStart == AtStart::TooLargeToRead);
     EXPECT_EQ(window.width, c.atStart == AtStart::Readable ? 640 : 800);
     window.width = 700;  // the user widens the window: the close writes other lines
-    const std::string ours = FormatConfig(settings, window);
+    const std::string ours = data::FormatConfig(settings, window);
 
-    const Contents contents{ours, kTheirSettings, "", kMaxConfigFileBytes};
+    const Contents contents{ours, kTheirSettings, "", data::kMaxConfigFileBytes};
     Change(path, c.disk, contents);
 
     Questions questions(c.answers);
     data::SaveErrors errors;
     const bool may = rules.MayReplaceSettings(ours, questions.Callbacks(), errors);
     if (may) {
-        ASSERT_EQ(support::ErrorOf(WriteConfig(settings, window)), std::nullopt);
+        ASSERT_EQ(support::ErrorOf(data::WriteConfig(settings, window)), std::nullopt);
         rules.NoteSettingsWritten();
     }
     EXPECT_EQ(questions.asked, c.asked);
@@ -550,8 +550,8 @@ TEST_P(SettingsRules, ReplaceConfigOnlyAsTheyMay) {
         window.width = 720;
         Questions again;
         data::SaveErrors none;
-        EXPECT_TRUE(
-            rules.MayReplaceSettings(FormatConfig(settings, window), again.Callbacks(), none));
+        EXPECT_TRUE(rules.MayReplaceSettings(data::FormatConfig(settings, window),
+                                             again.Callbacks(), none));
         EXPECT_EQ(again.asked, std::vector<std::string>{});
     }
 }
@@ -589,12 +589,13 @@ INSTANTIATE_TEST_SUITE_P(SaveRules, SettingsRules, testing::ValuesIn(SettingsCas
 
 TEST(SaveRules, ConfigTooLargeIsToldAndAskedAboutByName) {
     WorkFolder folder;
-    MakeSparse(kConfigFileName, kMaxConfigFileBytes + 1);
-    Settings settings;
+    MakeSparse(data::kConfigFileName, data::kMaxConfigFileBytes + 1);
+    data::Settings settings;
     FakeConfigWindow window;
     data::SaveRules rules;
     const std::optional<text::Utf8Text> warning = rules.ReadSettings(settings, window);
-    const io::Status check = io::CheckBeforeReading(kConfigFileName, kMaxConfigFileBytes);
+    const io::Status check =
+        io::CheckBeforeReading(data::kConfigFileName, data::kMaxConfigFileBytes);
     ASSERT_FALSE(check.Ok());
     const std::string reason = check.Error().Text().Bytes();
     ASSERT_NE(warning, std::nullopt);
@@ -618,8 +619,8 @@ TEST(SaveRules, ConfigTooLargeIsToldAndAskedAboutByName) {
 // without a word.
 TEST(SaveRules, ConfigUnreadableForAnotherReasonIsNoRefusal) {
     WorkFolder folder;
-    fs::create_directory(kConfigFileName);
-    Settings settings;
+    fs::create_directory(data::kConfigFileName);
+    data::Settings settings;
     FakeConfigWindow window;
     data::SaveRules rules;
     EXPECT_EQ(rules.ReadSettings(settings, window), std::nullopt);

@@ -29,12 +29,13 @@ struct ParagraphCase {
 };
 
 void PrintTo(const ParagraphCase &c, std::ostream *os) {
-    *os << support::CaseText(c);
+    *os << c.name;
 }
 
 class BrigadeParagraphTest : public testing::TestWithParam<ParagraphCase> {};
 
 TEST_P(BrigadeParagraphTest, JoinsTheMembers) {
+    SCOPED_TRACE(support::CaseText(GetParam()));
     BrigadeTable table;
     for (const auto &[r, row] : GetParam().rows)
         table[r] = {Cp(row.Name), Cp(row.Group), Cp(row.Info)};
@@ -82,12 +83,13 @@ struct OverflowCase {
 };
 
 void PrintTo(const OverflowCase &c, std::ostream *os) {
-    *os << support::CaseText(c);
+    *os << c.name;
 }
 
 class MarkBrigadeOverflowTest : public testing::TestWithParam<OverflowCase> {};
 
 TEST_P(MarkBrigadeOverflowTest, ChoosesTheLayoutAndMarksTheCut) {
+    SCOPED_TRACE(support::CaseText(GetParam()));
     const OverflowCase &c = GetParam();
     const BrigadeTable before = Named(c.names);
     generator::WorkingBrigade brigade = generator::ToWorkingBrigade(before);

@@ -78,12 +78,13 @@ struct WindowCase {
 };
 
 void PrintTo(const WindowCase &c, std::ostream *os) {
-    *os << support::CaseText(c);
+    *os << c.name;
 }
 
 class OpenDocumentCheckTest : public testing::TestWithParam<WindowCase> {};
 
 TEST_P(OpenDocumentCheckTest, StopsOnAVisibleUnownedWindowOfTheDocument) {
+    SCOPED_TRACE(support::CaseText(GetParam()));
     generator::RunInput input = sample::FullPermit();
     for (data::TopLevelWindow window : GetParam().windows) {
         window.caption = Cp(window.caption);
@@ -209,16 +210,17 @@ struct ValidationCase {
     const char *name;
     void (*change)(generator::PermitEntries &);
     std::string errors;  // UTF-8, "\r\n" between lines
-    void (*settings)(Settings &) = nullptr;
+    void (*settings)(data::Settings &) = nullptr;
 };
 
 void PrintTo(const ValidationCase &c, std::ostream *os) {
-    *os << support::CaseText(c);
+    *os << c.name;
 }
 
 class ValidationTest : public testing::TestWithParam<ValidationCase> {};
 
 TEST_P(ValidationTest, ListsEveryProblemInOneQuestion) {
+    SCOPED_TRACE(support::CaseText(GetParam()));
     generator::RunInput input = sample::FullPermit();
     GetParam().change(input.Entries);
     if (GetParam().settings != nullptr)
@@ -338,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
             ""},
         ValidationCase{"DashFillerIsNoLostText",
                        [](generator::PermitEntries &e) { FillMeasures(e, 1, 30); }, "",
-                       [](Settings &live) { live.FillWithDashes = true; }},
+                       [](data::Settings &live) { live.FillWithDashes = true; }},
         // Dash mode takes a line that begins with a hyphen for filler.
         ValidationCase{"DashModeDropsAListItemLine",
                        [](generator::PermitEntries &e) {
@@ -346,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                                Cp("ТП-1 ") + std::string(41, '1') + Cp("  - пункт");
                        },
                        "\r\n- меры безопасности строки 2 не помещаются в графу целиком;",
-                       [](Settings &live) { live.FillWithDashes = true; }},
+                       [](data::Settings &live) { live.FillWithDashes = true; }},
         ValidationCase{"MiddleRowsWithOnlyTheirFirstColumn",
                        [](generator::PermitEntries &e) {
                            FillMeasures(e, 1, 30);
@@ -372,22 +374,21 @@ INSTANTIATE_TEST_SUITE_P(
                        "дополнительный бланк;"
                        "\r\n- доп. сведения членов бригады строк 6–13 не помещаются в наряд;"
                        "\r\n- группы членов бригады строк 7–13 не помещаются в наряд;",
-                       [](Settings &live) { live.SeparateInstructionTables = true; }},
+                       [](data::Settings &live) { live.SeparateInstructionTables = true; }},
         // The brigade lines name members 14 to 16, which no register lists.
         ValidationCase{"MembersInTheBrigadeLinesOnly",
                        [](generator::PermitEntries &e) {
                            for (int r = 1; r <= 16; ++r)
                                e.Brg_Table[r] = {Cp("Член ") + std::to_string(r), "III", {}};
                        },
-                       "", [](Settings &live) { live.SeparateInstructionTables = true; }},
+                       "", [](data::Settings &live) { live.SeparateInstructionTables = true; }},
         // A member after a gap is neither in the brigade lines nor, without
         // a sheet, in any register.
-        ValidationCase{"MemberAfterAGap",
-                       [](generator::PermitEntries &e) {
-                           e.Brg_Table[25] = {Cp("Орлов О.О."), "II", {}};
-                       },
-                       "\r\n- член бригады строки 25 не помещается в наряд и дополнительный "
-                       "бланк;"},
+        ValidationCase{
+            "MemberAfterAGap",
+            [](generator::PermitEntries &e) { e.Brg_Table[25] = {Cp("Орлов О.О."), "II", {}}; },
+            "\r\n- член бригады строки 25 не помещается в наряд и дополнительный "
+            "бланк;"},
         ValidationCase{"EverythingMissing",
                        [](generator::PermitEntries &e) { e = generator::PermitEntries{}; },
                        "- не назначен производитель или наблюдающий;\r\n"
@@ -410,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"MemberInformationCutWithGroupsInEveryTable",
                        [](generator::PermitEntries &e) { FillMidBrigade(e, 1, 10); },
                        "\r\n- доп. сведения членов бригады строк 9–10 не помещаются в наряд;",
-                       [](Settings &live) { live.GroupsInAllTables = true; }},
+                       [](data::Settings &live) { live.GroupsInAllTables = true; }},
         ValidationCase{"InformationOfAMemberAfterAGap",
                        [](generator::PermitEntries &e) {
                            e.Brg_Table[5] = {Cp("Орлов О.О."), "", Cp("стажёр")};
@@ -425,20 +426,20 @@ INSTANTIATE_TEST_SUITE_P(
                        [](generator::PermitEntries &e) {
                            e.Brg_Table[5] = {Cp("Орлов О.О."), "II", {}};
                        },
-                       "", [](Settings &live) { live.GroupsInAllTables = true; }},
+                       "", [](data::Settings &live) { live.GroupsInAllTables = true; }},
         // Page 2's registers print no group without a name; the sheet's do.
         ValidationCase{"GroupWithoutANameOnPageTwo",
                        [](generator::PermitEntries &e) {
                            e.Brg_Table[5] = {{}, "II", {}};
                        },
                        "\r\n- группа члена бригады строки 5 не помещается в наряд;",
-                       [](Settings &live) { live.GroupsInAllTables = true; }},
+                       [](data::Settings &live) { live.GroupsInAllTables = true; }},
         ValidationCase{"GroupWithoutANameOnTheSheet",
                        [](generator::PermitEntries &e) {
                            FillBrigade(e);
                            e.Brg_Table[14] = {{}, "II", {}};
                        },
-                       "", [](Settings &live) { live.GroupsInAllTables = true; }},
+                       "", [](data::Settings &live) { live.GroupsInAllTables = true; }},
         ValidationCase{"InformationWithoutAName",
                        [](generator::PermitEntries &e) {
                            e.Brg_Table[5] = {{}, {}, Cp("стажёр")};
@@ -456,7 +457,7 @@ INSTANTIATE_TEST_SUITE_P(
             "TaskOfThreeLinesInDashMode",
             [](generator::PermitEntries &e) { e.Assignment = TextOfLines(3, 102, 114, ""); },
             "\r\n- графа \"Поручается\" не помещается в наряд целиком;",
-            [](Settings &live) { live.FillWithDashes = true; }},
+            [](data::Settings &live) { live.FillWithDashes = true; }},
         // A control character right after a full line ends the wrapping.
         ValidationCase{"TaskTextAfterATabAtALinesEnd",
                        [](generator::PermitEntries &e) {
@@ -490,7 +491,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"InstructionsWithAHyphenLedLineInDashMode",
                        [](generator::PermitEntries &e) { e.Memo1 = MemoWithAListItem(); },
                        "\r\n- графа \"Отдельные указания\" не помещается в наряд целиком;",
-                       [](Settings &live) { live.FillWithDashes = true; }},
+                       [](data::Settings &live) { live.FillWithDashes = true; }},
         ValidationCase{"InstructionsWithAHyphenLedLineInPlainModeFit",
                        [](generator::PermitEntries &e) { e.Memo1 = MemoWithAListItem(); }, ""}),
     [](const testing::TestParamInfo<ValidationCase> &c) { return c.param.name; });
@@ -591,7 +592,7 @@ TEST(Placeholders, EmptyWithoutThePersonAndWithoutGroupsWhenTheSettingIsOff) {
     e.DOP = std::string(generator::kOperationalStaff);
     e.NAB = Cp("Орлов О.О.");
     const generator::PlaceholderValues values =
-        generator::MakePlaceholderValues(e, Settings{}, Cp(" гр."), "");
+        generator::MakePlaceholderValues(e, data::Settings{}, Cp(" гр."), "");
     EXPECT_EQ(values.R, "");
     EXPECT_EQ(values.D, "");
     EXPECT_EQ(values.P, e.PRO);

@@ -63,12 +63,13 @@ struct WrapCase {
 };
 
 void PrintTo(const WrapCase &c, std::ostream *os) {
-    *os << support::CaseText(c);
+    *os << c.name;
 }
 
 class WrapTextByWidthTest : public testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapTextByWidthTest, LaysTheTextIntoLines) {
+    SCOPED_TRACE(support::CaseText(GetParam()));
     const WrapCase &c = GetParam();
     EXPECT_EQ(Lines(WrapTextByWidth(Cp(c.text), c.first, c.next)), c.lines);
 }

@@ -13,8 +13,8 @@
 #include "core/io/files.h"
 #include "core/io/input_file.h"
 
-void Calls(data::Databases &db, data::Tree &tree, io::InputFile &input, Settings &settings,
-           ConfigWindow &window) {
+void Calls(data::Databases &db, data::Tree &tree, io::InputFile &input, data::Settings &settings,
+           data::ConfigWindow &window) {
     [[maybe_unused]] const auto choose = [] { return std::optional<std::filesystem::path>(); };
 #if DROPPED == 1
     io::WriteFileAtomically("f", "bytes");
@@ -49,8 +49,8 @@ void Calls(data::Databases &db, data::Tree &tree, io::InputFile &input, Settings
 #elif DROPPED == 16
     data::ExportHtml(db.VT, db.VT1, "f");
 #elif DROPPED == 17
-    WriteConfig(settings, window);
+    data::WriteConfig(settings, window);
 #elif DROPPED == 18
-    ReadConfig(settings, window);
+    data::ReadConfig(settings, window);
 #endif
 }

@@ -41,7 +41,7 @@ TEST(ScanBrigade, StopsAtTheFirstEmptyRowAskingForEachMatchBefore) {
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
         std::vector<int> asked;
-        const int row = editor::ScanBrigade(c.members, "A", [&](int r) {
+        const int row = data::ScanBrigade(c.members, "A", [&](int r) {
             asked.push_back(r);
             return true;
         });
@@ -52,7 +52,7 @@ TEST(ScanBrigade, StopsAtTheFirstEmptyRowAskingForEachMatchBefore) {
 
 TEST(ScanBrigade, ANoEndsTheScanAtOnce) {
     std::vector<int> asked;
-    const int row = editor::ScanBrigade(Names({{1, "A"}, {2, "A"}}), "A", [&](int r) {
+    const int row = data::ScanBrigade(Names({{1, "A"}, {2, "A"}}), "A", [&](int r) {
         asked.push_back(r);
         return false;
     });
@@ -75,13 +75,13 @@ TEST(BrigadeRows, TickedInformationLines) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
-        EXPECT_EQ(editor::TickedInfo(c.ticked, lines), c.info);
+        EXPECT_EQ(data::TickedInfo(c.ticked, lines), c.info);
     }
 }
 
 TEST(BrigadeRows, ProducerTextAndUsableNames) {
-    EXPECT_EQ(editor::ProducerText("Name", ""), "Name");
-    EXPECT_EQ(editor::ProducerText("Name", "two, four"), "Name - two, four");
+    EXPECT_EQ(data::ProducerText("Name", ""), "Name");
+    EXPECT_EQ(data::ProducerText("Name", "two, four"), "Name - two, four");
 
     struct Case {
         std::string name;
@@ -98,7 +98,7 @@ TEST(BrigadeRows, ProducerTextAndUsableNames) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
-        EXPECT_EQ(editor::UsableEditorName(c.name), c.usable) << c.name.size();
+        EXPECT_EQ(data::UsableEditorName(c.name), c.usable) << c.name.size();
     }
 }
 
@@ -108,21 +108,21 @@ TEST(RemoveMember, RowsBelowMoveUp) {
         full[r] = {"M" + std::to_string(r), "I", "i" + std::to_string(r)};
 
     BrigadeTable removed5 = full;
-    editor::RemoveMember(removed5, 5);
+    data::RemoveMember(removed5, 5);
     EXPECT_EQ(removed5[4], full[4]);
     for (int r = 5; r <= 28; ++r)
         EXPECT_EQ(removed5[r], full[r + 1]) << r;
     EXPECT_EQ(removed5[29], data::BrigadeRow{});
 
     BrigadeTable removed29 = full;
-    editor::RemoveMember(removed29, 29);
+    data::RemoveMember(removed29, 29);
     for (int r = 1; r <= 28; ++r)
         EXPECT_EQ(removed29[r], full[r]);
     EXPECT_EQ(removed29[29], data::BrigadeRow{});
 
     for (int outside : {0, 30, -1}) {
         BrigadeTable same = full;
-        editor::RemoveMember(same, outside);
+        data::RemoveMember(same, outside);
         EXPECT_EQ(same, full) << outside;
     }
 }

@@ -6,19 +6,19 @@
 
 namespace {
 
-using measures::Block;
-using measures::Rows;
+using data::CellBlock;
+using data::MeasuresRows;
 
 // Rows 1 to 74 with the texts "Ar" and "Br" of row r.
-Rows Numbered() {
-    Rows rows = measures::EmptyRows();
+MeasuresRows Numbered() {
+    MeasuresRows rows = data::EmptyRows();
     for (int r = 1; r <= data::kMeasuresRows; ++r)
         rows[r - 1] = {"A" + std::to_string(r), "B" + std::to_string(r)};
     return rows;
 }
 
 // The row numbers that the rows of a numbered table now hold, 0 for empty.
-std::vector<int> Origins(const Rows &rows) {
+std::vector<int> Origins(const MeasuresRows &rows) {
     std::vector<int> origins;
     for (const data::MeasuresRow &row : rows) {
         const int from = row.Installation.empty() ? 0 : std::stoi(row.Installation.substr(1));
@@ -71,8 +71,8 @@ TEST(MeasuresRows, InsertRows) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
-        Rows rows = Numbered();
-        measures::InsertRows(rows, c.top, c.count);
+        MeasuresRows rows = Numbered();
+        data::InsertRows(rows, c.top, c.count);
         EXPECT_EQ(Origins(rows), c.origins) << c.top << " " << c.count;
     }
     EXPECT_EQ(insertAt(10, 2)[11], 10);  // the helper itself: row 12 holds old row 10
@@ -97,8 +97,8 @@ TEST(MeasuresRows, DeleteRows) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
-        Rows rows = Numbered();
-        measures::DeleteRows(rows, c.top, c.count);
+        MeasuresRows rows = Numbered();
+        data::DeleteRows(rows, c.top, c.count);
         EXPECT_EQ(Origins(rows), c.origins) << c.top << " " << c.count;
     }
     EXPECT_EQ(deleteAt(10, 1)[9], 11);
@@ -106,28 +106,28 @@ TEST(MeasuresRows, DeleteRows) {
 }
 
 TEST(MeasuresRows, LastUsedRowAndEmptiness) {
-    Rows rows = measures::EmptyRows();
-    EXPECT_EQ(measures::LastUsedRow(rows), 0);
-    EXPECT_TRUE(measures::AllEmpty(rows));
+    MeasuresRows rows = data::EmptyRows();
+    EXPECT_EQ(data::LastUsedRow(rows), 0);
+    EXPECT_TRUE(data::AllEmpty(rows));
     rows[4].Measures = "x";
     rows[1].Installation = "y";
-    EXPECT_EQ(measures::LastUsedRow(rows), 5);
-    EXPECT_FALSE(measures::AllEmpty(rows));
+    EXPECT_EQ(data::LastUsedRow(rows), 5);
+    EXPECT_FALSE(data::AllEmpty(rows));
     rows[73].Installation = "z";
-    EXPECT_EQ(measures::LastUsedRow(rows), 74);
+    EXPECT_EQ(data::LastUsedRow(rows), 74);
 }
 
 TEST(MeasuresRows, CellBlockText) {
-    EXPECT_EQ(measures::CellBlockText({{"A", "B"}, {"C", "D"}}), "A\tB\r\nC\tD\r\n");
-    EXPECT_EQ(measures::CellBlockText({{"A"}}), "A\r\n");
-    EXPECT_EQ(measures::CellBlockText({{"", ""}, {"", "D"}}), "\t\r\n\tD\r\n");
-    EXPECT_EQ(measures::CellBlockText({}), "");
+    EXPECT_EQ(data::CellBlockText({{"A", "B"}, {"C", "D"}}), "A\tB\r\nC\tD\r\n");
+    EXPECT_EQ(data::CellBlockText({{"A"}}), "A\r\n");
+    EXPECT_EQ(data::CellBlockText({{"", ""}, {"", "D"}}), "\t\r\n\tD\r\n");
+    EXPECT_EQ(data::CellBlockText({}), "");
 }
 
 TEST(MeasuresRows, SplitTableText) {
     struct Case {
         std::string text;
-        Block lines;
+        CellBlock lines;
     };
     const Case cases[] = {
         {"A\tB\r\nC\tD\r\n", {{"A", "B"}, {"C", "D"}}},
@@ -143,10 +143,10 @@ TEST(MeasuresRows, SplitTableText) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
-        EXPECT_EQ(measures::SplitTableText(c.text), c.lines) << c.text;
+        EXPECT_EQ(data::SplitTableText(c.text), c.lines) << c.text;
     }
-    EXPECT_TRUE(measures::HasTab("a\tb"));
-    EXPECT_FALSE(measures::HasTab("a\r\nb"));
+    EXPECT_TRUE(data::HasTab("a\tb"));
+    EXPECT_FALSE(data::HasTab("a\r\nb"));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(RoleList, TheNameGoesRightAfterTheDefaultAndIsNeverListedTwice) {
     for (const Case &c : cases) {
         SCOPED_TRACE(support::CaseText(c));
         List items = c.before;
-        editor::UpdateRoleList(items, c.name);
+        data::UpdateRoleList(items, c.name);
         EXPECT_EQ(items, c.after) << "name " << c.name << ", " << c.before.size() << " entries";
     }
 }
@@ -49,7 +49,7 @@ TEST(RoleList, TheNameGoesRightAfterTheDefaultAndIsNeverListedTwice) {
 TEST(RoleList, NeverMoreThanEightFromTheDefaultAlone) {
     List items = {"D"};
     for (int k = 0; k < 20; ++k)
-        editor::UpdateRoleList(items, "N" + std::to_string(k % 11));
+        data::UpdateRoleList(items, "N" + std::to_string(k % 11));
     EXPECT_EQ(items, (List{"D", "N8", "N7", "N6", "N5", "N4", "N3", "N2"}));
 }
 

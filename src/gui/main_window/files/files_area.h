@@ -37,10 +37,10 @@ class FilesArea {
     // After failed saves at close: whether the user closes anyway.
     bool MayCloseAfter(const QStringList &errors);
     // Reads config.cfg; one too large to read is named and counts as absent.
-    void ReadSettings(Settings &settings, ConfigWindow &window);
+    void ReadSettings(data::Settings &settings, data::ConfigWindow &window);
     // Writes config.cfg, asking first when it was too large to read at
     // start-up or changed on disk since; the failures.
-    QStringList SaveSettings(const Settings &settings, const ConfigWindow &window);
+    QStringList SaveSettings(const data::Settings &settings, const data::ConfigWindow &window);
 
     // ---- the commands ----
     void SaveBoth();

@@ -18,7 +18,7 @@ QString Message(const io::Failure &error) {
 
 }  // namespace
 
-void FilesArea::ReadSettings(Settings &settings, ConfigWindow &window) {
+void FilesArea::ReadSettings(data::Settings &settings, data::ConfigWindow &window) {
     if (const std::optional<text::Utf8Text> warning = rules_.ReadSettings(settings, window))
         ShowWarning(&form_, QStringLiteral("Внимание!"), FromUtf8(*warning));
 }
@@ -30,12 +30,13 @@ bool FilesArea::MayReplaceSettings(const std::string &bytes, QStringList &errors
     return may;
 }
 
-QStringList FilesArea::SaveSettings(const Settings &settings, const ConfigWindow &window) {
+QStringList FilesArea::SaveSettings(const data::Settings &settings,
+                                    const data::ConfigWindow &window) {
     QStringList errors;
     const std::optional<QString> failure = FailureOf([&] {
-        if (!MayReplaceSettings(FormatConfig(settings, window), errors))
+        if (!MayReplaceSettings(data::FormatConfig(settings, window), errors))
             return;
-        if (const io::Status written = WriteConfig(settings, window); !written.Ok()) {
+        if (const io::Status written = data::WriteConfig(settings, window); !written.Ok()) {
             errors << QStringLiteral("Настройки не сохранены.\n") + Message(written.Error());
             return;
         }

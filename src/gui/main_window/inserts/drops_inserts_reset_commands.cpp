@@ -94,5 +94,5 @@ void TForm1::DeleteFoldClick() {
     inserts_->DeleteFoldClick();
 }
 void TForm1::MenuItem40Click() {
-    inserts_->Reset([this] { SetDefaultDates(dates::kDaysDefault); });
+    inserts_->Reset([this] { SetDefaultDates(data::dates::kDaysDefault); });
 }

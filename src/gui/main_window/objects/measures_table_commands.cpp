@@ -12,7 +12,7 @@
 #include "gui/qt/qt_text.h"
 
 void ObjectsArea::TakeUndoSnapshot() {
-    undoSnapshot_ = measures::GridRows(Table());
+    undoSnapshot_ = grids::GridRows(Table());
     undoAvailable_ = true;
     form_.Undo->setEnabled(true);
 }
@@ -25,24 +25,24 @@ void ObjectsArea::GiveUpUndo() {
 void ObjectsArea::Undo() {
     if (!undoAvailable_)
         return;
-    measures::SetGridRows(Table(), undoSnapshot_);
+    grids::SetGridRows(Table(), undoSnapshot_);
     GiveUpUndo();
 }
 
 // A block goes to the clipboard as CellBlockText; a single cell is copied
 // or cut by its editor, from the editor's own text.
 void ObjectsArea::CopyCells(bool cut) {
-    const std::optional<measures::CellRect> block = measures::SelectedBlock(Table());
+    const std::optional<grids::CellRect> block = grids::SelectedBlock(Table());
     if (!block) {
-        if (QLineEdit *editor = measures::CellEditor(Table()))
+        if (QLineEdit *editor = grids::CellEditor(Table()))
             cut ? editor->cut() : editor->copy();
         return;
     }
-    const std::string text = measures::CellBlockText(measures::BlockTexts(Table(), *block));
+    const std::string text = data::CellBlockText(grids::BlockTexts(Table(), *block));
     if (cut)
-        measures::EmptyCells(Table(), *block);
-    measures::SetClipboardText(text);
-    measures::GridClean(Table());
+        grids::EmptyCells(Table(), *block);
+    grids::SetClipboardText(text);
+    grids::GridClean(Table());
 }
 
 void ObjectsArea::Copy() {
@@ -56,9 +56,9 @@ void ObjectsArea::Cut() {
 
 void ObjectsArea::Paste() {
     TakeUndoSnapshot();
-    const std::optional<std::string> text = measures::ClipboardText();
-    if (!text || !measures::HasTab(*text)) {
-        if (QLineEdit *editor = measures::CellEditor(Table()))
+    const std::optional<std::string> text = grids::ClipboardText();
+    if (!text || !data::HasTab(*text)) {
+        if (QLineEdit *editor = grids::CellEditor(Table()))
             editor->paste();
         return;
     }
@@ -66,10 +66,10 @@ void ObjectsArea::Paste() {
 }
 
 void ObjectsArea::PasteTable() {
-    measures::GridClean(Table());
+    grids::GridClean(Table());
     if (col_ > 1) {
         Table().setFocus();
-        measures::SelectCell(Table(), 1, row_);
+        grids::SelectCell(Table(), 1, row_);
     }
     DoClipbrdPaste();
 }
@@ -77,11 +77,11 @@ void ObjectsArea::PasteTable() {
 // The clipboard's table from the current cell on: a line a row, a field a
 // cell, fields right of column 2 dropped; the grid grows to hold every line.
 void ObjectsArea::DoClipbrdPaste() {
-    const std::optional<std::string> text = measures::ClipboardText();
+    const std::optional<std::string> text = grids::ClipboardText();
     if (!text)
         return;
-    const auto [c0, r0] = measures::CurrentCell(Table()).value_or(std::pair{1, 1});
-    const measures::Block lines = measures::SplitTableText(*text);
+    const auto [c0, r0] = grids::CurrentCell(Table()).value_or(std::pair{1, 1});
+    const data::CellBlock lines = data::SplitTableText(*text);
     const int n = static_cast<int>(lines.size());
     if (Table().RowCount() - r0 < n)
         Table().SetRowCount(r0 + n);
@@ -94,16 +94,16 @@ void ObjectsArea::DoClipbrdPaste() {
 
 void ObjectsArea::Clear() {
     TakeUndoSnapshot();
-    if (const std::optional<measures::CellRect> block = measures::SelectedBlock(Table())) {
-        measures::EmptyCells(Table(), *block);
-        measures::GridClean(Table());
+    if (const std::optional<grids::CellRect> block = grids::SelectedBlock(Table())) {
+        grids::EmptyCells(Table(), *block);
+        grids::GridClean(Table());
     } else if (row_ > 0 && col_ > 0) {
         Table().SetCells(col_, row_, QString());
     }
 }
 
 void ObjectsArea::SelectAll() {
-    const int last = measures::LastUsedRow(measures::GridRows(Table()));
+    const int last = data::LastUsedRow(grids::GridRows(Table()));
     Table().setFocus();
     if (last > 0) {
         Table().clearSelection();
@@ -112,9 +112,9 @@ void ObjectsArea::SelectAll() {
 }
 
 void ObjectsArea::InsertTableRows(int top, int count) {
-    measures::Rows rows = measures::GridRows(Table());
-    measures::InsertRows(rows, top, count);
-    measures::SetGridRows(Table(), rows);
+    data::MeasuresRows rows = grids::GridRows(Table());
+    data::InsertRows(rows, top, count);
+    grids::SetGridRows(Table(), rows);
     // The inserted rows are empty also where they lie beyond row 74, among
     // the rows a paste added.
     const int bottom = std::min(top + count - 1, Table().RowCount() - 1);
@@ -125,14 +125,14 @@ void ObjectsArea::InsertTableRows(int top, int count) {
 }
 
 void ObjectsArea::DeleteTableRows(int top, int count) {
-    measures::Rows rows = measures::GridRows(Table());
-    measures::DeleteRows(rows, top, count);
-    measures::SetGridRows(Table(), rows);
+    data::MeasuresRows rows = grids::GridRows(Table());
+    data::DeleteRows(rows, top, count);
+    grids::SetGridRows(Table(), rows);
 }
 
 void ObjectsArea::InsertRows() {
     TakeUndoSnapshot();
-    if (const std::optional<measures::CellRect> block = measures::SelectedBlock(Table()))
+    if (const std::optional<grids::CellRect> block = grids::SelectedBlock(Table()))
         InsertTableRows(block->top, block->bottom - block->top + 1);
     else
         InsertTableRows(row_, 1);
@@ -140,9 +140,9 @@ void ObjectsArea::InsertRows() {
 
 void ObjectsArea::DeleteRows() {
     TakeUndoSnapshot();
-    if (const std::optional<measures::CellRect> block = measures::SelectedBlock(Table())) {
+    if (const std::optional<grids::CellRect> block = grids::SelectedBlock(Table())) {
         DeleteTableRows(block->top, block->bottom - block->top + 1);
-        measures::GridClean(Table());
+        grids::GridClean(Table());
     } else {
         DeleteTableRows(row_, 1);
     }
@@ -157,18 +157,18 @@ void ObjectsArea::DeleteRowHere() {
 }
 
 void ObjectsArea::CopySelectedCells() {
-    if (const std::optional<measures::CellRect> cells = measures::SelectedCells(Table())) {
-        measures::SetClipboardText(measures::CellBlockText(measures::BlockTexts(Table(), *cells)));
+    if (const std::optional<grids::CellRect> cells = grids::SelectedCells(Table())) {
+        grids::SetClipboardText(data::CellBlockText(grids::BlockTexts(Table(), *cells)));
     }
-    measures::GridClean(Table());
+    grids::GridClean(Table());
 }
 
 void ObjectsArea::NotNeeded() {
     TakeUndoSnapshot();
-    measures::Rows rows = measures::EmptyRows();
+    data::MeasuresRows rows = data::EmptyRows();
     const std::string notNeeded = ToCp1251(QStringLiteral("Не требуется"));
     rows[0] = {notNeeded, notNeeded};
-    measures::SetGridRows(Table(), rows);
+    grids::SetGridRows(Table(), rows);
 }
 
 void ObjectsArea::CellSelected(int row, int col) {
@@ -182,16 +182,16 @@ bool ObjectsArea::TablePressed(const QMouseEvent &event) {
     if (event.button() == Qt::RightButton)
         return true;
     if (!(event.modifiers() & Qt::ShiftModifier) &&
-        measures::ModeOf(Table()) == measures::GridMode::Range) {
-        measures::GridClean(Table());
+        grids::ModeOf(Table()) == grids::GridMode::Range) {
+        grids::GridClean(Table());
     }
     return false;
 }
 
 bool ObjectsArea::TableMoved(const QMouseEvent &event) {
     if ((event.modifiers() & Qt::ShiftModifier) &&
-        measures::ModeOf(Table()) == measures::GridMode::Edit) {
-        measures::SetMode(Table(), measures::GridMode::Range);
+        grids::ModeOf(Table()) == grids::GridMode::Edit) {
+        grids::SetMode(Table(), grids::GridMode::Range);
     }
     return false;
 }

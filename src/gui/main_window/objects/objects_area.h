@@ -92,11 +92,11 @@ class ObjectsArea {
     int col_ = 0;
     // Rows 1 to 74 of Obj_Table before the last edit, while "Отменить" may
     // put them back.
-    measures::Rows undoSnapshot_ = measures::EmptyRows();
+    data::MeasuresRows undoSnapshot_ = data::EmptyRows();
     bool undoAvailable_ = false;
     // The temporary area: a table and "Отдельные указания" of its own, shown
     // in place of the object's in the colour $FFEECD.
-    measures::Rows tempArea_ = measures::EmptyRows();
+    data::MeasuresRows tempArea_ = data::EmptyRows();
     std::string tempAreaMemo_;
     // The folder that FoldState was opened for.
     data::Node *foldStateNode_ = nullptr;

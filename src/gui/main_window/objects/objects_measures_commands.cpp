@@ -60,7 +60,7 @@ void TForm1::ConnectObjectsAndMeasures() {
         if (row >= 0 && col >= 0)
             Obj_TableSelectCell(row + 1, col + 1);
     });
-    measures::SetMode(*Obj_Table, measures::GridMode::Edit);
+    grids::SetMode(*Obj_Table, grids::GridMode::Edit);
     Obj_Table->setMouseTracking(true);
     EventHook::Install(*Obj_Table->viewport(), [this](QEvent &event) {
         switch (event.type()) {
@@ -75,9 +75,8 @@ void TForm1::ConnectObjectsAndMeasures() {
     });
     // The table opens the current cell's editor as it takes the focus.
     EventHook::Install(*Obj_Table, [this](QEvent &event) {
-        if (event.type() == QEvent::FocusIn &&
-            measures::ModeOf(*Obj_Table) == measures::GridMode::Edit) {
-            measures::CellEditor(*Obj_Table);
+        if (event.type() == QEvent::FocusIn && grids::ModeOf(*Obj_Table) == grids::GridMode::Edit) {
+            grids::CellEditor(*Obj_Table);
         }
         return false;
     });

@@ -21,7 +21,7 @@
 #include "gui/trees/tree_view_binding.h"
 
 std::string ObjectsArea::MeasuresFromTable() const {
-    return data::MeasuresFromTable(measures::GridRows(Table()));
+    return data::MeasuresFromTable(grids::GridRows(Table()));
 }
 
 // The new node goes last under the focused node (or the top level) and takes
@@ -112,7 +112,7 @@ void ObjectsArea::ShowInPath(bool shown) {
 
 void ObjectsArea::TreePressed() {
     GiveUpUndo();
-    measures::GridClean(Table());
+    grids::GridClean(Table());
 }
 
 void ObjectsArea::TreeReleased(const QMouseEvent &event) {
@@ -145,7 +145,7 @@ void ObjectsArea::PutObjectPath(const data::Node *node) {
 }
 
 void ObjectsArea::LoadObjectNode(const data::Node *node) {
-    measures::Rows rows = measures::EmptyRows();
+    data::MeasuresRows rows = data::EmptyRows();
     std::string instructions;
     if (node != nullptr) {
         const data::TObjectNodeData &record = node->Object();
@@ -157,7 +157,7 @@ void ObjectsArea::LoadObjectNode(const data::Node *node) {
             instructions = record.Instructions;
         }
     }
-    measures::SetGridRows(Table(), rows);
+    grids::SetGridRows(Table(), rows);
     SetMemoText(*form_.Memo1, instructions);
 }
 

@@ -20,37 +20,37 @@ bool AskYes(QWidget *parent, const QString &question) {
 }  // namespace
 
 bool ObjectsArea::TempAreaShown() const {
-    return measures::BaseColour(*form_.Memo1) != measures::WindowColour();
+    return grids::BaseColour(*form_.Memo1) != grids::WindowColour();
 }
 
 void ObjectsArea::ShowTempAreaColour() {
-    measures::SetBaseColour(*form_.Memo1, measures::kTempAreaColour);
-    measures::SetBaseColour(Table(), measures::kTempAreaColour);
+    grids::SetBaseColour(*form_.Memo1, grids::kTempAreaColour);
+    grids::SetBaseColour(Table(), grids::kTempAreaColour);
 }
 
 void ObjectsArea::HandBackTempArea() {
     if (!TempAreaShown())
         return;
-    tempArea_ = measures::GridRows(Table());
+    tempArea_ = grids::GridRows(Table());
     tempAreaMemo_ = MemoText(*form_.Memo1);
-    measures::SetBaseColour(*form_.Memo1, measures::WindowColour());
-    measures::SetBaseColour(Table(), measures::WindowColour());
+    grids::SetBaseColour(*form_.Memo1, grids::WindowColour());
+    grids::SetBaseColour(Table(), grids::WindowColour());
 }
 
 void ObjectsArea::ShowTempArea() {
     GiveUpUndo();
     ShowTempAreaColour();
-    measures::SetGridRows(Table(), tempArea_);
+    grids::SetGridRows(Table(), tempArea_);
     SetMemoText(*form_.Memo1, tempAreaMemo_);
 }
 
 void ObjectsArea::ClearTempArea() {
-    if (measures::AllEmpty(tempArea_))
+    if (data::AllEmpty(tempArea_))
         return;
     if (!AskYes(&form_, QStringLiteral("Вы действительно хотите\n\rочистить временную область?")))
         return;
-    tempArea_ = measures::EmptyRows();
-    measures::SetGridRows(Table(), tempArea_);
+    tempArea_ = data::EmptyRows();
+    grids::SetGridRows(Table(), tempArea_);
     tempAreaMemo_.clear();
     form_.Memo1->clear();
     ShowTempAreaColour();
@@ -59,15 +59,15 @@ void ObjectsArea::ClearTempArea() {
 void ObjectsArea::TakeIntoTempArea() {
     const data::Node *node = form_.ObjectsView().FocusedNode();
     if (node == nullptr || node->Object().Kind != data::nkObject ||
-        measures::BaseColour(*form_.Memo1) == measures::kTempAreaColour) {
+        grids::BaseColour(*form_.Memo1) == grids::kTempAreaColour) {
         return;
     }
-    if (!measures::AllEmpty(tempArea_) &&
+    if (!data::AllEmpty(tempArea_) &&
         !AskYes(&form_, QStringLiteral("Временная область не пуста.\n\rВы действительно хотите "
                                        "заменить её содержимое?"))) {
         return;
     }
-    tempArea_ = measures::GridRows(Table());
+    tempArea_ = grids::GridRows(Table());
     tempAreaMemo_ = MemoText(*form_.Memo1);
     ShowTempAreaColour();
 }

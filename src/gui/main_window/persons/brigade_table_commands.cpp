@@ -36,7 +36,7 @@ void PersonsArea::SetMemberCells(int row, const std::string &name, const std::st
 
 int PersonsArea::ScanBrigadeFor(const std::string &name, const QString &question,
                                 const std::function<void(int row)> &onYes) {
-    return editor::ScanBrigade(BrigadeMembers(), name, [&](int row) {
+    return data::ScanBrigade(BrigadeMembers(), name, [&](int row) {
         if (!AskToGoOn(question))
             return false;
         if (onYes)
@@ -61,13 +61,13 @@ void PersonsArea::AddEditorToBrigade() {
 void PersonsArea::SendEditorAsProducer() {
     if (!EditorNameUsable())
         return;
-    form_.PRO->setEditText(FromCp1251(editor::ProducerText(EditorName(), EditorInfo())));
+    form_.PRO->setEditText(FromCp1251(data::ProducerText(EditorName(), EditorInfo())));
     form_.GRP->setEditText(form_.GR->currentText());
 }
 
 void PersonsArea::RemoveSelectedMember() {
     data::BrigadeTable members = BrigadeMembers();
-    editor::RemoveMember(members, brgTableRow_);
+    data::RemoveMember(members, brgTableRow_);
     ShowBrigadeMembers(members);
 }
 

@@ -37,11 +37,11 @@ std::string PersonsArea::EditorInfo() const {
         ticked[k] = form_.CB[k]->isChecked();
         lines[k] = ToCp1251(form_.CBE[k]->text());
     }
-    return editor::TickedInfo(ticked, lines);
+    return data::TickedInfo(ticked, lines);
 }
 
 bool PersonsArea::EditorNameUsable() const {
-    return !folderSelected_ && editor::UsableEditorName(EditorName());
+    return !folderSelected_ && data::UsableEditorName(EditorName());
 }
 
 void PersonsArea::AddPersonsNode(const std::function<void(data::TPersonNodeData &)> &fill,
@@ -90,7 +90,7 @@ void PersonsArea::AddFolderKeepingSelection() {
 }
 
 void PersonsArea::AddPerson() {
-    if (!editor::UsableEditorName(EditorName()))
+    if (!data::UsableEditorName(EditorName()))
         return;
     AddPersonsNode(
         [this](data::TPersonNodeData &r) {

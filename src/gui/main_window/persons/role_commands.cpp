@@ -69,7 +69,7 @@ bool PersonsArea::AskAboutRoles(std::initializer_list<Role> roles, const std::st
 void PersonsArea::RoleCommand(Role role) {
     QComboBox &combo = *RoleControlsOf(role).Combo;
     std::vector<std::string> items = ItemsOf(combo);
-    editor::UpdateRoleList(items, selectedName_);
+    data::UpdateRoleList(items, selectedName_);
     ShowItemsKeepingText(combo, items);
 
     if (ScanBrigadeFor(selectedName_,
