@@ -13,7 +13,7 @@
 # --show FILE, the file (a test's log, which a QtTest program under Wine writes
 # nowhere else) is removed before the run and shown after it.
 # --init makes the prefix once (wineboot is slow) together with the Russian
-# locale that the 1251 run needs; later calls find it made. Wine takes its code
+# locale that the 1251 run needs and the dialog font; later calls find it made. Wine takes its code
 # page from the host's locale, and maps file names through that locale's
 # character set, so the 1251 run uses ru_RU.UTF-8, compiled into the prefix's
 # folder with localedef (Debian's package locales holds its source), and the
