@@ -100,6 +100,8 @@ class MainWindowTest : public QObject {
         // Everything of the form stays inside the window, clear of the trees.
         const int formBottom = form.height() - form.menuBar()->height();
         QVERIFY(form.SpeedButton8->geometry().bottom() < formBottom);
+        // The issue row lies above the launch button.
+        QVERIFY(form.GIV->geometry().bottom() < form.SpeedButton8->y());
         QVERIFY(form.SpeedButton8->geometry().right() < form.VT->x());
         QVERIFY(form.Box->geometry().bottom() < formBottom);
     }
@@ -126,13 +128,6 @@ class MainWindowTest : public QObject {
                                       .arg(grid->horizontalHeader()->height())
                                       .arg(grid->rowHeight(0))
                                       .arg(grid->viewport()->height());
-#ifdef _WIN32
-            // Wine's dialog font is 17 pixels high (Linux's 14): the menu bar,
-            // the title and the measures' titles above the table take 23
-            // pixels more, and the table shows two rows. Still to be done.
-            if (grid == form.Obj_Table)
-                QEXPECT_FAIL("", "the measures table shows two rows under Wine's fonts", Continue);
-#endif
             QVERIFY2(shown == rows, qPrintable(shape));
             QVERIFY2(grid->rowHeight(0) == 19, qPrintable(shape));
         }

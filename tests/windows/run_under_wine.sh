@@ -13,7 +13,7 @@
 # --show FILE, the file (a test's log, which a QtTest program under Wine writes
 # nowhere else) is removed before the run and shown after it.
 # --init makes the prefix once (wineboot is slow) together with the Russian
-# locale that the 1251 run needs; later calls find it made. Wine takes its code
+# locale that the 1251 run needs and the dialog font; later calls find it made. Wine takes its code
 # page from the host's locale, and maps file names through that locale's
 # character set, so the 1251 run uses ru_RU.UTF-8, compiled into the prefix's
 # folder with localedef (Debian's package locales holds its source), and the
@@ -63,8 +63,32 @@ if [ ${#dll_dirs[@]} -gt 0 ]; then
     export WINEPATH=${WINEPATH%;}
 fi
 
+# Qt under Wine finds only the fonts listed in the registry's Fonts key, and
+# Wine's own Tahoma, for which the dialog font "MS Shell Dlg" stands, is not
+# listed: every font asked for falls back to the first one listed (C059, a
+# serif, 3 pixels higher). Windows lists it; the prefix gets it the same way.
+# Wine adds its own bold face to it.
+install_dialog_font() {
+    local fonts=$prefix/drive_c/windows/Fonts
+    [ -f "$fonts/tahoma.ttf" ] && return 0
+    local from
+    for from in "$(dirname "$wine")/../../share/wine/fonts" /usr/share/wine/fonts; do
+        [ -f "$from/tahoma.ttf" ] && break
+    done
+    if [ ! -f "$from/tahoma.ttf" ]; then
+        echo "Wine's font tahoma.ttf is missing (scripts/test installs fonts-wine)" >&2
+        exit 1
+    fi
+    LC_ALL=C.UTF-8 "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+        /v 'Tahoma (TrueType)' /d tahoma.ttf /f >/dev/null
+    "$wineserver" -w
+    cp "$from/tahoma.ttf" "$fonts/"
+}
+
 if $init; then
     if [ -f "$prefix/ready" ]; then
+        # A prefix made before the font was installed gets it now.
+        install_dialog_font
         exit 0
     fi
     rm -rf "$prefix" "$locales"
@@ -83,6 +107,7 @@ if $init; then
     # would wait two seconds for each window it hides or destroys.
     LC_ALL=C.UTF-8 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
     "$wineserver" -w
+    install_dialog_font
     touch "$prefix/ready"
     exit 0
 fi

@@ -136,8 +136,11 @@ void TForm1::FormResize() {
 
     // Heights that the two grids share: what the fixed rows leave.
     const int memoHeight = RoundHalfEven(H * 0.12);
-    const int bottomRows = 8 + 28 + 4 + kStep + memoHeight + kStep;
-    const int middleRows = 4 + 3 * kStep + kRow;
+    // Under the brigade: the task, the two date rows and the measures' caption.
+    const int middleRows = 4 + 4 * kStep;
+    // Under the measures: the memo's caption, the memo, the issue row, the
+    // launch button and the gap to the window's edge.
+    const int bottomRows = 4 + kStep + memoHeight + 4 + kStep + 28 + 8;
     const int shared = formHeight - brigadeTop - middleRows - bottomRows;
     const int editorHeight = 6 * 24;
     const int brigadeHeight = std::max(editorHeight, shared * 2 / 5);
