@@ -13,6 +13,7 @@
 #include <map>
 
 #include "core/model/tree.h"
+#include "form_widgets.h"
 #include "gui/dialogs/insert_editor.h"
 #include "gui/dialogs/search_dialog.h"
 #include "gui/grids/measures_grid.h"
@@ -148,7 +149,7 @@ class SingleLineFieldsTest : public QObject {
         QVERIFY(edit != nullptr);
         PasteByKeys(*edit, QStringLiteral("Л1\r\nЛ2"));
         QTRY_COMPARE(w.form.Obj_Table->Cells(1, 1), QStringLiteral("Л1 Л2"));
-        w.form.SpeedButton6Click();  // a new object from the shown table
+        Widgets(w.form).SpeedButton6->click();  // a new object from the shown table
         const data::Node *object = w.form.ObjectsView().FocusedNode();
         QVERIFY(object != nullptr);
         QCOMPARE(object->Object().Measures, std::string("&\xCB\x31 \xCB\x32@"));
