@@ -1,13 +1,15 @@
 // The roles of the permit: the role popup on a person of the persons tree,
 // the look-up after a role combo's list closes, the reset of the role lists
 // and "Назначить" on a saved brigade.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "core/model/person_record.h"
 #include "core/model/role_list.h"
+#include "core/model/tree.h"
 #include "gui/dialogs/question.h"
 #include "gui/grids/string_grid.h"
-#include "gui/main_window/main_window.h"
 #include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/combo_items.h"
 #include "gui/qt/qt_text.h"
@@ -43,16 +45,16 @@ QString PersonsArea::AssignedAs(Role role) {
 
 // In the order of Role.
 PersonsArea::RoleControls PersonsArea::RoleControlsOf(Role role) const {
-    const RoleControls controls[] = {{form_.RUC, form_.GRR},
-                                     {form_.DOP, form_.GRO},
-                                     {form_.PRO, form_.GRP},
-                                     {form_.NAB, form_.GRN},
-                                     {form_.GIV, form_.GRG}};
+    const RoleControls controls[] = {{permit_.RUC, permit_.GRR},
+                                     {permit_.DOP, permit_.GRO},
+                                     {permit_.PRO, permit_.GRP},
+                                     {permit_.NAB, permit_.GRN},
+                                     {permit_.GIV, permit_.GRG}};
     return controls[static_cast<int>(role)];
 }
 
 bool PersonsArea::AskToGoOn(const QString &question) {
-    return AskYesOrCancel(&form_, QStringLiteral("Предупреждение!"), question);
+    return AskYesOrCancel(&window_, QStringLiteral("Предупреждение!"), question);
 }
 
 bool PersonsArea::AskAboutRoles(std::initializer_list<Role> roles, const std::string &name) {
@@ -91,7 +93,7 @@ void PersonsArea::RoleCommand(Role role) {
 }
 
 void PersonsArea::AddSelectedToBrigade() {
-    if (form_.Brg_Table->Cells(1, 1).isEmpty())
+    if (permit_.Brg_Table->Cells(1, 1).isEmpty())
         firstMemberText_ = selectedText_;
     const int row =
         ScanBrigadeFor(selectedName_, QStringLiteral("Такая фамилия уже есть. Продолжить?"),
@@ -103,7 +105,7 @@ void PersonsArea::AddSelectedToBrigade() {
         return;
     }
     SetMemberCells(row, selectedName_, selectedGroup_);
-    form_.Brg_Table->SetCells(3, row, QString());
+    permit_.Brg_Table->SetCells(3, row, QString());
 }
 
 void PersonsArea::SelectPerson(const std::string &name, const std::string &group,
@@ -115,7 +117,7 @@ void PersonsArea::SelectPerson(const std::string &name, const std::string &group
 
 void PersonsArea::RoleLookUp(Role role) {
     const std::string shown = ToCp1251(RoleControlsOf(role).Combo->currentText());
-    const data::Node *hit = data::FindPersonByName(form_.Databases().VT, shown);
+    const data::Node *hit = data::FindPersonByName(tree_, shown);
     if (hit == nullptr)
         return;
     selectedName_ = hit->Person().Name;
@@ -148,19 +150,41 @@ void PersonsArea::KeepLoadedBrigade() {
 }
 
 data::BrigadeRoles PersonsArea::RoleTexts() const {
-    return {ToCp1251(form_.RUC->currentText()), ToCp1251(form_.GRR->currentText()),
-            ToCp1251(form_.DOP->currentText()), ToCp1251(form_.GRO->currentText()),
-            ToCp1251(form_.PRO->currentText()), ToCp1251(form_.GRP->currentText()),
-            ToCp1251(form_.NAB->currentText()), ToCp1251(form_.GRN->currentText())};
+    return {ToCp1251(permit_.RUC->currentText()), ToCp1251(permit_.GRR->currentText()),
+            ToCp1251(permit_.DOP->currentText()), ToCp1251(permit_.GRO->currentText()),
+            ToCp1251(permit_.PRO->currentText()), ToCp1251(permit_.GRP->currentText()),
+            ToCp1251(permit_.NAB->currentText()), ToCp1251(permit_.GRN->currentText())};
 }
 
 void PersonsArea::ShowRoleTexts(const data::BrigadeRoles &roles) {
-    form_.RUC->setEditText(FromCp1251(roles.RUC));
-    form_.GRR->setEditText(FromCp1251(roles.GRR));
-    form_.DOP->setEditText(FromCp1251(roles.DOP));
-    form_.GRO->setEditText(FromCp1251(roles.GRO));
-    form_.PRO->setEditText(FromCp1251(roles.PRO));
-    form_.GRP->setEditText(FromCp1251(roles.GRP));
-    form_.NAB->setEditText(FromCp1251(roles.NAB));
-    form_.GRN->setEditText(FromCp1251(roles.GRN));
+    permit_.RUC->setEditText(FromCp1251(roles.RUC));
+    permit_.GRR->setEditText(FromCp1251(roles.GRR));
+    permit_.DOP->setEditText(FromCp1251(roles.DOP));
+    permit_.GRO->setEditText(FromCp1251(roles.GRO));
+    permit_.PRO->setEditText(FromCp1251(roles.PRO));
+    permit_.GRP->setEditText(FromCp1251(roles.GRP));
+    permit_.NAB->setEditText(FromCp1251(roles.NAB));
+    permit_.GRN->setEditText(FromCp1251(roles.GRN));
+}
+
+void PersonsArea::ShowFoundPerson(const data::Node &hit) {
+    for (QCheckBox *box : w_.CB)
+        box->setChecked(false);
+    const data::TPersonNodeData &person = hit.Person();
+    SelectPerson(person.Name, person.Group, person.Info1 + " " + person.Name);
+    SetListText(*w_.GR, QStringLiteral("нет"));
+    for (QLineEdit *line : w_.CBE)
+        line->clear();
+    if (!person.FolderName.empty()) {
+        w_.NameEL->setText(FromCp1251(person.FolderName));
+        SetFolderSelected(true);
+        return;
+    }
+    SetFolderSelected(false);
+    w_.NameEL->setText(FromCp1251(person.Name));
+    SetListText(*w_.GR, FromCp1251(person.Group));
+    const data::RecordText *info[] = {&person.Info1, &person.Info2, &person.Info3, &person.Info4,
+                                      &person.Info5};
+    for (std::size_t k = 0; k < 5; ++k)
+        w_.CBE[k]->setText(FromCp1251(*info[k]));
 }
