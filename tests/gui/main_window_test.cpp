@@ -12,6 +12,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "core/model/table_rows.h"
 #include "form_widgets.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
@@ -147,11 +148,13 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.size(), QSize(800, 700));
         QCOMPARE(form.y(), 10);
         QCOMPARE(Widgets(form).Brg_Table->Cells(0, 0), QStringLiteral("№"));
-        QCOMPARE(Widgets(form).Brg_Table->Cells(0, 29), QStringLiteral("29"));
-        QCOMPARE(Widgets(form).Obj_Table->Cells(0, 74), QStringLiteral("74"));
-        QCOMPARE(Widgets(form).Brg_Table->RowCount(), 30);
+        QCOMPARE(Widgets(form).Brg_Table->Cells(0, data::kBrigadeRows),
+                 QString::number(data::kBrigadeRows));
+        QCOMPARE(Widgets(form).Obj_Table->Cells(0, data::kMeasuresRows),
+                 QString::number(data::kMeasuresRows));
+        QCOMPARE(Widgets(form).Brg_Table->RowCount(), data::kBrigadeRows + 1);
         QCOMPARE(Widgets(form).Brg_Table->ColCount(), 4);
-        QCOMPARE(Widgets(form).Obj_Table->RowCount(), 75);
+        QCOMPARE(Widgets(form).Obj_Table->RowCount(), data::kMeasuresRows + 1);
         QCOMPARE(Widgets(form).Obj_Table->Cells(2, 0),
                  QStringLiteral("Что должно быть отключено и где заземлено"));
         QCOMPARE(Widgets(form).TimeE->text(), QStringLiteral("20 - 00"));

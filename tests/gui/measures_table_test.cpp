@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "core/model/table_rows.h"
 #include "form_widgets.h"
 #include "gui/grids/measures_cell_editor.h"
 #include "gui/grids/measures_grid.h"
@@ -117,17 +118,21 @@ class MeasuresTableTest : public QObject {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("rowCount");
         QTest::newRow("column 2 selected")
-            << "X\tY" << 2 << 5 << QStringList{"5=X|Y", "6=A6|B6"} << 75;
+            << "X\tY" << 2 << 5 << QStringList{"5=X|Y", "6=A6|B6"} << data::kMeasuresRows + 1;
         QTest::newRow("third field dropped")
             << "X\tY\tZ\r\n"
-            << 1 << 5 << QStringList{"5=X|Y", "4=A4|B4", "6=A6|B6"} << 75;
+            << 1 << 5 << QStringList{"5=X|Y", "4=A4|B4", "6=A6|B6"} << data::kMeasuresRows + 1;
         QTest::newRow("quotes and spaces")
-            << "a \"b\"  c\t\"d e\"" << 1 << 5 << QStringList{"5=a 'b'  c|'d e'"} << 75;
-        QTest::newRow("empty fields") << "\tY\nX\t" << 2 << 5 << QStringList{"5=|Y", "6=X|"} << 75;
+            << "a \"b\"  c\t\"d e\"" << 1 << 5 << QStringList{"5=a 'b'  c|'d e'"}
+            << data::kMeasuresRows + 1;
+        QTest::newRow("empty fields")
+            << "\tY\nX\t" << 2 << 5 << QStringList{"5=|Y", "6=X|"} << data::kMeasuresRows + 1;
         QTest::newRow("five lines at row 72")
             << "1\ta\r\n2\tb\r\n3\tc\r\n4\td\r\n5\te\r\n"
-            << 1 << 72 << QStringList{"71=A71|B71", "72=1|a", "74=3|c", "75=4|d", "76=5|e"} << 77;
-        QTest::newRow("outside the code page") << "Щ\t✓€" << 1 << 1 << QStringList{"1=Щ|?€"} << 75;
+            << 1 << 72 << QStringList{"71=A71|B71", "72=1|a", "74=3|c", "75=4|d", "76=5|e"}
+            << data::kMeasuresRows + 3;
+        QTest::newRow("outside the code page")
+            << "Щ\t✓€" << 1 << 1 << QStringList{"1=Щ|?€"} << data::kMeasuresRows + 1;
     }
     void aTableIsPastedFromColumn1OfTheRememberedRow() {
         QFETCH(QString, clipboard);
@@ -315,8 +320,8 @@ class MeasuresTableTest : public QObject {
         QFETCH(bool, cleared);
         for (QObject *command : {static_cast<QObject *>(Widgets(*form_).MenuItem25),
                                  static_cast<QObject *>(Widgets(*form_).DelNodeVT1)}) {
-            FillTempArea(*form_, 74, QString(), table ? QStringLiteral("мера") : QString(),
-                         QStringLiteral("заметка"));
+            FillTempArea(*form_, data::kMeasuresRows, QString(),
+                         table ? QStringLiteral("мера") : QString(), QStringLiteral("заметка"));
             w_->FillNumbered();
             Widgets(*form_).Memo1->setPlainText(QStringLiteral("указания объекта"));
             MessageAnswers catcher(static_cast<QMessageBox::StandardButton>(answer));

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/model/table_rows.h"
 #include "form_widgets.h"
 #include "gui/grids/measures_grid.h"
 #include "gui/qt/qt_text.h"
@@ -246,7 +247,7 @@ class ObjectsTreeTest : public QObject {
         QCOMPARE(Widgets(*form_).Box->text(), box);
         QCOMPARE(w_->Row(1), row1);
         QCOMPARE(w_->Row(2), QStringLiteral("|"));
-        QCOMPARE(w_->Row(74), QStringLiteral("|"));
+        QCOMPARE(w_->Row(data::kMeasuresRows), QStringLiteral("|"));
         QCOMPARE(Widgets(*form_).Memo1->toPlainText(), clicked == "C" ? "указание" : "");
     }
 

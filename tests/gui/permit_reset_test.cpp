@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "core/format/dates.h"
+#include "core/model/table_rows.h"
 #include "core/text/cp1251.h"
 #include "form_widgets.h"
 #include "gui/grids/string_grid.h"
@@ -71,12 +72,12 @@ void FillThePermit(TForm1 &form) {
     Widgets(form).Assignment->setText(QStringLiteral("ТП-10 - текущий ремонт"));
     Widgets(form).Memo1->setPlainText(QStringLiteral("Указание"));
     Widgets(form).Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
-    Widgets(form).Brg_Table->SetCells(2, 29, QStringLiteral("IV"));
-    Widgets(form).Brg_Table->SetCells(3, 29, QStringLiteral("водитель"));
+    Widgets(form).Brg_Table->SetCells(2, data::kBrigadeRows, QStringLiteral("IV"));
+    Widgets(form).Brg_Table->SetCells(3, data::kBrigadeRows, QStringLiteral("водитель"));
     Widgets(form).Obj_Table->SetRowCount(80);  // as after a long paste
     Widgets(form).Obj_Table->SetCells(1, 1, QStringLiteral("Ввод"));
-    Widgets(form).Obj_Table->SetCells(2, 74, QStringLiteral("Отключить QF1"));
-    Widgets(form).Obj_Table->SetCells(1, 75, QStringLiteral("за пределами"));
+    Widgets(form).Obj_Table->SetCells(2, data::kMeasuresRows, QStringLiteral("Отключить QF1"));
+    Widgets(form).Obj_Table->SetCells(1, data::kMeasuresRows + 1, QStringLiteral("за пределами"));
     Widgets(form).NameEL->setText(QStringLiteral("Иванов И.И."));
     Widgets(form).NameEL1->setText(QStringLiteral("Иванов И.И."));
     Widgets(form).Box->setText(QStringLiteral("ТП-10"));
@@ -160,16 +161,18 @@ class PermitResetTest : public QObject {
         QCOMPARE(Widgets(f).Assignment->text(), QString());
         QCOMPARE(Widgets(f).Memo1->toPlainText(), QString());
         QCOMPARE(Widgets(f).Memo1->palette().color(QPalette::Base), memoColour);
-        for (int row = 1; row <= 29; ++row) {
+        for (int row = 1; row <= data::kBrigadeRows; ++row) {
             for (int col = 1; col <= 3; ++col)
                 QCOMPARE(Widgets(f).Brg_Table->Cells(col, row), QString());
         }
-        for (int row = 1; row <= 74; ++row) {
+        for (int row = 1; row <= data::kMeasuresRows; ++row) {
             for (int col = 1; col <= 2; ++col)
                 QCOMPARE(Widgets(f).Obj_Table->Cells(col, row), QString());
         }
-        QCOMPARE(Widgets(f).Obj_Table->Cells(1, 75), QStringLiteral("за пределами"));
-        QCOMPARE(Widgets(f).Obj_Table->Cells(0, 74), QStringLiteral("74"));
+        QCOMPARE(Widgets(f).Obj_Table->Cells(1, data::kMeasuresRows + 1),
+                 QStringLiteral("за пределами"));
+        QCOMPARE(Widgets(f).Obj_Table->Cells(0, data::kMeasuresRows),
+                 QString::number(data::kMeasuresRows));
 
         for (data::Tree *tree : {&f.Databases().VT, &f.Databases().VT1}) {
             QVERIFY(!tree->First()->Selected());

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/model/table_rows.h"
 #include "form_widgets.h"
 #include "message_answers.h"
 #include "persons_fixture.h"
@@ -195,10 +196,11 @@ class RolesBrigadeTest : public QObject {
             << 0 << QList<int>{} << QStringList{} << -1 << QStringList{} << 1 << true;
         QTest::newRow("rows 3 and 6, row 4 empty") << 0 << QList<int>{3, 6} << QStringList{} << -1
                                                    << QStringList{kInBrigadeShort} << 4 << false;
-        QTest::newRow("rows 1 to 28 occupied")
-            << 28 << QList<int>{} << QStringList{} << -1 << QStringList{} << 29 << false;
-        QTest::newRow("rows 1 to 29 occupied")
-            << 29 << QList<int>{} << QStringList{} << -1 << QStringList{} << 29 << false;
+        QTest::newRow("all rows but the last occupied")
+            << data::kBrigadeRows - 1 << QList<int>{} << QStringList{} << -1 << QStringList{}
+            << data::kBrigadeRows << false;
+        QTest::newRow("all rows occupied") << data::kBrigadeRows << QList<int>{} << QStringList{}
+                                           << -1 << QStringList{} << data::kBrigadeRows << false;
         QTest::newRow("roles in order, GIV not compared")
             << 0 << QList<int>{} << QStringList{"GIV", "NAB", "DOP", "PRO", "RUC"} << -1
             << QStringList{Assigned("руководителем"), Assigned("производителем"),
@@ -314,14 +316,14 @@ class RolesBrigadeTest : public QObject {
         QTest::addColumn<int>("selectedRow");  // 0: no cell selected yet
         QTest::addColumn<int>("removed");      // the row that goes, 0 for none
         QTest::newRow("row 5 of 29") << 5 << 5;
-        QTest::newRow("row 29") << 29 << 29;
+        QTest::newRow("the last row") << data::kBrigadeRows << data::kBrigadeRows;
         QTest::newRow("row 1") << 1 << 1;
         QTest::newRow("nothing selected") << 0 << 0;
     }
     void removeAMember() {
         QFETCH(int, selectedRow);
         QFETCH(int, removed);
-        FillRows(29);
+        FillRows(data::kBrigadeRows);
         QStringList expected = f_->Members();
         if (selectedRow > 0)
             Widgets(form()).Brg_Table->setCurrentCell(selectedRow - 1, 1);
@@ -330,7 +332,8 @@ class RolesBrigadeTest : public QObject {
             expected.removeAt(removed - 1);
         Widgets(form()).Button2->click();
         QCOMPARE(f_->Members(), expected);
-        QCOMPARE(f_->Cell(1, 29), removed > 0 ? QString() : QStringLiteral("Член 29"));
+        QCOMPARE(f_->Cell(1, data::kBrigadeRows),
+                 removed > 0 ? QString() : QStringLiteral("Член %1").arg(data::kBrigadeRows));
         QCOMPARE(Widgets(form()).Brg_Table->currentRow() + 1, selectedRow);
         QCOMPARE(Widgets(form()).Brg_Table->Cells(1, 0), QStringLiteral("Фамилия И.О."));
     }

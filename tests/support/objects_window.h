@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/model/table_rows.h"
 #include "core/model/tree.h"
 #include "core/text/cp1251.h"
 #include "form_widgets.h"
@@ -71,9 +72,9 @@ class ObjectsWindow {
         Widgets(*form_).Obj_Table->SetCells(1, row, first);
         Widgets(*form_).Obj_Table->SetCells(2, row, second);
     }
-    // Rows 1 to 74 hold "A<r>" and "B<r>".
+    // Rows 1 to data::kMeasuresRows hold "A<r>" and "B<r>".
     void FillNumbered() {
-        for (int r = 1; r <= 74; ++r)
+        for (int r = 1; r <= data::kMeasuresRows; ++r)
             SetRow(r, QStringLiteral("A%1").arg(r), QStringLiteral("B%1").arg(r));
     }
     // Clicks a cell of the measures table (grid numbering).

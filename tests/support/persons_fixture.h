@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/model/table_rows.h"
 #include "core/model/tree.h"
 #include "core/text/cp1251.h"
 #include "form_widgets.h"
@@ -90,10 +91,10 @@ class PersonsFixture {
         Widgets(*form_).Brg_Table->SetCells(2, row, group);
         Widgets(*form_).Brg_Table->SetCells(3, row, info);
     }
-    // Rows 1 to 29, each "name|group|info", empty rows left out at the end.
+    // Rows 1 to data::kBrigadeRows, each "name|group|info", empty rows left out at the end.
     QStringList Members() {
         QStringList rows;
-        for (int r = 1; r <= 29; ++r)
+        for (int r = 1; r <= data::kBrigadeRows; ++r)
             rows << Cell(1, r) + "|" + Cell(2, r) + "|" + Cell(3, r);
         while (!rows.isEmpty() && rows.last() == "||")
             rows.removeLast();

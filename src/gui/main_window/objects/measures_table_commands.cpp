@@ -114,7 +114,7 @@ void ObjectsArea::InsertTableRows(int top, int count) {
     measures::Rows rows = measures::GridRows(Table());
     measures::InsertRows(rows, top, count);
     measures::SetGridRows(Table(), rows);
-    // The inserted rows are empty also where they lie beyond row 74, among
+    // The inserted rows are empty also where they lie beyond the measures, among
     // the rows a paste added.
     const int bottom = std::min(top + count - 1, Table().RowCount() - 1);
     for (int r = std::max(top, data::kMeasuresRows + 1); r <= bottom; ++r) {
