@@ -71,19 +71,36 @@ void ShowBrigade(StringGrid &grid, const data::BrigadeTable &members) {
     }
 }
 
+data::BrigadeRoles ReadRoles(const PermitFields &fields) {
+    return {Text(*fields.RUC), Text(*fields.GRR), Text(*fields.DOP), Text(*fields.GRO),
+            Text(*fields.PRO), Text(*fields.GRP), Text(*fields.NAB), Text(*fields.GRN)};
+}
+
+void ShowRoles(const PermitFields &fields, const data::BrigadeRoles &roles) {
+    fields.RUC->setEditText(FromCp1251(roles.RUC));
+    fields.GRR->setEditText(FromCp1251(roles.GRR));
+    fields.DOP->setEditText(FromCp1251(roles.DOP));
+    fields.GRO->setEditText(FromCp1251(roles.GRO));
+    fields.PRO->setEditText(FromCp1251(roles.PRO));
+    fields.GRP->setEditText(FromCp1251(roles.GRP));
+    fields.NAB->setEditText(FromCp1251(roles.NAB));
+    fields.GRN->setEditText(FromCp1251(roles.GRN));
+}
+
 generator::PermitEntries ReadEntries(const PermitFields &fields) {
     generator::PermitEntries e;
     e.Organisation = Text(*fields.Organisation);
     e.Podrasdelenie = Text(*fields.Podrasdelenie);
     e.Dopoln = Text(*fields.Dopoln);
-    e.RUC = Text(*fields.RUC);
-    e.GRR = Text(*fields.GRR);
-    e.DOP = Text(*fields.DOP);
-    e.GRO = Text(*fields.GRO);
-    e.PRO = Text(*fields.PRO);
-    e.GRP = Text(*fields.GRP);
-    e.NAB = Text(*fields.NAB);
-    e.GRN = Text(*fields.GRN);
+    const data::BrigadeRoles roles = ReadRoles(fields);
+    e.RUC = roles.RUC;
+    e.GRR = roles.GRR;
+    e.DOP = roles.DOP;
+    e.GRO = roles.GRO;
+    e.PRO = roles.PRO;
+    e.GRP = roles.GRP;
+    e.NAB = roles.NAB;
+    e.GRN = roles.GRN;
     e.GIV = Text(*fields.GIV);
     e.GRG = Text(*fields.GRG);
     e.Assignment = Text(*fields.Assignment);

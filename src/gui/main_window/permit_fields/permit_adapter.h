@@ -5,6 +5,7 @@
 // fields only through here.
 
 #include "core/generator/permit_entries.h"
+#include "core/model/brigade_record.h"
 #include "core/model/table_rows.h"
 #include "gui/main_window/permit_fields/permit_fields.h"
 
@@ -18,6 +19,11 @@ namespace permit_fields {
 // Rows 1 to data::kBrigadeRows of the brigade table, and back.
 data::BrigadeTable ReadBrigade(const StringGrid &grid);
 void ShowBrigade(StringGrid &grid, const data::BrigadeTable &members);
+
+// The roles but the issuer, with their groups, as a saved brigade keeps
+// them, and back.
+data::BrigadeRoles ReadRoles(const PermitFields &fields);
+void ShowRoles(const PermitFields &fields, const data::BrigadeRoles &roles);
 
 // The entries as the fields hold them; the texts that the areas keep
 // (ManagerText, LastObjectPath, FirstMemberText) are left empty.

@@ -65,7 +65,7 @@ void PersonsArea::StoreBrigadeInto(data::TPersonNodeData &record) {
     data::BrigadeFields fields;
     fields.PersonText = selectedText_;
     fields.Name = EditorName();
-    fields.Roles = RoleTexts();
+    fields.Roles = permit_fields::ReadRoles(permit_);
     fields.Members = permit_fields::ReadBrigade(*permit_.Brg_Table);
     data::StoreBrigade(record, fields);
 }

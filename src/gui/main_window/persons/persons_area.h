@@ -58,10 +58,6 @@ class PersonsArea {
     const std::string &FirstMemberText() const { return firstMemberText_; }
     void SetFirstMemberText(std::string text) { firstMemberText_ = std::move(text); }
 
-    // The person that the role commands act on, as the search selects it;
-    // with a folder shown, "<<" and "^" take no name.
-    void SelectPerson(const std::string &name, const std::string &group, const std::string &text);
-    void SetFolderSelected(bool folder) { folderSelected_ = folder; }
     // A search's hit in the persons tree, focused already: the editor shows
     // it and the role commands act on it.
     void ShowFoundPerson(const data::Node &hit);
@@ -104,6 +100,10 @@ class PersonsArea {
 
   private:
     void Connect();
+    // The person that the role commands act on, as the search selects it;
+    // with a folder shown, "<<" and "^" take no name.
+    void SelectPerson(const std::string &name, const std::string &group, const std::string &text);
+    void SetFolderSelected(bool folder) { folderSelected_ = folder; }
     struct RoleControls {
         QComboBox *Combo, *Group;
     };
@@ -118,8 +118,6 @@ class PersonsArea {
     int ScanBrigadeFor(const std::string &name, const QString &question,
                        const std::function<void(int row)> &onYes);
     void SetMemberCells(int row, const std::string &name, const std::string &group);
-    data::BrigadeRoles RoleTexts() const;
-    void ShowRoleTexts(const data::BrigadeRoles &roles);
     void StoreBrigadeInto(data::TPersonNodeData &record);
     std::string EditorName() const;
     std::string EditorGroup() const;

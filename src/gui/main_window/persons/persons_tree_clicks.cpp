@@ -92,21 +92,22 @@ void PersonsArea::LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed)
 void PersonsArea::LoadSavedBrigade(const data::TPersonNodeData &record) {
     treeClicked_ = false;
     if (!backupTaken_) {
-        backup_ = {RoleTexts(), selectedText_, permit_fields::ReadBrigade(*permit_.Brg_Table)};
+        backup_ = {permit_fields::ReadRoles(permit_), selectedText_,
+                   permit_fields::ReadBrigade(*permit_.Brg_Table)};
         backupTaken_ = true;
     }
     const data::BrigadeFields fields = data::LoadBrigade(record);
     selectedText_ = fields.PersonText;
     managerText_ = fields.PersonText;
     w_.NameEL->setText(FromCp1251(fields.Name));
-    ShowRoleTexts(fields.Roles);
+    permit_fields::ShowRoles(permit_, fields.Roles);
     permit_fields::ShowBrigade(*permit_.Brg_Table, fields.Members);
 }
 
 void PersonsArea::RestoreBrigadeBackup() {
     if (!backupTaken_)
         return;
-    ShowRoleTexts(backup_.Roles);
+    permit_fields::ShowRoles(permit_, backup_.Roles);
     selectedText_ = backup_.PersonText;
     permit_fields::ShowBrigade(*permit_.Brg_Table, backup_.Members);
     backupTaken_ = false;

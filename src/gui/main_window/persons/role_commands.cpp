@@ -149,24 +149,6 @@ void PersonsArea::KeepLoadedBrigade() {
     backupTaken_ = false;
 }
 
-data::BrigadeRoles PersonsArea::RoleTexts() const {
-    return {ToCp1251(permit_.RUC->currentText()), ToCp1251(permit_.GRR->currentText()),
-            ToCp1251(permit_.DOP->currentText()), ToCp1251(permit_.GRO->currentText()),
-            ToCp1251(permit_.PRO->currentText()), ToCp1251(permit_.GRP->currentText()),
-            ToCp1251(permit_.NAB->currentText()), ToCp1251(permit_.GRN->currentText())};
-}
-
-void PersonsArea::ShowRoleTexts(const data::BrigadeRoles &roles) {
-    permit_.RUC->setEditText(FromCp1251(roles.RUC));
-    permit_.GRR->setEditText(FromCp1251(roles.GRR));
-    permit_.DOP->setEditText(FromCp1251(roles.DOP));
-    permit_.GRO->setEditText(FromCp1251(roles.GRO));
-    permit_.PRO->setEditText(FromCp1251(roles.PRO));
-    permit_.GRP->setEditText(FromCp1251(roles.GRP));
-    permit_.NAB->setEditText(FromCp1251(roles.NAB));
-    permit_.GRN->setEditText(FromCp1251(roles.GRN));
-}
-
 void PersonsArea::ShowFoundPerson(const data::Node &hit) {
     for (QCheckBox *box : w_.CB)
         box->setChecked(false);
