@@ -52,14 +52,13 @@ generator::PermitEntries GenerationArea::Entries() const {
 GenerationArea::~GenerationArea() = default;
 
 generator::RunInput GenerationArea::Input() {
-    SettingsSession &settings = settings_;
     TForm2 *settingsDialog = neighbours_.SettingsDialog();
     generator::RunInput input;
     if (settingsDialog != nullptr) {
-        settings.ApplySettingsToDialog(*settingsDialog);
-        input.Live = settings.Live(*settingsDialog);
+        settings_.ApplySettingsToDialog(*settingsDialog);
+        input.Live = settings_.Live(*settingsDialog);
     } else {
-        input.Live = settings.Saved;
+        input.Live = settings_.Saved;
     }
     input.Entries = Entries();
     // The run reads the persons for the first brigade member's description

@@ -27,15 +27,14 @@ std::string ObjectsArea::MeasuresFromTable() const {
 // The new node goes last under the focused node (or the top level) and takes
 // the focus and the selection from it.
 void ObjectsArea::AddObjectNode(const data::TObjectNodeData &record) {
-    data::Tree &tree = tree_;
     data::Node *focused = view_.FocusedNode();
-    data::Node &node = tree.Add(focused);
+    data::Node &node = tree_.Add(focused);
     node.Object() = record;
-    tree.RecordChanged(node);
+    tree_.RecordChanged(node);
     if (focused != nullptr)
         focused->SetSelected(false);
     node.SetSelected(true);
-    tree.StatesChanged();
+    tree_.StatesChanged();
     view_.SetFocusedNode(&node);
 }
 

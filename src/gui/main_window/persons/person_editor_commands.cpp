@@ -47,17 +47,16 @@ bool PersonsArea::EditorNameUsable() const {
 
 void PersonsArea::AddPersonsNode(const std::function<void(data::TPersonNodeData &)> &fill,
                                  bool focusTheNewNode) {
-    data::Tree &tree = tree_;
     data::Node *focused = view_.FocusedNode();
-    data::Node &node = tree.Add(focused);
+    data::Node &node = tree_.Add(focused);
     fill(node.Person());
-    tree.RecordChanged(node);
+    tree_.RecordChanged(node);
     if (!focusTheNewNode)
         return;
     if (focused != nullptr)
         focused->SetSelected(false);
     node.SetSelected(true);
-    tree.StatesChanged();
+    tree_.StatesChanged();
     view_.SetFocusedNode(&node);
 }
 
