@@ -1,11 +1,8 @@
 #include "gui/main_window/main_window.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -22,7 +19,6 @@
 #include "gui/main_window/widget_config_window.h"
 #include "gui/qt/event_hook.h"
 #include "gui/qt/guarded_connect.h"
-#include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
 
@@ -143,13 +139,7 @@ void TForm1::FormCreate(data::StartUpReads *reads) {
 }
 
 void TForm1::SetDefaultDates(int days) {
-    const dates::DefaultDates d = dates::SetDefaultDates(days, clock_);
-    permit_.DataN->setText(FromCp1251(d.DataN));
-    permit_.TimeN->setText(FromCp1251(d.TimeN));
-    permit_.DataE->setText(FromCp1251(d.DataE));
-    permit_.TimeE->setText(FromCp1251(d.TimeE));
-    permit_.DataG->setText(FromCp1251(d.DataG));
-    permit_.TimeG->setText(FromCp1251(d.TimeG));
+    permit_fields::ShowDates(permit_, dates::SetDefaultDates(days, clock_));
 }
 
 generator::PermitEntries TForm1::PermitEntries() const {

@@ -5,7 +5,9 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
+#include "core/format/dates.h"
 #include "core/model/measures_rows.h"
 #include "core/model/records.h"
 #include "core/text/lines.h"
@@ -77,14 +79,20 @@ data::BrigadeRoles ReadRoles(const PermitFields &fields) {
 }
 
 void ShowRoles(const PermitFields &fields, const data::BrigadeRoles &roles) {
-    fields.RUC->setEditText(FromCp1251(roles.RUC));
-    fields.GRR->setEditText(FromCp1251(roles.GRR));
-    fields.DOP->setEditText(FromCp1251(roles.DOP));
-    fields.GRO->setEditText(FromCp1251(roles.GRO));
-    fields.PRO->setEditText(FromCp1251(roles.PRO));
-    fields.GRP->setEditText(FromCp1251(roles.GRP));
-    fields.NAB->setEditText(FromCp1251(roles.NAB));
-    fields.GRN->setEditText(FromCp1251(roles.GRN));
+    const std::pair<QComboBox *, const std::string *> shown[] = {
+        {fields.RUC, &roles.RUC}, {fields.GRR, &roles.GRR}, {fields.DOP, &roles.DOP},
+        {fields.GRO, &roles.GRO}, {fields.PRO, &roles.PRO}, {fields.GRP, &roles.GRP},
+        {fields.NAB, &roles.NAB}, {fields.GRN, &roles.GRN}};
+    for (const auto &[combo, text] : shown)
+        combo->setEditText(FromCp1251(*text));
+}
+
+void ShowDates(const PermitFields &fields, const dates::DefaultDates &dates) {
+    const std::pair<QLineEdit *, const std::string *> shown[] = {
+        {fields.DataN, &dates.DataN}, {fields.TimeN, &dates.TimeN}, {fields.DataE, &dates.DataE},
+        {fields.TimeE, &dates.TimeE}, {fields.DataG, &dates.DataG}, {fields.TimeG, &dates.TimeG}};
+    for (const auto &[edit, text] : shown)
+        edit->setText(FromCp1251(*text));
 }
 
 generator::PermitEntries ReadEntries(const PermitFields &fields) {

@@ -13,6 +13,9 @@ class StringGrid;
 namespace data {
 struct TStateRecord;
 }
+namespace dates {
+struct DefaultDates;
+}
 
 namespace permit_fields {
 
@@ -24,6 +27,9 @@ void ShowBrigade(StringGrid &grid, const data::BrigadeTable &members);
 // them, and back.
 data::BrigadeRoles ReadRoles(const PermitFields &fields);
 void ShowRoles(const PermitFields &fields, const data::BrigadeRoles &roles);
+
+// The dates of the start, the end and the issue.
+void ShowDates(const PermitFields &fields, const dates::DefaultDates &dates);
 
 // The entries as the fields hold them; the texts that the areas keep
 // (ManagerText, LastObjectPath, FirstMemberText) are left empty.
