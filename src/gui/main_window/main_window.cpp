@@ -79,6 +79,23 @@ void TForm1::CreateAreas() {
     files_->Attach(filesWidgets_, *vtBinding_, *vt1Binding_, std::move(state));
 }
 
+// The generation reads the template of the working folder, once the
+// databases are loaded.
+void TForm1::CreateGeneration() {
+    GenerationNeighbours neighbours;
+    neighbours.SettingsDialog = [this] { return dialogs_.Form2; };
+    neighbours.AddKeptTexts = [this](generator::PermitEntries &entries) {
+        entries.ManagerText = persons_->ManagerText();
+        entries.LastObjectPath = objects_->LastObjectPath();
+        entries.FirstMemberText = persons_->FirstMemberText();
+    };
+    neighbours.SetFirstMemberText = [this](std::string text) {
+        persons_->SetFirstMemberText(std::move(text));
+    };
+    generation_ = std::make_unique<GenerationArea>(*this, generationWidgets_, permit_, settings_,
+                                                   Databases().VT, std::move(neighbours));
+}
+
 data::Databases &TForm1::Databases() {
     return files_->Databases();
 }
@@ -120,18 +137,7 @@ void TForm1::FormCreate(data::StartUpReads *reads) {
     settings_.SettingsApplied = false;
     files_->RestoreState();
     objectsWidgets_.Undo->setEnabled(false);
-    GenerationNeighbours neighbours;
-    neighbours.SettingsDialog = [this] { return dialogs_.Form2; };
-    neighbours.AddKeptTexts = [this](generator::PermitEntries &entries) {
-        entries.ManagerText = persons_->ManagerText();
-        entries.LastObjectPath = objects_->LastObjectPath();
-        entries.FirstMemberText = persons_->FirstMemberText();
-    };
-    neighbours.SetFirstMemberText = [this](std::string text) {
-        persons_->SetFirstMemberText(std::move(text));
-    };
-    generation_ = std::make_unique<GenerationArea>(*this, generationWidgets_, permit_, settings_,
-                                                   Databases().VT, std::move(neighbours));
+    CreateGeneration();
 
     WidgetConfigWindow window(*this);
     files_->ReadSettings(settings_.Saved, window);

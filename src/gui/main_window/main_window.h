@@ -89,6 +89,7 @@ class TForm1 : public QMainWindow {
     void CreateControls();
     void CreateMenus();
     void CreateAreas();
+    void CreateGeneration();
     void FormCreate(data::StartUpReads *reads);
     void FormResize();
     // Returns false when the window is to stay open.
