@@ -1,5 +1,5 @@
-// The person editor under the persons tree and the buttons that add, save
-// and delete the tree's nodes.
+// The person editor under the persons tree, a search hit shown in it, and the buttons that add,
+// save and delete the tree's nodes.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,6 +10,7 @@
 #include "gui/dialogs/question.h"
 #include "gui/main_window/permit_fields/permit_adapter.h"
 #include "gui/main_window/persons/persons_area.h"
+#include "gui/qt/combo_items.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_view_binding.h"
 
@@ -159,4 +160,26 @@ void PersonsArea::ClearEditor() {
         box->setChecked(false);
     for (QLineEdit *line : w_.CBE)
         line->clear();
+}
+
+void PersonsArea::ShowFoundPerson(const data::Node &hit) {
+    for (QCheckBox *box : w_.CB)
+        box->setChecked(false);
+    const data::TPersonNodeData &person = hit.Person();
+    SelectPerson(person.Name, person.Group, person.Info1 + " " + person.Name);
+    SetListText(*w_.GR, QStringLiteral("нет"));
+    for (QLineEdit *line : w_.CBE)
+        line->clear();
+    if (!person.FolderName.empty()) {
+        w_.NameEL->setText(FromCp1251(person.FolderName));
+        SetFolderSelected(true);
+        return;
+    }
+    SetFolderSelected(false);
+    w_.NameEL->setText(FromCp1251(person.Name));
+    SetListText(*w_.GR, FromCp1251(person.Group));
+    const data::RecordText *info[] = {&person.Info1, &person.Info2, &person.Info3, &person.Info4,
+                                      &person.Info5};
+    for (std::size_t k = 0; k < 5; ++k)
+        w_.CBE[k]->setText(FromCp1251(*info[k]));
 }

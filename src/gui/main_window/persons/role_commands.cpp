@@ -1,9 +1,7 @@
 // The roles of the permit: the role popup on a person of the persons tree,
 // the look-up after a role combo's list closes, the reset of the role lists
 // and "Назначить" on a saved brigade.
-#include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 
 #include "core/model/person_record.h"
 #include "core/model/role_list.h"
@@ -147,26 +145,4 @@ void PersonsArea::ResetRoleList(Role role) {
 
 void PersonsArea::KeepLoadedBrigade() {
     backupTaken_ = false;
-}
-
-void PersonsArea::ShowFoundPerson(const data::Node &hit) {
-    for (QCheckBox *box : w_.CB)
-        box->setChecked(false);
-    const data::TPersonNodeData &person = hit.Person();
-    SelectPerson(person.Name, person.Group, person.Info1 + " " + person.Name);
-    SetListText(*w_.GR, QStringLiteral("нет"));
-    for (QLineEdit *line : w_.CBE)
-        line->clear();
-    if (!person.FolderName.empty()) {
-        w_.NameEL->setText(FromCp1251(person.FolderName));
-        SetFolderSelected(true);
-        return;
-    }
-    SetFolderSelected(false);
-    w_.NameEL->setText(FromCp1251(person.Name));
-    SetListText(*w_.GR, FromCp1251(person.Group));
-    const data::RecordText *info[] = {&person.Info1, &person.Info2, &person.Info3, &person.Info4,
-                                      &person.Info5};
-    for (std::size_t k = 0; k < 5; ++k)
-        w_.CBE[k]->setText(FromCp1251(*info[k]));
 }
