@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "app/startup.h"
+#include "form_widgets.h"
 #include "gui/dialogs/question.h"
 #include "gui/main_window/main_window.h"
 #include "working_folder.h"
@@ -175,9 +176,9 @@ class ButtonCaptionsTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const std::pair<const char *, std::function<void()>> commands[] = {
-            {"Сохранить выделенных", [&form] { form.MenuItem17Click(); }},
-            {"Присоединить", [&form] { form.MenuItem5Click(); }},
-            {"Импорт", [&form] { form.ImportClick(); }},
+            {"Сохранить выделенных", [&form] { Widgets(form).MenuItem17->trigger(); }},
+            {"Присоединить", [&form] { Widgets(form).MenuItem5->trigger(); }},
+            {"Импорт", [&form] { Widgets(form).Import->trigger(); }},
         };
         for (const auto &[name, command] : commands) {
             const QStringList texts = FileDialogTexts(command);
@@ -186,8 +187,9 @@ class ButtonCaptionsTest : public QObject {
                 QVERIFY2(!text.contains(kLatin), qPrintable(theme_ + ", " + name + ": " + text));
         }
         // Qt's translation lacks the type of a folder; the program supplies it.
-        QCOMPARE(RowOf([&form] { form.MenuItem5Click(); }, QStringLiteral("base")).value(2),
-                 QStringLiteral("Папка"));
+        QCOMPARE(
+            RowOf([&form] { Widgets(form).MenuItem5->trigger(); }, QStringLiteral("base")).value(2),
+            QStringLiteral("Папка"));
     }
 
     // Qt's own file model writes sizes and dates in the system's locale (the
@@ -219,7 +221,7 @@ class ButtonCaptionsTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QStringList row =
-            RowOf([&form] { form.MenuItem5Click(); }, QStringLiteral("участки.bde"));
+            RowOf([&form] { Widgets(form).MenuItem5->trigger(); }, QStringLiteral("участки.bde"));
         QCOMPARE(row.value(1), size);
         QCOMPARE(row.value(3), QStringLiteral("16.12.2026 09:10"));
     }

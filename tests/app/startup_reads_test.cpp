@@ -11,6 +11,7 @@
 #include "core/format/database.h"
 #include "core/format/startup_reads.h"
 #include "core/format/tree_file.h"
+#include "form_widgets.h"
 #include "gui/main_window/main_window.h"
 #include "message_answers.h"
 #include "working_folder.h"
@@ -129,8 +130,8 @@ Outcome StartAndClose(const Folder &folder, bool readEarly) {
         TForm1 form(nullptr, reads ? &*reads : nullptr);
         outcome.persons = data::SaveTree(form.Databases().VT);
         outcome.objects = data::SaveTree(form.Databases().VT1);
-        outcome.personRows = form.VT->model()->rowCount();
-        outcome.objectRows = form.VT1->model()->rowCount();
+        outcome.personRows = Widgets(form).VT->model()->rowCount();
+        outcome.objectRows = Widgets(form).VT1->model()->rowCount();
         form.close();
     }
     // The messages name the folder, which is another each time.

@@ -13,6 +13,7 @@
 #include "core/format/database.h"
 #include "core/format/tree_file.h"
 #include "file_events.h"
+#include "form_widgets.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/qt_text.h"
@@ -84,23 +85,25 @@ class StartupShutdownTest : public QObject {
         const std::string state = Bytes("base/name.db");
         {
             TForm1 form;
-            QCOMPARE(form.Organisation->text(), QStringLiteral("ООО \"Свет\""));
-            QCOMPARE(form.Dopoln->text(), QStringLiteral("уч. 2"));
-            QCOMPARE(form.Podrasdelenie->text(), QStringLiteral("Цех сетей"));
-            QCOMPARE(form.RUC->count(), 2);
-            QCOMPARE(form.RUC->currentText(), QStringLiteral("Не назначается"));
-            QCOMPARE(form.RUC->itemText(1), QStringLiteral("Петров П.П."));
-            QCOMPARE(form.DOP->currentText(), QStringLiteral("Оперативному персоналу"));
-            QCOMPARE(form.PRO->count(), 2);
-            QCOMPARE(form.PRO->currentText(), QString());
-            QCOMPARE(form.NAB->count(), 1);
-            QCOMPARE(form.GIV->itemText(1), QStringLiteral("Кузнецов К.К."));
-            QCOMPARE(form.wrk[6]->text(), QStringLiteral(" - работа 7"));
-            QCOMPARE(form.our[0]->text(), QStringLiteral("Указание 1"));
-            QCOMPARE(form.VT->model()->rowCount(), 1);
-            QCOMPARE(form.VT->model()->index(0, 0).data().toString(), QStringLiteral("Цех №1"));
-            QCOMPARE(form.VT1->model()->index(0, 0).data().toString(), QStringLiteral("ТП-10"));
-            form.MenuItem6->trigger();  // "Выход"
+            QCOMPARE(Widgets(form).Organisation->text(), QStringLiteral("ООО \"Свет\""));
+            QCOMPARE(Widgets(form).Dopoln->text(), QStringLiteral("уч. 2"));
+            QCOMPARE(Widgets(form).Podrasdelenie->text(), QStringLiteral("Цех сетей"));
+            QCOMPARE(Widgets(form).RUC->count(), 2);
+            QCOMPARE(Widgets(form).RUC->currentText(), QStringLiteral("Не назначается"));
+            QCOMPARE(Widgets(form).RUC->itemText(1), QStringLiteral("Петров П.П."));
+            QCOMPARE(Widgets(form).DOP->currentText(), QStringLiteral("Оперативному персоналу"));
+            QCOMPARE(Widgets(form).PRO->count(), 2);
+            QCOMPARE(Widgets(form).PRO->currentText(), QString());
+            QCOMPARE(Widgets(form).NAB->count(), 1);
+            QCOMPARE(Widgets(form).GIV->itemText(1), QStringLiteral("Кузнецов К.К."));
+            QCOMPARE(Widgets(form).wrk[6]->text(), QStringLiteral(" - работа 7"));
+            QCOMPARE(Widgets(form).our[0]->text(), QStringLiteral("Указание 1"));
+            QCOMPARE(Widgets(form).VT->model()->rowCount(), 1);
+            QCOMPARE(Widgets(form).VT->model()->index(0, 0).data().toString(),
+                     QStringLiteral("Цех №1"));
+            QCOMPARE(Widgets(form).VT1->model()->index(0, 0).data().toString(),
+                     QStringLiteral("ТП-10"));
+            Widgets(form).MenuItem6->trigger();  // "Выход"
         }
         QCOMPARE(Bytes("base/ol.bdl"), persons);
         QCOMPARE(Bytes("base/elt.bde"), objects);
@@ -113,8 +116,8 @@ class StartupShutdownTest : public QObject {
         WriteFixture();
         {
             TForm1 form;
-            form.Organisation->setText(QStringLiteral("Новая"));
-            form.VT->expand(form.VT->model()->index(0, 0));
+            Widgets(form).Organisation->setText(QStringLiteral("Новая"));
+            Widgets(form).VT->expand(Widgets(form).VT->model()->index(0, 0));
             form.close();
         }
         data::Databases db;
@@ -131,9 +134,9 @@ class StartupShutdownTest : public QObject {
         const std::string state = Bytes("base/name.db");
         {
             TForm1 form;
-            form.Organisation->setText(QStringLiteral("Не сохранится"));
+            Widgets(form).Organisation->setText(QStringLiteral("Не сохранится"));
             form.Databases().VT.Clear();
-            form.MenuItem23->trigger();
+            Widgets(form).MenuItem23->trigger();
         }
         QCOMPARE(Bytes("base/name.db"), state);
         data::Databases db;
@@ -146,15 +149,15 @@ class StartupShutdownTest : public QObject {
         std::filesystem::create_directory("base");
         {
             TForm1 form;
-            QCOMPARE(form.RUC->currentText(), QStringLiteral("Не назначается"));
-            QCOMPARE(form.VT->model()->rowCount(), 0);
-            form.Organisation->setText(QStringLiteral("Первая"));
+            QCOMPARE(Widgets(form).RUC->currentText(), QStringLiteral("Не назначается"));
+            QCOMPARE(Widgets(form).VT->model()->rowCount(), 0);
+            Widgets(form).Organisation->setText(QStringLiteral("Первая"));
             form.close();
         }
         TForm1 again;
-        QCOMPARE(again.Organisation->text(), QStringLiteral("Первая"));
-        QCOMPARE(again.RUC->currentText(), QStringLiteral("Не назначается"));
-        QCOMPARE(again.wrk[0]->text(), QStringLiteral(" - текущий ремонт"));
+        QCOMPARE(Widgets(again).Organisation->text(), QStringLiteral("Первая"));
+        QCOMPARE(Widgets(again).RUC->currentText(), QStringLiteral("Не назначается"));
+        QCOMPARE(Widgets(again).wrk[0]->text(), QStringLiteral(" - текущий ремонт"));
     }
 
     void missingBaseFolderIsReportedOnceAndNothingIsCreated() {
@@ -208,7 +211,7 @@ class StartupShutdownTest : public QObject {
         MessageAnswers catcher(QMessageBox::Yes);
         {
             TForm1 form;
-            form.Organisation->setText(QStringLiteral("Сохранится"));
+            Widgets(form).Organisation->setText(QStringLiteral("Сохранится"));
             std::filesystem::remove("base/elt.bde");
             std::filesystem::create_directory("base/elt.bde");  // cannot be replaced by a file
             form.close();
@@ -286,7 +289,7 @@ class StartupShutdownTest : public QObject {
         {
             TForm1 form;
             QCOMPARE(renamed.Take(), QStringList{});
-            form.MenuItem47->trigger();  // "Сохранить всё"
+            Widgets(form).MenuItem47->trigger();  // "Сохранить всё"
             QCOMPARE(renamed.Take(), (QStringList{"elt.bde", "ol.bdl"}));
             form.close();
             QCOMPARE(renamed.Take(), (QStringList{"name.db", "elt.bde", "ol.bdl"}));
@@ -346,13 +349,15 @@ class StartupShutdownTest : public QObject {
         data::Tree &persons = form.Databases().VT;
         data::Node &folder = *persons.First();
         data::Node &person = *folder.FirstChild();
-        form.VT->expand(form.PersonsView().Model().IndexOf(&folder));
-        form.VT->selectionModel()->select(form.PersonsView().Model().IndexOf(&person),
-                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        Widgets(form).VT->expand(form.PersonsView().Model().IndexOf(&folder));
+        Widgets(form).VT->selectionModel()->select(
+            form.PersonsView().Model().IndexOf(&person),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         form.PersonsView().SetFocusedNode(&person);
         data::Node &object = *form.Databases().VT1.First();
-        form.VT1->selectionModel()->select(form.ObjectsView().Model().IndexOf(&object),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        Widgets(form).VT1->selectionModel()->select(
+            form.ObjectsView().Model().IndexOf(&object),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QVERIFY(folder.Expanded() && person.Selected() && object.Selected());
 
         std::filesystem::remove("base/elt.bde");
@@ -366,10 +371,10 @@ class StartupShutdownTest : public QObject {
         QVERIFY(!saved.VT.First()->FirstChild()->Selected());
 
         QVERIFY(folder.Expanded() && person.Selected() && object.Selected());
-        QVERIFY(form.VT->isExpanded(form.PersonsView().Model().IndexOf(&folder)));
-        QCOMPARE(form.VT->selectionModel()->selectedRows(),
+        QVERIFY(Widgets(form).VT->isExpanded(form.PersonsView().Model().IndexOf(&folder)));
+        QCOMPARE(Widgets(form).VT->selectionModel()->selectedRows(),
                  QModelIndexList{form.PersonsView().Model().IndexOf(&person)});
-        QCOMPARE(form.VT1->selectionModel()->selectedRows(),
+        QCOMPARE(Widgets(form).VT1->selectionModel()->selectedRows(),
                  QModelIndexList{form.ObjectsView().Model().IndexOf(&object)});
         QCOMPARE(form.PersonsView().FocusedNode(), &person);
         QCOMPARE(persons.SelectedNodes(), std::vector<data::Node *>{&person});
@@ -394,7 +399,7 @@ class StartupShutdownTest : public QObject {
         TForm1 form;
         form.show();
         form.resize(1000, 800);
-        QAction *exit = withoutSaving ? form.MenuItem23 : form.MenuItem6;
+        QAction *exit = withoutSaving ? Widgets(form).MenuItem23 : Widgets(form).MenuItem6;
         exit->trigger();
         QVERIFY(form.isVisible());
         QCOMPARE(catcher.texts.size(), 1);
@@ -421,7 +426,7 @@ class StartupShutdownTest : public QObject {
         MessageAnswers catcher({QMessageBox::No, QMessageBox::Ok});
         TForm1 form;
         form.show();
-        form.Organisation->setText(QStringLiteral("Введено после сохранения"));
+        Widgets(form).Organisation->setText(QStringLiteral("Введено после сохранения"));
         std::filesystem::remove("base/elt.bde");
         std::filesystem::create_directory("base/elt.bde");  // as a disk that is full
         QVERIFY(!form.close());
@@ -429,7 +434,7 @@ class StartupShutdownTest : public QObject {
         QVERIFY(catcher.texts[0].contains(QStringLiteral("elt.bde")));
         QVERIFY(catcher.texts[0].contains(QStringLiteral("Закрыть программу без сохранения?")));
         QVERIFY(form.isVisible());
-        QCOMPARE(form.Organisation->text(), QStringLiteral("Введено после сохранения"));
+        QCOMPARE(Widgets(form).Organisation->text(), QStringLiteral("Введено после сохранения"));
         QCOMPARE(form.Databases().VT1.Count(), 1u);
         // The settings were saved with the other files, before the question.
         QVERIFY(QFile::exists(QStringLiteral("config.cfg")));

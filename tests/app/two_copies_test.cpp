@@ -11,6 +11,7 @@
 #include "core/format/database.h"
 #include "core/format/tree_file.h"
 #include "core/io/folder_lock.h"
+#include "form_widgets.h"
 #include "gui/main_window/main_window.h"
 #include "message_answers.h"
 #include "working_folder.h"
@@ -135,14 +136,14 @@ class TwoCopiesTest : public QObject {
         {
             MessageAnswers none;
             TForm1 first;
-            first.Organisation->setText(QStringLiteral("B"));
+            Widgets(first).Organisation->setText(QStringLiteral("B"));
             QVERIFY(first.close());
             QCOMPARE(none.texts, QStringList{});
         }
         MessageAnswers catcher({answer, QMessageBox::Yes});
         TForm1 a;
         TForm1 b;
-        a.Organisation->setText(QStringLiteral("AAA"));
+        Widgets(a).Organisation->setText(QStringLiteral("AAA"));
         QVERIFY(a.close());
         QCOMPARE(catcher.texts, QStringList{});
         QCOMPARE(OrganisationOnDisk(), std::string("AAA"));
@@ -206,10 +207,10 @@ class TwoCopiesTest : public QObject {
         TForm1 a;
         TForm1 b;
         a.Databases().VT.Add().Person().Name = "Saved by A";
-        a.MenuItem47->trigger();
+        Widgets(a).MenuItem47->trigger();
         QCOMPARE(catcher.texts, QStringList{});
         b.Databases().VT.Add().Person().Name = "Saved by B";
-        b.MenuItem47->trigger();
+        Widgets(b).MenuItem47->trigger();
         QCOMPARE(catcher.texts.size(), 2);
         QVERIFY2(catcher.texts[0].contains(QStringLiteral("ol.bdl")) &&
                      catcher.texts[0].contains(QStringLiteral("изменён на диске")),
@@ -220,11 +221,11 @@ class TwoCopiesTest : public QObject {
         QVERIFY(catcher.texts[1].contains(QStringLiteral("не сохранён: он изменён на диске")));
         QCOMPARE(PersonsOnDisk(), std::vector<std::string>{"Saved by A"});
 
-        b.MenuItem47->trigger();  // asked again: "Да" replaces
+        Widgets(b).MenuItem47->trigger();  // asked again: "Да" replaces
         QCOMPARE(catcher.texts.size(), 3);
         QCOMPARE(PersonsOnDisk(), std::vector<std::string>{"Saved by B"});
         b.Databases().VT.Add().Person().Name = "Added by B";
-        b.MenuItem47->trigger();  // its own file now: no question
+        Widgets(b).MenuItem47->trigger();  // its own file now: no question
         QCOMPARE(catcher.texts.size(), 3);
         QCOMPARE(PersonsOnDisk(), (std::vector<std::string>{"Saved by B", "Added by B"}));
     }

@@ -7,6 +7,7 @@
 
 #include "core/format/database.h"
 #include "core/text/cp1251.h"
+#include "form_widgets.h"
 #include "gui/main_window/main_window.h"
 #include "gui/trees/tree_view_binding.h"
 #include "message_answers.h"
@@ -57,19 +58,19 @@ class DatabaseCommandsTest : public QObject {
 
     void savingTheSelectedPersonsAppendsTheExtension() {
         data::Tree &vt = form_->Databases().VT;
-        QTreeView *view = form_->VT;
+        QTreeView *view = Widgets(*form_).VT;
         view->selectionModel()->select(view->model()->index(0, 0),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QVERIFY(vt.First()->Selected());  // the view's selection reaches the node
         answer_ = folder_->FilePath(QStringLiteral("выборка.bdl"));
-        form_->MenuItem17->trigger();
+        Widgets(*form_).MenuItem17->trigger();
         QCOMPARE(filters_, QStringList{QStringLiteral("Ответственные лица (bdl) (*.bdl)")});
         QVERIFY(QFile::exists(answer_ + ".bdl"));
         QVERIFY(!vt.First()->Selected());
 
         // Merging the file back adds it under "Merge Man".
         answer_ += ".bdl";
-        form_->MenuItem5->trigger();
+        Widgets(*form_).MenuItem5->trigger();
         QCOMPARE(view->model()->rowCount(), 2);
         QCOMPARE(view->model()->index(1, 0).data().toString(), QStringLiteral("Merge Man"));
         QCOMPARE(view->model()->rowCount(view->model()->index(1, 0)), 1);
@@ -77,10 +78,10 @@ class DatabaseCommandsTest : public QObject {
 
     void cancelledDialogsDoNothing() {
         answer_.clear();
-        form_->MenuItem16->trigger();
-        form_->MenuItem5->trigger();
-        form_->Import->trigger();
-        form_->MenuItem7->trigger();
+        Widgets(*form_).MenuItem16->trigger();
+        Widgets(*form_).MenuItem5->trigger();
+        Widgets(*form_).Import->trigger();
+        Widgets(*form_).MenuItem7->trigger();
         QCOMPARE(filters_.size(), 4);
         QCOMPARE(filters_[1], QStringLiteral("БД объектов (*.bde);;БД отв.лиц (*.bdl)"));
         QCOMPARE(filters_[2], QStringLiteral("БД программы Korvel (*.svg)"));
@@ -89,12 +90,12 @@ class DatabaseCommandsTest : public QObject {
     }
 
     void saveAllCollapsesAndDeselectsAndWritesBothDatabases() {
-        QTreeView *view = form_->VT;
+        QTreeView *view = Widgets(*form_).VT;
         const QModelIndex folder = view->model()->index(0, 0);
         view->expand(folder);
         view->selectionModel()->select(folder, QItemSelectionModel::Select);
         QVERIFY(form_->Databases().VT.First()->Expanded());
-        form_->MenuItem47->trigger();
+        Widgets(*form_).MenuItem47->trigger();
         QVERIFY(!view->isExpanded(folder));
         QVERIFY(!view->selectionModel()->isSelected(folder));
         data::Databases db;
@@ -105,11 +106,11 @@ class DatabaseCommandsTest : public QObject {
     }
 
     void reloadThrowsAwayTheChanges() {
-        form_->MenuItem47->trigger();
+        Widgets(*form_).MenuItem47->trigger();
         form_->Databases().VT.Clear();
-        QCOMPARE(form_->VT->model()->rowCount(), 0);
-        form_->MenuItem13->trigger();
-        QCOMPARE(form_->VT->model()->rowCount(), 1);
+        QCOMPARE(Widgets(*form_).VT->model()->rowCount(), 0);
+        Widgets(*form_).MenuItem13->trigger();
+        QCOMPARE(Widgets(*form_).VT->model()->rowCount(), 1);
     }
 
     // A reload whose file does not open keeps the tree, and a later save
@@ -134,7 +135,7 @@ class DatabaseCommandsTest : public QObject {
             tree.Add().Object().Name = W("ТП-1");
             tree.Add().Object().Name = W("ТП-2");
         }
-        QTreeView *view = persons ? form_->VT : form_->VT1;
+        QTreeView *view = persons ? Widgets(*form_).VT : Widgets(*form_).VT1;
         const int rows = view->model()->rowCount();
         const std::size_t nodes = tree.Count();
         QVERIFY(nodes > 0);
@@ -171,12 +172,12 @@ class DatabaseCommandsTest : public QObject {
         std::ofstream(folder_->FilePath("Element.svg").toStdString(), std::ios::binary)
             << W("ТП-1\r\nГруппа\r\n@QF1\r\n\r\n\r\n\r\n\r\n");
         answer_ = folder_->FilePath(QStringLiteral("Element.svg"));
-        const int before = form_->VT1->model()->rowCount();
-        form_->Import->trigger();
-        QCOMPARE(form_->VT1->model()->rowCount(), before + 1);
+        const int before = Widgets(*form_).VT1->model()->rowCount();
+        Widgets(*form_).Import->trigger();
+        QCOMPARE(Widgets(*form_).VT1->model()->rowCount(), before + 1);
 
         answer_ = folder_->FilePath(QStringLiteral("экспорт"));
-        form_->MenuItem7->trigger();
+        Widgets(*form_).MenuItem7->trigger();
         QFile html(answer_ + ".html");
         QVERIFY(html.open(QIODevice::ReadOnly));
         QVERIFY(QString::fromUtf8(html.readAll()).contains(QStringLiteral("Петров П.П.")));

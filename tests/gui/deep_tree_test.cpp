@@ -8,6 +8,7 @@
 
 #include "core/format/database.h"
 #include "core/format/tree_file.h"
+#include "form_widgets.h"
 #include "gui/main_window/main_window.h"
 #include "gui/trees/tree_view_binding.h"
 #include "message_answers.h"
@@ -81,34 +82,34 @@ class DeepTreeTest : public QObject {
         QVERIFY(catcher.texts[0].contains(
             QStringLiteral("глубже %1 уровней").arg(TreeViewBinding::kMaxExpandedLevel)));
         QCOMPARE(form.Databases().VT.Count(), static_cast<std::size_t>(kDepth));
-        QCOMPARE(DeepestExpandedLevel(*form.VT), TreeViewBinding::kMaxExpandedLevel);
+        QCOMPARE(DeepestExpandedLevel(*Widgets(form).VT), TreeViewBinding::kMaxExpandedLevel);
 
         // The hidden button saves without collapsing: the same bytes.
-        form.SaveVT->click();
+        Widgets(form).SaveVT->click();
         QVERIFY(Bytes("base/ol.bdl") == original);
 
         // Expanding a deeper node, by hand or with "*", is taken back and
         // leaves the node as the file has it.
-        QAbstractItemModel &model = *form.VT->model();
+        QAbstractItemModel &model = *Widgets(form).VT->model();
         const QModelIndex deep = AtLevel(model, TreeViewBinding::kMaxExpandedLevel + 1);
         data::Node *deepNode = static_cast<data::Node *>(deep.internalPointer());
         QVERIFY(deepNode->Expanded());
-        form.VT->expand(deep);
-        QVERIFY(!form.VT->isExpanded(deep));
+        Widgets(form).VT->expand(deep);
+        QVERIFY(!Widgets(form).VT->isExpanded(deep));
         QVERIFY(deepNode->Expanded());
-        form.VT->setCurrentIndex(model.index(0, 0));
+        Widgets(form).VT->setCurrentIndex(model.index(0, 0));
         QKeyEvent star(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
-        QCoreApplication::sendEvent(form.VT, &star);
+        QCoreApplication::sendEvent(Widgets(form).VT, &star);
         QCoreApplication::processEvents();
-        QCOMPARE(DeepestExpandedLevel(*form.VT), TreeViewBinding::kMaxExpandedLevel);
-        form.VT->scrollTo(AtLevel(model, kDepth - 1));
+        QCOMPARE(DeepestExpandedLevel(*Widgets(form).VT), TreeViewBinding::kMaxExpandedLevel);
+        Widgets(form).VT->scrollTo(AtLevel(model, kDepth - 1));
         QCoreApplication::processEvents();
-        QCOMPARE(DeepestExpandedLevel(*form.VT), TreeViewBinding::kMaxExpandedLevel);
+        QCOMPARE(DeepestExpandedLevel(*Widgets(form).VT), TreeViewBinding::kMaxExpandedLevel);
         // A reload says it again.
-        form.MenuItem13->trigger();
+        Widgets(form).MenuItem13->trigger();
         QCOMPARE(catcher.texts.size(), 2);
         QVERIFY(catcher.texts[1].contains(QStringLiteral("ol.bdl")));
-        QCOMPARE(DeepestExpandedLevel(*form.VT), TreeViewBinding::kMaxExpandedLevel);
+        QCOMPARE(DeepestExpandedLevel(*Widgets(form).VT), TreeViewBinding::kMaxExpandedLevel);
         QVERIFY(form.close());
         data::Databases db;
         QVERIFY(data::LoadDatabaseFile(db, data::DatabaseFile::Persons).Ok());
@@ -126,14 +127,14 @@ class DeepTreeTest : public QObject {
         });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.Organisation->setText(QStringLiteral("Введено"));
+        Widgets(form).Organisation->setText(QStringLiteral("Введено"));
         const std::size_t before = form.Databases().VT.Count();
-        form.MenuItem5->trigger();
+        Widgets(form).MenuItem5->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(form.Databases().VT.Count(), before + 1 + kDepth);
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY(catcher.texts[0].contains(QStringLiteral("chain.bdl")));
-        QCOMPARE(form.Organisation->text(), QStringLiteral("Введено"));
+        QCOMPARE(Widgets(form).Organisation->text(), QStringLiteral("Введено"));
         // The copies keep their selection where the view can show it.
         const data::Node *merged = form.Databases().VT.Root().LastChild();
         int level = 1;

@@ -21,6 +21,7 @@
 #include "core/format/tree_file.h"
 #include "core/model/tree.h"
 #include "core/text/cp1251.h"
+#include "form_widgets.h"
 #include "gui/main_window/main_window.h"
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
@@ -217,7 +218,7 @@ class FocusedNodeX11Test : public QObject {
     }
 
     static QTreeView *ViewOf(TForm1 &form, const Side &side) {
-        return side.persons ? form.VT : form.VT1;
+        return side.persons ? Widgets(form).VT : Widgets(form).VT1;
     }
 
     // Starts the program on the side's tree, saved in its file; the window
@@ -308,12 +309,13 @@ class FocusedNodeX11Test : public QObject {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, PointOf(*form, side, *node));
         QCOMPARE(binding.FocusedNode(), node);
         QVERIFY(view->hasFocus());
-        const QString shown = persons ? form->NameEL->text() : form->Box->text();
+        const QString shown = persons ? Widgets(*form).NameEL->text() : Widgets(*form).Box->text();
         QCOMPARE(shown, deleted);
 
         {
             YesAnswerer yes(static_cast<Answer>(answer));
-            QTest::mouseClick(persons ? form->SpeedButton4 : form->SpeedButton7, Qt::LeftButton);
+            QTest::mouseClick(persons ? Widgets(*form).SpeedButton4 : Widgets(*form).SpeedButton7,
+                              Qt::LeftButton);
             QVERIFY(yes.answered);
             QVERIFY(!yes.stuck);
         }
@@ -324,8 +326,10 @@ class FocusedNodeX11Test : public QObject {
         QCOMPARE(binding.FocusedNode(), nullptr);
         QVERIFY(!view->currentIndex().isValid());
 
-        QTest::mouseClick(persons ? form->CeepChange : form->SpeedButton2, Qt::LeftButton);
-        QTest::mouseClick(persons ? form->SpeedButton3 : form->SpeedButton6, Qt::LeftButton);
+        QTest::mouseClick(persons ? Widgets(*form).CeepChange : Widgets(*form).SpeedButton2,
+                          Qt::LeftButton);
+        QTest::mouseClick(persons ? Widgets(*form).SpeedButton3 : Widgets(*form).SpeedButton6,
+                          Qt::LeftButton);
         form->close();
         QVERIFY(!form->isVisible());
 
@@ -348,14 +352,15 @@ class FocusedNodeX11Test : public QObject {
         data::Node *node = Find(form->Databases().VT, person);
         QVERIFY(node != nullptr);
 
-        ClickMenuItemWhenShown(*form->SelectF, QStringLiteral("Руководитель"));
-        QTest::mouseClick(form->VT->viewport(), Qt::RightButton, {}, PointOf(*form, side, *node));
-        QTRY_COMPARE(form->RUC->currentText(), person);
-        QTRY_VERIFY(!form->SelectF->isVisible());
-        QTRY_VERIFY(form->VT->hasFocus());
+        ClickMenuItemWhenShown(*Widgets(*form).SelectF, QStringLiteral("Руководитель"));
+        QTest::mouseClick(Widgets(*form).VT->viewport(), Qt::RightButton, {},
+                          PointOf(*form, side, *node));
+        QTRY_COMPARE(Widgets(*form).RUC->currentText(), person);
+        QTRY_VERIFY(!Widgets(*form).SelectF->isVisible());
+        QTRY_VERIFY(Widgets(*form).VT->hasFocus());
         QCOMPARE(form->PersonsView().FocusedNode(), nullptr);
 
-        QTest::mouseClick(form->CeepChange, Qt::LeftButton);
+        QTest::mouseClick(Widgets(*form).CeepChange, Qt::LeftButton);
         form->close();
         QVERIFY(!form->isVisible());
         QCOMPARE(Saved(side), Expected(side, QString()));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "form_widgets.h"
 #include "generation_window.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
@@ -33,14 +34,14 @@ class GenerateCommandTest : public QObject {
     TForm2 *settings_ = nullptr;
 
     void FillPermit() {
-        form_->Organisation->setText(QStringLiteral("ООО \"Свет\""));
-        form_->PRO->setEditText(QStringLiteral("Сидоров С.С."));
-        form_->GIV->setEditText(QStringLiteral("Кузнецов К.К."));
-        form_->Assignment->setText(QStringLiteral("ТП-10 - текущий ремонт {щит}"));
-        form_->Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
-        form_->Brg_Table->SetCells(2, 1, QStringLiteral("III"));
-        form_->Obj_Table->SetCells(1, 1, QStringLiteral("ТП-10"));
-        form_->Obj_Table->SetCells(2, 1, QStringLiteral("Отключить QF1"));
+        Widgets(*form_).Organisation->setText(QStringLiteral("ООО \"Свет\""));
+        Widgets(*form_).PRO->setEditText(QStringLiteral("Сидоров С.С."));
+        Widgets(*form_).GIV->setEditText(QStringLiteral("Кузнецов К.К."));
+        Widgets(*form_).Assignment->setText(QStringLiteral("ТП-10 - текущий ремонт {щит}"));
+        Widgets(*form_).Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
+        Widgets(*form_).Brg_Table->SetCells(2, 1, QStringLiteral("III"));
+        Widgets(*form_).Obj_Table->SetCells(1, 1, QStringLiteral("ТП-10"));
+        Widgets(*form_).Obj_Table->SetCells(2, 1, QStringLiteral("Отключить QF1"));
     }
 
   private slots:
@@ -55,7 +56,7 @@ class GenerateCommandTest : public QObject {
         FillPermit();
         OpenedUrls opened({QStringLiteral("file")});
         MessageAnswers catcher;
-        form_->SpeedButton8->click();
+        Widgets(*form_).SpeedButton8->click();
         QVERIFY(catcher.texts.isEmpty());
         const std::string document = Bytes(kDocument);
         QVERIFY(document.rfind("{\\rtf1", 0) == 0);
@@ -80,7 +81,7 @@ class GenerateCommandTest : public QObject {
         QCOMPARE(form_->PermitEntries().FirstMemberText, std::string());
         OpenedUrls opened({QStringLiteral("file")});
         MessageAnswers catcher;
-        form_->Button1Click();
+        Widgets(*form_).SpeedButton8->click();
         QVERIFY(std::filesystem::exists(kDocument));
         const std::string member = form_->PermitEntries().FirstMemberText;
         QVERIFY2(member.find("\xC8\xE2\xE0\xED\xEE\xE2 \xC8.\xC8.") != std::string::npos,
@@ -116,30 +117,30 @@ class GenerateCommandTest : public QObject {
         FillPermit();
         OpenedUrls opened({QStringLiteral("file")});
         MessageAnswers catcher;
-        form_->Button1Click();
+        Widgets(*form_).SpeedButton8->click();
         QVERIFY(std::filesystem::exists(kDocument));
         const std::string member = form_->PermitEntries().FirstMemberText;
         QVERIFY2(member.rfind("the first of that name " + ivanov, 0) == 0, member.c_str());
     }
 
     void validationWarningCancelWritesNothingButKeepsTheRoleDefaults() {
-        form_->RUC->setEditText(QString());
-        form_->DOP->setEditText(QString());
+        Widgets(*form_).RUC->setEditText(QString());
+        Widgets(*form_).DOP->setEditText(QString());
         MessageAnswers catcher(QMessageBox::Cancel);
-        form_->Button1Click();
+        Widgets(*form_).SpeedButton8->click();
         QCOMPARE(catcher.captions, QStringList{QStringLiteral("Предупреждение!")});
         QVERIFY(catcher.texts[0].startsWith(QStringLiteral("Обнаружены следующие ошибки:\n")));
         QVERIFY(catcher.texts[0].contains(QStringLiteral("- не назначены члены бригады;")));
         QVERIFY(catcher.texts[0].endsWith(QStringLiteral("Все равно продолжить?")));
         QVERIFY(!std::filesystem::exists(kDocument));
-        QCOMPARE(form_->RUC->currentText(), QStringLiteral("Не назначается"));
-        QCOMPARE(form_->DOP->currentText(), QStringLiteral("Оперативному персоналу"));
+        QCOMPARE(Widgets(*form_).RUC->currentText(), QStringLiteral("Не назначается"));
+        QCOMPARE(Widgets(*form_).DOP->currentText(), QStringLiteral("Оперативному персоналу"));
     }
 
     void validationWarningYesWritesTheDocument() {
         OpenedUrls opened({QStringLiteral("file")});
         MessageAnswers catcher(QMessageBox::Yes);
-        form_->Button1Click();
+        Widgets(*form_).SpeedButton8->click();
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY(std::filesystem::exists(kDocument));
     }
@@ -152,7 +153,7 @@ class GenerateCommandTest : public QObject {
             return std::vector<data::TopLevelWindow>{{latin, true, false}};
         });
         MessageAnswers catcher;
-        form_->Button1Click();
+        Widgets(*form_).SpeedButton8->click();
         QCOMPARE(catcher.captions, QStringList{QStringLiteral("Внимание!")});
         QCOMPARE(catcher.texts[0],
                  QStringLiteral("Закройте окно \"Нaряд-дoпуcк.rtf - LibreOffice Writer\""));
@@ -163,14 +164,14 @@ class GenerateCommandTest : public QObject {
         FillPermit();
         std::filesystem::remove(u8"Наряды");
         MessageAnswers catcher;
-        form_->Button1Click();
+        Widgets(*form_).SpeedButton8->click();
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY(catcher.texts[0].startsWith(QStringLiteral("Наряд не записан.")));
         // The path in the system's own form (backslashes on Windows).
         QVERIFY2(catcher.texts[0].contains(
                      QDir::toNativeSeparators(QStringLiteral("Наряды/Нaряд-дoпуcк.rtf"))),
                  qPrintable(catcher.texts[0]));
-        QCOMPARE(form_->Brg_Table->Cells(1, 1), QStringLiteral("Иванов И.И."));
+        QCOMPARE(Widgets(*form_).Brg_Table->Cells(1, 1), QStringLiteral("Иванов И.И."));
         QVERIFY(!std::filesystem::exists(u8"Наряды"));
     }
 };

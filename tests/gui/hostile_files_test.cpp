@@ -25,6 +25,7 @@
 #include "core/format/database.h"
 #include "core/format/tree_file.h"
 #include "core/io/files.h"
+#include "form_widgets.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/command_guard.h"
@@ -110,11 +111,11 @@ class RawFolder {
 const fs::path kDocument = fs::path(u8"Наряды") / fs::path(u8"Н\u0061ряд-д\u006Fпу\u0063к.rtf");
 
 void FillPermit(TForm1 &form) {
-    form.PRO->setEditText(QStringLiteral("Сидоров С.С."));
-    form.GIV->setEditText(QStringLiteral("Кузнецов К.К."));
-    form.Assignment->setText(QStringLiteral("ТП-10 - текущий ремонт"));
-    form.Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
-    form.Obj_Table->SetCells(1, 1, QStringLiteral("ТП-10"));
+    Widgets(form).PRO->setEditText(QStringLiteral("Сидоров С.С."));
+    Widgets(form).GIV->setEditText(QStringLiteral("Кузнецов К.К."));
+    Widgets(form).Assignment->setText(QStringLiteral("ТП-10 - текущий ремонт"));
+    Widgets(form).Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
+    Widgets(form).Obj_Table->SetCells(1, 1, QStringLiteral("ТП-10"));
 }
 #endif
 
@@ -171,7 +172,7 @@ class HostileFilesTest : public QObject {
             if (file == "config.cfg") {
                 // As a missing or unreadable config.cfg: the defaults, no message.
                 QVERIFY2(catcher.texts.isEmpty(), qPrintable(Joined(catcher.texts)));
-                QCOMPARE(form.VT->model()->rowCount(), 1);
+                QCOMPARE(Widgets(form).VT->model()->rowCount(), 1);
             } else {
                 QTRY_COMPARE(catcher.texts.size(), 1);
                 QVERIFY2(
@@ -221,9 +222,9 @@ class HostileFilesTest : public QObject {
         const io_test::Watchdog watchdog("merging or importing a FIFO");
         MessageAnswers catcher;
         if (import)
-            form.Import->trigger();
+            Widgets(form).Import->trigger();
         else
-            form.MenuItem5->trigger();
+            Widgets(form).MenuItem5->trigger();
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY2(catcher.texts[0].contains(name) &&
                      catcher.texts[0].contains(QStringLiteral("не является обычным файлом")),
@@ -335,19 +336,19 @@ class HostileFilesTest : public QObject {
             TForm1 form;
             form.SetWindowLister([] { return std::vector<data::TopLevelWindow>{}; });
             FillPermit(form);
-            form.Organisation->setText(QStringLiteral("Сохранится"));
-            form.SpeedButton8->click();
+            Widgets(form).Organisation->setText(QStringLiteral("Сохранится"));
+            Widgets(form).SpeedButton8->click();
             QVERIFY2(catcher.texts.isEmpty(), qPrintable(Joined(catcher.texts)));
             QVERIFY(Bytes(kDocument).ends_with("}}"));
             QCOMPARE(opened.urls.size(), 1);
             QVERIFY2(opened.urls[0].toEncoded().contains("/%FF%FE%20%D1%80"),
                      opened.urls[0].toEncoded().constData());
 
-            form.MenuItem47->trigger();  // "Сохранить всё"
+            Widgets(form).MenuItem47->trigger();  // "Сохранить всё"
             QVERIFY2(catcher.texts.isEmpty(), qPrintable(Joined(catcher.texts)));
             fs::remove("base/elt.bde");
             fs::create_directory("base/elt.bde");
-            form.SaveBox->click();
+            Widgets(form).SaveBox->click();
             QCOMPARE(catcher.texts.size(), 1);
             QVERIFY2(catcher.texts[0].contains(QStringLiteral("\uFFFD\uFFFD работа")),
                      qPrintable(catcher.texts[0]));
@@ -387,7 +388,7 @@ class HostileFilesTest : public QObject {
         {
             TForm1 form;
             form.show();
-            form.MenuItem17->trigger();  // "Сохранить выделенных отв.лиц"
+            Widgets(form).MenuItem17->trigger();  // "Сохранить выделенных отв.лиц"
             form.close();
         }
         QVERIFY2(catcher.texts.size() >= 1, "the user is told before the dialog");
@@ -412,14 +413,14 @@ class HostileFilesTest : public QObject {
         form.show();
         form.SetWindowLister([] { return std::vector<data::TopLevelWindow>{}; });
         FillPermit(form);
-        form.Organisation->setText(QStringLiteral("Введено"));
+        Widgets(form).Organisation->setText(QStringLiteral("Введено"));
         fs::remove_all(folder->Path().toStdString());
 
-        form.MenuItem47->trigger();  // "Сохранить всё"
+        Widgets(form).MenuItem47->trigger();  // "Сохранить всё"
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY2(catcher.texts[0].contains(QStringLiteral("Рабочая папка программы удалена")),
                  qPrintable(catcher.texts[0]));
-        form.SpeedButton8->click();
+        Widgets(form).SpeedButton8->click();
         QCOMPARE(catcher.texts.size(), 2);
         QVERIFY2(catcher.texts[1].startsWith(QStringLiteral("Наряд не записан.")) &&
                      catcher.texts[1].contains(QStringLiteral("Рабочая папка программы удалена")),
@@ -432,7 +433,7 @@ class HostileFilesTest : public QObject {
                  qPrintable(catcher.texts[2]));
         QCOMPARE(catcher.defaults[2], QMessageBox::No);
         QVERIFY(form.isVisible());
-        QCOMPARE(form.Organisation->text(), QStringLiteral("Введено"));
+        QCOMPARE(Widgets(form).Organisation->text(), QStringLiteral("Введено"));
         QCOMPARE(form.Databases().VT.First()->Person().Name, std::string("Ivanov"));
         folder.reset();
     }
@@ -475,14 +476,14 @@ class HostileFilesTest : public QObject {
             throw std::runtime_error("broken");
         });
         MessageAnswers catcher;
-        form.MenuItem5->trigger();  // "Присоединить"
+        Widgets(form).MenuItem5->trigger();  // "Присоединить"
         QCOMPARE(catcher.texts.size(), 1);
         QCOMPARE(catcher.texts[0], QStringLiteral("Команда \"Присоединить\" не выполнена: ") +
                                        told +
                                        QStringLiteral(".\nВсё введённое осталось в программе; "
                                                       "работу можно продолжить и сохранить."));
         QCOMPARE(form.Databases().VT.Count(), persons);
-        form.MenuItem47->trigger();  // the program goes on
+        Widgets(form).MenuItem47->trigger();  // the program goes on
         QCOMPARE(catcher.texts.size(), 1);
     }
 

@@ -12,6 +12,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "core/model/table_rows.h"
+#include "form_widgets.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
@@ -58,30 +60,32 @@ class MainWindowTest : public QObject {
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.resize(width, height);
-        QTRY_COMPARE(form.VT->width(), treeWidth);
-        QCOMPARE(form.VT->width(), treeWidth);
-        QCOMPARE(form.VT->height(), treeHeight);
-        QCOMPARE(form.VT1->width(), treeWidth);
-        QCOMPARE(form.VT1->height(), treeHeight);
-        QCOMPARE(form.VT1->x(), form.VT->x());
-        QCOMPARE(form.VT1->y(), form.VT->y() + form.VT->height() + 34);
-        QCOMPARE(form.VT->header()->sectionSize(0), treeWidth - 40);
-        QCOMPARE(form.VT->model()->headerData(0, Qt::Horizontal).toString(),
+        QTRY_COMPARE(Widgets(form).VT->width(), treeWidth);
+        QCOMPARE(Widgets(form).VT->width(), treeWidth);
+        QCOMPARE(Widgets(form).VT->height(), treeHeight);
+        QCOMPARE(Widgets(form).VT1->width(), treeWidth);
+        QCOMPARE(Widgets(form).VT1->height(), treeHeight);
+        QCOMPARE(Widgets(form).VT1->x(), Widgets(form).VT->x());
+        QCOMPARE(Widgets(form).VT1->y(), Widgets(form).VT->y() + Widgets(form).VT->height() + 34);
+        QCOMPARE(Widgets(form).VT->header()->sectionSize(0), treeWidth - 40);
+        QCOMPARE(Widgets(form).VT->model()->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("ОТВЕТСТВЕННЫЕ ЛИЦА"));
-        QCOMPARE(form.VT->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("гр."));
-        QCOMPARE(form.VT1->model()->headerData(0, Qt::Horizontal).toString(),
+        QCOMPARE(Widgets(form).VT->model()->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("гр."));
+        QCOMPARE(Widgets(form).VT1->model()->headerData(0, Qt::Horizontal).toString(),
                  QStringLiteral("ОБЪЕКТЫ"));
-        QCOMPARE(form.Memo1->height(), RoundHalfEven(form.height() * 0.12));
-        QCOMPARE(form.Brg_Table->ColWidth(3), form.Brg_Table->width() - 172);
+        QCOMPARE(Widgets(form).Memo1->height(), RoundHalfEven(form.height() * 0.12));
+        QCOMPARE(Widgets(form).Brg_Table->ColWidth(3), Widgets(form).Brg_Table->width() - 172);
         // The measures' second column ends at the visible edge (the scroll
         // bar), the objects tree's column at the tree's.
-        QCOMPARE(form.Obj_Table->ColWidth(1), 204);
-        QCOMPARE(form.Obj_Table->ColWidth(1) + form.Obj_Table->ColWidth(2),
-                 form.Obj_Table->viewport()->width());
-        QCOMPARE(form.VT1->header()->sectionSize(0), form.VT1->viewport()->width());
-        QVERIFY(!form.VT1->horizontalScrollBar()->isVisible());
+        QCOMPARE(Widgets(form).Obj_Table->ColWidth(1), 204);
+        QCOMPARE(Widgets(form).Obj_Table->ColWidth(1) + Widgets(form).Obj_Table->ColWidth(2),
+                 Widgets(form).Obj_Table->viewport()->width());
+        QCOMPARE(Widgets(form).VT1->header()->sectionSize(0),
+                 Widgets(form).VT1->viewport()->width());
+        QVERIFY(!Widgets(form).VT1->horizontalScrollBar()->isVisible());
         // The measures' titles can be read in full.
-        const QHeaderView *titles = form.Obj_Table->horizontalHeader();
+        const QHeaderView *titles = Widgets(form).Obj_Table->horizontalHeader();
         for (int column = 0; column < 2; ++column) {
             const QString title = titles->model()->headerData(column, Qt::Horizontal).toString();
             const QRect needed = titles->fontMetrics().boundingRect(
@@ -91,19 +95,19 @@ class MainWindowTest : public QObject {
             QVERIFY2(needed.width() <= titles->sectionSize(column) - 8, qPrintable(title));
         }
         const int column = RoundHalfEven((form.width() - treeWidth - 15) / 2.0);
-        QCOMPARE(form.Label6->x(), column);
-        QCOMPARE(form.Label7->x(), column);
+        QCOMPARE(Widgets(form).Label6->x(), column);
+        QCOMPARE(Widgets(form).Label7->x(), column);
         const int centre = RoundHalfEven((form.width() - treeWidth) / 2.0);
-        for (QLabel *caption : {form.Cap, form.Cap1, form.Cap2}) {
+        for (QLabel *caption : {Widgets(form).Cap, Widgets(form).Cap1, Widgets(form).Cap2}) {
             QCOMPARE(caption->x(), centre - RoundHalfEven(caption->width() / 2.0));
         }
         // Everything of the form stays inside the window, clear of the trees.
         const int formBottom = form.height() - form.menuBar()->height();
-        QVERIFY(form.SpeedButton8->geometry().bottom() < formBottom);
+        QVERIFY(Widgets(form).SpeedButton8->geometry().bottom() < formBottom);
         // The issue row lies above the launch button.
-        QVERIFY(form.GIV->geometry().bottom() < form.SpeedButton8->y());
-        QVERIFY(form.SpeedButton8->geometry().right() < form.VT->x());
-        QVERIFY(form.Box->geometry().bottom() < formBottom);
+        QVERIFY(Widgets(form).GIV->geometry().bottom() < Widgets(form).SpeedButton8->y());
+        QVERIFY(Widgets(form).SpeedButton8->geometry().right() < Widgets(form).VT->x());
+        QVERIFY(Widgets(form).Box->geometry().bottom() < formBottom);
     }
 
     // At the smallest size the measures table shows three rows and the
@@ -115,8 +119,8 @@ class MainWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.resize(800, 700);
         QTRY_COMPARE(form.size(), QSize(800, 700));
-        const std::pair<const StringGrid *, int> grids[] = {{form.Obj_Table, 3},
-                                                            {form.Brg_Table, 7}};
+        const std::pair<const StringGrid *, int> grids[] = {{Widgets(form).Obj_Table, 3},
+                                                            {Widgets(form).Brg_Table, 7}};
         for (const auto &[grid, rows] : grids) {
             // The rows that the viewport shows, down to its last line of pixels.
             const int shown = grid->rowAt(grid->viewport()->height() - 1) + 1;
@@ -138,49 +142,52 @@ class MainWindowTest : public QObject {
         QCOMPARE(form.windowTitle(), QStringLiteral("Корвел"));
         QCOMPARE(form.size(), QSize(800, 700));
         QCOMPARE(form.y(), 10);
-        QCOMPARE(form.Brg_Table->Cells(0, 0), QStringLiteral("№"));
-        QCOMPARE(form.Brg_Table->Cells(0, 29), QStringLiteral("29"));
-        QCOMPARE(form.Obj_Table->Cells(0, 74), QStringLiteral("74"));
-        QCOMPARE(form.Brg_Table->RowCount(), 30);
-        QCOMPARE(form.Brg_Table->ColCount(), 4);
-        QCOMPARE(form.Obj_Table->RowCount(), 75);
-        QCOMPARE(form.Obj_Table->Cells(2, 0),
+        QCOMPARE(Widgets(form).Brg_Table->Cells(0, 0), QStringLiteral("№"));
+        QCOMPARE(Widgets(form).Brg_Table->Cells(0, data::kBrigadeRows),
+                 QString::number(data::kBrigadeRows));
+        QCOMPARE(Widgets(form).Obj_Table->Cells(0, data::kMeasuresRows),
+                 QString::number(data::kMeasuresRows));
+        QCOMPARE(Widgets(form).Brg_Table->RowCount(), data::kBrigadeRows + 1);
+        QCOMPARE(Widgets(form).Brg_Table->ColCount(), 4);
+        QCOMPARE(Widgets(form).Obj_Table->RowCount(), data::kMeasuresRows + 1);
+        QCOMPARE(Widgets(form).Obj_Table->Cells(2, 0),
                  QStringLiteral("Что должно быть отключено и где заземлено"));
-        QCOMPARE(form.TimeE->text(), QStringLiteral("20 - 00"));
+        QCOMPARE(Widgets(form).TimeE->text(), QStringLiteral("20 - 00"));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d\\d$"))
-                    .match(form.DataN->text())
+                    .match(Widgets(form).DataN->text())
                     .hasMatch());
-        QCOMPARE(form.RUC->currentText(), QStringLiteral("Не назначается"));
-        QCOMPARE(form.DOP->currentText(), QStringLiteral("Оперативному персоналу"));
-        QCOMPARE(form.GRR->currentText(), QStringLiteral("V"));
-        QCOMPARE(form.GRP->currentText(), QStringLiteral("IV"));
-        QCOMPARE(form.GR->currentText(), QStringLiteral("I"));
-        QCOMPARE(form.NameEL->text(), QStringLiteral("Фамилия И.О."));
-        QVERIFY(!form.Undo->isEnabled());
-        QVERIFY(!form.MenuItem7->isVisible());
-        QVERIFY(!form.MenuItem22->isVisible());
-        QVERIFY(form.Button1->isHidden());
-        QCOMPARE(form.SpeedButton8->text(), QStringLiteral("З А П О Л Н И Т Ь    Н А Р Я Д"));
-        QCOMPARE(form.Timer1->interval(), 10);
+        QCOMPARE(Widgets(form).RUC->currentText(), QStringLiteral("Не назначается"));
+        QCOMPARE(Widgets(form).DOP->currentText(), QStringLiteral("Оперативному персоналу"));
+        QCOMPARE(Widgets(form).GRR->currentText(), QStringLiteral("V"));
+        QCOMPARE(Widgets(form).GRP->currentText(), QStringLiteral("IV"));
+        QCOMPARE(Widgets(form).GR->currentText(), QStringLiteral("I"));
+        QCOMPARE(Widgets(form).NameEL->text(), QStringLiteral("Фамилия И.О."));
+        QVERIFY(!Widgets(form).Undo->isEnabled());
+        QVERIFY(!Widgets(form).MenuItem7->isVisible());
+        QVERIFY(!Widgets(form).MenuItem22->isVisible());
+        QVERIFY(Widgets(form).Button1->isHidden());
+        QCOMPARE(Widgets(form).SpeedButton8->text(),
+                 QStringLiteral("З А П О Л Н И Т Ь    Н А Р Я Д"));
+        QCOMPARE(Widgets(form).Timer1->interval(), 10);
     }
 
     void durationButtonsSetTheDefaultDates() {
         TForm1 form;
         form.SetClock([] { return data::dates::MakeDateTime(2026, 12, 31, 23, 58, 0); });
         const std::pair<QPushButton *, const char *> buttons[] = {
-            {form.Button15, "02.01.27"},
-            {form.Button7, "05.01.27"},
-            {form.Button8, "10.01.27"},
-            {form.Button9, "15.01.27"},
+            {Widgets(form).Button15, "02.01.27"},
+            {Widgets(form).Button7, "05.01.27"},
+            {Widgets(form).Button8, "10.01.27"},
+            {Widgets(form).Button9, "15.01.27"},
         };
         for (const auto &[button, end] : buttons) {
             QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(form.DataN->text(), QStringLiteral("01.01.27"));
-            QCOMPARE(form.TimeN->text(), QStringLiteral("00 - 05"));
-            QCOMPARE(form.DataE->text(), QString::fromLatin1(end));
-            QCOMPARE(form.TimeE->text(), QStringLiteral("20 - 00"));
-            QCOMPARE(form.DataG->text(), QStringLiteral("01.01.27"));
-            QCOMPARE(form.TimeG->text(), QStringLiteral("00 - 00"));
+            QCOMPARE(Widgets(form).DataN->text(), QStringLiteral("01.01.27"));
+            QCOMPARE(Widgets(form).TimeN->text(), QStringLiteral("00 - 05"));
+            QCOMPARE(Widgets(form).DataE->text(), QString::fromLatin1(end));
+            QCOMPARE(Widgets(form).TimeE->text(), QStringLiteral("20 - 00"));
+            QCOMPARE(Widgets(form).DataG->text(), QStringLiteral("01.01.27"));
+            QCOMPARE(Widgets(form).TimeG->text(), QStringLiteral("00 - 00"));
         }
     }
 
@@ -190,8 +197,8 @@ class MainWindowTest : public QObject {
         TForm1 form;
         TForm2 dialog(&form);
         form.SetDialogs({&dialog, nullptr, nullptr, nullptr, nullptr});
-        QVERIFY(form.Settings->isHidden());
-        QCOMPARE(form.Settings->text(), QStringLiteral("Настройки"));
+        QVERIFY(Widgets(form).Settings->isHidden());
+        QCOMPARE(Widgets(form).Settings->text(), QStringLiteral("Настройки"));
         form.Session().Saved.FillWithDashes = true;
         bool shownModally = false;
         QTimer::singleShot(0, &dialog, [&] {
@@ -199,7 +206,7 @@ class MainWindowTest : public QObject {
             dialog.GruppaB->setChecked(true);
             dialog.close();
         });
-        form.Settings->click();
+        Widgets(form).Settings->click();
         QVERIFY(shownModally);
         QVERIFY(!form.Session().SettingsApplied);
         QVERIFY(!dialog.LineCell->isChecked());            // not applied
@@ -269,56 +276,56 @@ class MainWindowTest : public QObject {
                          QStringLiteral("MenuItem4 Справка")}));
         QCOMPARE(form.menuBar()->objectName(), QStringLiteral("MainMenu1"));
         const std::pair<QAction *, const char *> captions[] = {
-            {form.MenuItem47, "Сохранить всё"},
-            {form.MenuItem17, "Сохранить выделенных отв.лиц"},
-            {form.MenuItem16, "Сохранить выделенные объекты"},
-            {form.MenuItem5, "Присоединить"},
-            {form.Import, "Импорт"},
-            {form.MenuItem7, "Экспорт данных в html"},
-            {form.MenuItem8, "Создать резервную копию"},
-            {form.MenuItem9, "Загрузить резервную копию"},
-            {form.MenuItem6, "Выход"},
-            {form.MenuItem23, "Выход без сохранения"},
-            {form.MenuItem13, "Отменить изменеия в отв.лицах"},
-            {form.MenuItem14, "Отменить изменения в объектах"},
-            {form.MenuItem25, "Очистить временную область"},
-            {form.MenuItem39->menuAction(), "Очистить ВС"},
-            {form.MenuItem41_45[0], "Руководитель"},
-            {form.MenuItem41_45[1], "Допускающий"},
-            {form.MenuItem41_45[2], "Производитель"},
-            {form.MenuItem41_45[3], "Наблюдающий"},
-            {form.MenuItem41_45[4], "Выдающий наряд"},
-            {form.MenuItem40, "Сброс"},
-            {form.MenuItem10, "Найти отв. лицо"},
-            {form.MenuItem11, "Найти объект"},
-            {form.MenuItem12, "Настройки"},
-            {form.MenuItem20, "Оперативная справка"},
-            {form.EMail, "Написать письмо"},
-            {form.MenuItem22, "О программе Корвел"},
-            {form.mBrg, "Член бригады"},
-            {form.mRuk, "Руководитель"},
-            {form.mPr, "Производитель"},
-            {form.mGN, "Выдающий наряд"},
-            {form.mNab, "Наблюдающий"},
-            {form.mDop, "Допускающий"},
-            {form.MenuItem46, "Назначить"},
-            {form.Vis, "Отображается"},
-            {form.NVis, "Не отображается"},
-            {form.Undo, "Отменить"},
-            {form.MenuItem28, "Копировать"},
-            {form.MenuItem27, "Вырезать"},
-            {form.MenuItem29, "Вставить"},
-            {form.MenuItem30, "Удалить"},
-            {form.MenuItem32, "Выделить всё"},
-            {form.MenuItem34, "Вставить строки"},
-            {form.MenuItem35, "Удалить строки"},
-            {form.wrk[0], " - текущий ремонт"},
-            {form.wrk[4], " - высоковольтные испытания"},
-            {form.wrk[6], "???"},
-            {form.wrkEdit, "Редактировать"},
-            {form.our[0], "На месте производства работ заземлить"},
-            {form.our[6], "???"},
-            {form.wrkEdit1, "Редактировать"},
+            {Widgets(form).MenuItem47, "Сохранить всё"},
+            {Widgets(form).MenuItem17, "Сохранить выделенных отв.лиц"},
+            {Widgets(form).MenuItem16, "Сохранить выделенные объекты"},
+            {Widgets(form).MenuItem5, "Присоединить"},
+            {Widgets(form).Import, "Импорт"},
+            {Widgets(form).MenuItem7, "Экспорт данных в html"},
+            {Widgets(form).MenuItem8, "Создать резервную копию"},
+            {Widgets(form).MenuItem9, "Загрузить резервную копию"},
+            {Widgets(form).MenuItem6, "Выход"},
+            {Widgets(form).MenuItem23, "Выход без сохранения"},
+            {Widgets(form).MenuItem13, "Отменить изменеия в отв.лицах"},
+            {Widgets(form).MenuItem14, "Отменить изменения в объектах"},
+            {Widgets(form).MenuItem25, "Очистить временную область"},
+            {Widgets(form).MenuItem39->menuAction(), "Очистить ВС"},
+            {Widgets(form).MenuItem41_45[0], "Руководитель"},
+            {Widgets(form).MenuItem41_45[1], "Допускающий"},
+            {Widgets(form).MenuItem41_45[2], "Производитель"},
+            {Widgets(form).MenuItem41_45[3], "Наблюдающий"},
+            {Widgets(form).MenuItem41_45[4], "Выдающий наряд"},
+            {Widgets(form).MenuItem40, "Сброс"},
+            {Widgets(form).MenuItem10, "Найти отв. лицо"},
+            {Widgets(form).MenuItem11, "Найти объект"},
+            {Widgets(form).MenuItem12, "Настройки"},
+            {Widgets(form).MenuItem20, "Оперативная справка"},
+            {Widgets(form).EMail, "Написать письмо"},
+            {Widgets(form).MenuItem22, "О программе Корвел"},
+            {Widgets(form).mBrg, "Член бригады"},
+            {Widgets(form).mRuk, "Руководитель"},
+            {Widgets(form).mPr, "Производитель"},
+            {Widgets(form).mGN, "Выдающий наряд"},
+            {Widgets(form).mNab, "Наблюдающий"},
+            {Widgets(form).mDop, "Допускающий"},
+            {Widgets(form).MenuItem46, "Назначить"},
+            {Widgets(form).Vis, "Отображается"},
+            {Widgets(form).NVis, "Не отображается"},
+            {Widgets(form).Undo, "Отменить"},
+            {Widgets(form).MenuItem28, "Копировать"},
+            {Widgets(form).MenuItem27, "Вырезать"},
+            {Widgets(form).MenuItem29, "Вставить"},
+            {Widgets(form).MenuItem30, "Удалить"},
+            {Widgets(form).MenuItem32, "Выделить всё"},
+            {Widgets(form).MenuItem34, "Вставить строки"},
+            {Widgets(form).MenuItem35, "Удалить строки"},
+            {Widgets(form).wrk[0], " - текущий ремонт"},
+            {Widgets(form).wrk[4], " - высоковольтные испытания"},
+            {Widgets(form).wrk[6], "???"},
+            {Widgets(form).wrkEdit, "Редактировать"},
+            {Widgets(form).our[0], "На месте производства работ заземлить"},
+            {Widgets(form).our[6], "???"},
+            {Widgets(form).wrkEdit1, "Редактировать"},
         };
         for (const auto &[action, caption] : captions)
             QCOMPARE(action->text(), QString::fromUtf8(caption));
@@ -327,10 +334,10 @@ class MainWindowTest : public QObject {
     void helpMenuOpensTheHelpFileAndTheWebPages() {
         TForm1 form;
         OpenedUrls opened({QStringLiteral("file"), QStringLiteral("https")});
-        form.MenuItem20->trigger();
-        form.MenuItem19->trigger();
-        form.MenuItem49->trigger();
-        form.EMail->trigger();
+        Widgets(form).MenuItem20->trigger();
+        Widgets(form).MenuItem19->trigger();
+        Widgets(form).MenuItem49->trigger();
+        Widgets(form).EMail->trigger();
         QCOMPARE(opened.urls.size(), 4);
         QCOMPARE(opened.urls[0], QUrl::fromLocalFile(QDir::current().filePath("help.chm")));
         QCOMPARE(opened.urls[1], QUrl(QString::fromLatin1(web::kFirstHomePage)));
@@ -345,7 +352,8 @@ class MainWindowTest : public QObject {
             QCOMPARE(opened.ShellCalls()[k].show, shows[k]);
         }
 #endif
-        QVERIFY(form.MenuItem19->text().endsWith(QStringLiteral("<") + web::kFirstHomePage + ">"));
+        QVERIFY(Widgets(form).MenuItem19->text().endsWith(QStringLiteral("<") +
+                                                          web::kFirstHomePage + ">"));
     }
 };
 

@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "core/model/table_rows.h"
+#include "form_widgets.h"
 #include "gui/grids/measures_cell_editor.h"
 #include "gui/grids/measures_grid.h"
 #include "message_answers.h"
@@ -57,7 +59,7 @@ class MeasuresTableTest : public QObject {
         w_ = std::make_unique<ObjectsWindow>();
         QVERIFY(w_->Exposed());
         form_ = &w_->Form();
-        grid_ = form_->Obj_Table;
+        grid_ = Widgets(*form_).Obj_Table;
         SetClipboard(QString());
     }
     void cleanup() {
@@ -71,21 +73,21 @@ class MeasuresTableTest : public QObject {
         w_->ClickCell(1, 2);
         QTRY_VERIFY(Editor() != nullptr);
         Editor()->setSelection(10, 3);
-        form_->MenuItem28->trigger();
+        Widgets(*form_).MenuItem28->trigger();
         QCOMPARE(Clipboard(), QStringLiteral("QF1"));
-        QVERIFY(!form_->Undo->isEnabled());
+        QVERIFY(!Widgets(*form_).Undo->isEnabled());
 
-        form_->MenuItem27->trigger();
+        Widgets(*form_).MenuItem27->trigger();
         QCOMPARE(grid_->Cells(1, 2), QStringLiteral("Отключить "));
-        QVERIFY(form_->Undo->isEnabled());
-        form_->UndoClick();
+        QVERIFY(Widgets(*form_).Undo->isEnabled());
+        Widgets(*form_).Undo->trigger();
         QCOMPARE(grid_->Cells(1, 2), QStringLiteral("Отключить QF1"));
 
         // Without an open editor the current cell's editor opens, its whole
         // text selected.
         CellEditor().CloseEditor();
         QTRY_VERIFY(Editor() == nullptr);
-        form_->MenuItem28->trigger();
+        Widgets(*form_).MenuItem28->trigger();
         QVERIFY(Editor() != nullptr);
         QCOMPARE(Clipboard(), QStringLiteral("Отключить QF1"));
     }
@@ -94,19 +96,19 @@ class MeasuresTableTest : public QObject {
         w_->SetRow(3, QStringLiteral("А"), QStringLiteral("Б"));
         w_->SetRow(4, QStringLiteral("В ✓"), QString());
         SelectBlock(3, 4);
-        form_->MenuItem28->trigger();
+        Widgets(*form_).MenuItem28->trigger();
         QCOMPARE(Clipboard(), QStringLiteral("А\tБ\r\nВ ?\t\r\n"));
         QCOMPARE(grids::ModeOf(*grid_), grids::GridMode::Edit);
         QVERIFY(grid_->selectedRanges().isEmpty());
         QCOMPARE(w_->Row(3), QStringLiteral("А|Б"));
 
         SelectBlock(3, 4, 2, 2);
-        form_->MenuItem27->trigger();
+        Widgets(*form_).MenuItem27->trigger();
         QCOMPARE(Clipboard(), QStringLiteral("Б\r\n\r\n"));
         QCOMPARE(w_->Row(3), QStringLiteral("А|"));
-        form_->Undo->trigger();
+        Widgets(*form_).Undo->trigger();
         QCOMPARE(w_->Row(3), QStringLiteral("А|Б"));
-        QVERIFY(!form_->Undo->isEnabled());
+        QVERIFY(!Widgets(*form_).Undo->isEnabled());
     }
 
     void aTableIsPastedFromColumn1OfTheRememberedRow_data() {
@@ -116,17 +118,21 @@ class MeasuresTableTest : public QObject {
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("rowCount");
         QTest::newRow("column 2 selected")
-            << "X\tY" << 2 << 5 << QStringList{"5=X|Y", "6=A6|B6"} << 75;
+            << "X\tY" << 2 << 5 << QStringList{"5=X|Y", "6=A6|B6"} << data::kMeasuresRows + 1;
         QTest::newRow("third field dropped")
             << "X\tY\tZ\r\n"
-            << 1 << 5 << QStringList{"5=X|Y", "4=A4|B4", "6=A6|B6"} << 75;
+            << 1 << 5 << QStringList{"5=X|Y", "4=A4|B4", "6=A6|B6"} << data::kMeasuresRows + 1;
         QTest::newRow("quotes and spaces")
-            << "a \"b\"  c\t\"d e\"" << 1 << 5 << QStringList{"5=a 'b'  c|'d e'"} << 75;
-        QTest::newRow("empty fields") << "\tY\nX\t" << 2 << 5 << QStringList{"5=|Y", "6=X|"} << 75;
+            << "a \"b\"  c\t\"d e\"" << 1 << 5 << QStringList{"5=a 'b'  c|'d e'"}
+            << data::kMeasuresRows + 1;
+        QTest::newRow("empty fields")
+            << "\tY\nX\t" << 2 << 5 << QStringList{"5=|Y", "6=X|"} << data::kMeasuresRows + 1;
         QTest::newRow("five lines at row 72")
             << "1\ta\r\n2\tb\r\n3\tc\r\n4\td\r\n5\te\r\n"
-            << 1 << 72 << QStringList{"71=A71|B71", "72=1|a", "74=3|c", "75=4|d", "76=5|e"} << 77;
-        QTest::newRow("outside the code page") << "Щ\t✓€" << 1 << 1 << QStringList{"1=Щ|?€"} << 75;
+            << 1 << 72 << QStringList{"71=A71|B71", "72=1|a", "74=3|c", "75=4|d", "76=5|e"}
+            << data::kMeasuresRows + 3;
+        QTest::newRow("outside the code page")
+            << "Щ\t✓€" << 1 << 1 << QStringList{"1=Щ|?€"} << data::kMeasuresRows + 1;
     }
     void aTableIsPastedFromColumn1OfTheRememberedRow() {
         QFETCH(QString, clipboard);
@@ -138,12 +144,12 @@ class MeasuresTableTest : public QObject {
         w_->ClickCell(col, row);
         QCOMPARE(grids::CurrentCell(*grid_), (std::pair{col, row}));
         SetClipboard(clipboard);
-        form_->MenuItem29->trigger();
+        Widgets(*form_).MenuItem29->trigger();
         QCOMPARE(grid_->RowCount(), rowCount);
         CompareRows(*w_, rows);
-        QVERIFY(form_->Undo->isEnabled());
+        QVERIFY(Widgets(*form_).Undo->isEnabled());
         // The rows beyond 74 are not measures: undo leaves them.
-        form_->UndoClick();
+        Widgets(*form_).Undo->trigger();
         CompareRows(*w_, {"72=A72|B72", "5=A5|B5"});
         QCOMPARE(grid_->RowCount(), rowCount);
     }
@@ -152,9 +158,9 @@ class MeasuresTableTest : public QObject {
         w_->FillNumbered();
         w_->ClickCell(2, 3);
         SetClipboard(QStringLiteral("один\r\nдва"));
-        form_->FindBox->click();
+        Widgets(*form_).FindBox->click();
         CompareRows(*w_, {"3=один|B3", "4=два|B4", "5=A5|B5"});
-        QVERIFY(!form_->Undo->isEnabled());
+        QVERIFY(!Widgets(*form_).Undo->isEnabled());
     }
 
     void textWithoutATabGoesToTheCellEditor() {
@@ -163,31 +169,31 @@ class MeasuresTableTest : public QObject {
         QTRY_VERIFY(Editor() != nullptr);
         Editor()->setCursorPosition(2);
         SetClipboard(QStringLiteral("x\r\ny"));
-        form_->MenuItem29->trigger();
+        Widgets(*form_).MenuItem29->trigger();
         // Several lines without a TAB go into the current cell, on one line.
         CompareRows(*w_, {"3=A3x y|B3", "4=A4|B4"});
-        QVERIFY(form_->Undo->isEnabled());
-        form_->UndoClick();
+        QVERIFY(Widgets(*form_).Undo->isEnabled());
+        Widgets(*form_).Undo->trigger();
         CompareRows(*w_, {"3=A3|B3"});
 
         // An empty clipboard pastes nothing.
         SetClipboard(QString());
-        form_->MenuItem29->trigger();
+        Widgets(*form_).MenuItem29->trigger();
         CompareRows(*w_, {"3=A3|B3"});
     }
 
     void undoGoesBackOneEdit() {
         w_->FillNumbered();
-        form_->Button12->click();
+        Widgets(*form_).Button12->click();
         CompareRows(*w_, {"1=Не требуется|Не требуется", "2=|", "74=|"});
         w_->ClickCell(2, 1);
-        form_->MenuItem30->trigger();  // the remembered cell
+        Widgets(*form_).MenuItem30->trigger();  // the remembered cell
         CompareRows(*w_, {"1=Не требуется|"});
-        QVERIFY(form_->Undo->isEnabled());
-        form_->Undo->trigger();
+        QVERIFY(Widgets(*form_).Undo->isEnabled());
+        Widgets(*form_).Undo->trigger();
         CompareRows(*w_, {"1=Не требуется|Не требуется", "2=|"});
-        QVERIFY(!form_->Undo->isEnabled());
-        form_->UndoClick();  // nothing left to undo
+        QVERIFY(!Widgets(*form_).Undo->isEnabled());
+        Widgets(*form_).Undo->trigger();  // nothing left to undo
         CompareRows(*w_, {"1=Не требуется|Не требуется", "2=|"});
     }
 
@@ -195,7 +201,7 @@ class MeasuresTableTest : public QObject {
         w_->FillNumbered();
         SetClipboard(QStringLiteral("прежнее"));
         SelectBlock(2, 3, 2, 2);
-        form_->MenuItem30->trigger();
+        Widgets(*form_).MenuItem30->trigger();
         CompareRows(*w_, {"1=A1|B1", "2=A2|", "3=A3|", "4=A4|B4"});
         QCOMPARE(Clipboard(), QStringLiteral("прежнее"));
         QVERIFY(grid_->selectedRanges().isEmpty());
@@ -241,7 +247,7 @@ class MeasuresTableTest : public QObject {
         else
             form_->findChild<QPushButton *>(command)->click();
         CompareRows(*w_, rows);
-        QCOMPARE(form_->Undo->isEnabled(), undo);
+        QCOMPARE(Widgets(*form_).Undo->isEnabled(), undo);
         QCOMPARE(grid_->Cells(1, 0), QStringLiteral("Наименование электроустановок"));
         QCOMPARE(grid_->Cells(0, 1), QStringLiteral("1"));
     }
@@ -264,13 +270,13 @@ class MeasuresTableTest : public QObject {
             w_->FillNumbered();
             w_->ClickCell(1, 72);
             SetClipboard(QStringLiteral("1\ta\r\n2\tb\r\n3\tc\r\n4\td\r\n5\te\r\n"));
-            form_->MenuItem29->trigger();
+            Widgets(*form_).MenuItem29->trigger();
             QCOMPARE(grid_->RowCount(), 77);
             if (c.bottom > 0)
                 SelectBlock(c.top, c.bottom);
             else
                 w_->ClickCell(1, c.top);
-            form_->MenuItem34->trigger();
+            Widgets(*form_).MenuItem34->trigger();
             for (const QString &check : c.rows) {
                 const int row = check.left(check.indexOf('=')).toInt();
                 QVERIFY2(w_->Row(row) == check.mid(check.indexOf('=') + 1),
@@ -282,11 +288,11 @@ class MeasuresTableTest : public QObject {
     }
 
     void selectAllSelectsTheUsedRows() {
-        form_->MenuItem32->trigger();
+        Widgets(*form_).MenuItem32->trigger();
         QVERIFY(grid_->selectedRanges().isEmpty());
         w_->SetRow(2, QStringLiteral("x"), QString());
         w_->SetRow(5, QString(), QStringLiteral("y"));
-        form_->MenuItem32->trigger();
+        Widgets(*form_).MenuItem32->trigger();
         QTRY_VERIFY(grid_->hasFocus() || Editor() != nullptr);
         const QList<QTableWidgetSelectionRange> ranges = grid_->selectedRanges();
         QCOMPARE(ranges.size(), 1);
@@ -294,7 +300,7 @@ class MeasuresTableTest : public QObject {
         QCOMPARE(ranges[0].bottomRow(), 4);
         QCOMPARE(ranges[0].leftColumn(), 0);
         QCOMPARE(ranges[0].rightColumn(), 1);
-        form_->MenuItem28->trigger();
+        Widgets(*form_).MenuItem28->trigger();
         QCOMPARE(Clipboard(), QStringLiteral("\t\r\nx\t\r\n\t\r\n\t\r\n\ty\r\n"));
     }
 
@@ -312,12 +318,12 @@ class MeasuresTableTest : public QObject {
         QFETCH(int, answer);
         QFETCH(int, questions);
         QFETCH(bool, cleared);
-        for (QObject *command : {static_cast<QObject *>(form_->MenuItem25),
-                                 static_cast<QObject *>(form_->DelNodeVT1)}) {
-            FillTempArea(*form_, 74, QString(), table ? QStringLiteral("мера") : QString(),
-                         QStringLiteral("заметка"));
+        for (QObject *command : {static_cast<QObject *>(Widgets(*form_).MenuItem25),
+                                 static_cast<QObject *>(Widgets(*form_).DelNodeVT1)}) {
+            FillTempArea(*form_, data::kMeasuresRows, QString(),
+                         table ? QStringLiteral("мера") : QString(), QStringLiteral("заметка"));
             w_->FillNumbered();
-            form_->Memo1->setPlainText(QStringLiteral("указания объекта"));
+            Widgets(*form_).Memo1->setPlainText(QStringLiteral("указания объекта"));
             MessageAnswers catcher(static_cast<QMessageBox::StandardButton>(answer));
             if (auto *action = qobject_cast<QAction *>(command))
                 action->trigger();
@@ -330,7 +336,7 @@ class MeasuresTableTest : public QObject {
                 QCOMPARE(catcher.captions[0], QStringLiteral("Корвел"));
             }
             QCOMPARE(w_->Row(1), cleared ? QStringLiteral("|") : QStringLiteral("A1|B1"));
-            QCOMPARE(form_->Memo1->toPlainText().isEmpty(), cleared);
+            QCOMPARE(Widgets(*form_).Memo1->toPlainText().isEmpty(), cleared);
             QCOMPARE(TempAreaShown(*form_), cleared);
             // "В.О." shows what the area holds, also while it is shown.
             const ShownTempArea stored = ShowTempArea(*form_);
@@ -352,11 +358,11 @@ class MeasuresTableTest : public QObject {
         };
         w_->Click(folder);
         w_->SetRow(1, QStringLiteral("с"), QStringLiteral("d"));
-        form_->AddFold->click();  // a folder: nothing
+        Widgets(*form_).AddFold->click();  // a folder: nothing
         QVERIFY(!TempAreaShown(*form_));
         QVERIFY(data::AllEmpty(stored().rows));
 
-        form_->AddFold->click();
+        Widgets(*form_).AddFold->click();
         QVERIFY(TempAreaShown(*form_));
         // "В.О." while the area is shown shows what it holds.
         const ShownTempArea taken = ShowTempArea(*form_);
@@ -365,7 +371,7 @@ class MeasuresTableTest : public QObject {
         w_->SetRow(1, QStringLiteral("e"), QStringLiteral("f"));
         {
             MessageAnswers none(QMessageBox::Yes);
-            form_->AddFold->click();  // already shown: nothing
+            Widgets(*form_).AddFold->click();  // already shown: nothing
             QVERIFY(none.texts.isEmpty());
         }
         QVERIFY(TempAreaShown(*form_));
@@ -376,7 +382,7 @@ class MeasuresTableTest : public QObject {
         QCOMPARE(stored().rows[0], (data::MeasuresRow{"e", "f"}));
         for (QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
             MessageAnswers catcher(answer);
-            form_->AddFold->click();
+            Widgets(*form_).AddFold->click();
             QCOMPARE(catcher.texts, QStringList{QStringLiteral(
                                         "Временная область не пуста.\n\rВы действительно хотите "
                                         "заменить её содержимое?")});
@@ -394,14 +400,14 @@ class MeasuresTableTest : public QObject {
     void showingTheTemporaryAreaGivesUpUndo() {
         FillTempArea(*form_, 3, QStringLiteral("черновик"), QString(), QStringLiteral("а\nб"));
         w_->FillNumbered();
-        form_->Button12->click();
-        QVERIFY(form_->Undo->isEnabled());
-        form_->Temp->click();
-        QVERIFY(!form_->Undo->isEnabled());
-        QVERIFY(!form_->Undo->isEnabled());
+        Widgets(*form_).Button12->click();
+        QVERIFY(Widgets(*form_).Undo->isEnabled());
+        Widgets(*form_).Temp->click();
+        QVERIFY(!Widgets(*form_).Undo->isEnabled());
+        QVERIFY(!Widgets(*form_).Undo->isEnabled());
         CompareRows(*w_, {"1=|", "3=черновик|", "74=|"});
-        QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("а\nб"));
-        QCOMPARE(grids::BaseColour(*form_->Memo1), grids::kTempAreaColour);
+        QCOMPARE(Widgets(*form_).Memo1->toPlainText(), QStringLiteral("а\nб"));
+        QCOMPARE(grids::BaseColour(*Widgets(*form_).Memo1), grids::kTempAreaColour);
         QCOMPARE(grids::BaseColour(*grid_), grids::kTempAreaColour);
     }
 
@@ -431,8 +437,8 @@ class MeasuresTableTest : public QObject {
                                grid_->viewport()->mapToGlobal(farPoint));
         QApplication::sendEvent(grid_->viewport(), &menu);
         QTest::mouseRelease(grid_->viewport(), Qt::RightButton, {}, farPoint);
-        QTRY_VERIFY(form_->Table_pMenu->isVisible());
-        form_->Table_pMenu->close();
+        QTRY_VERIFY(Widgets(*form_).Table_pMenu->isVisible());
+        Widgets(*form_).Table_pMenu->close();
         QVERIFY(grids::SelectedBlock(*grid_).has_value());
 
         w_->ClickCell(1, 6);
@@ -465,7 +471,7 @@ class MeasuresTableTest : public QObject {
         Editor()->end(false);
         QTest::keyClicks(Editor(), "cd");
         QCOMPARE(grid_->Cells(2, 1), QStringLiteral("bcd"));
-        form_->SpeedButton2->click();  // the editor is still open
+        Widgets(*form_).SpeedButton2->click();  // the editor is still open
         QCOMPARE(object.Object().Measures, std::string("&a@bcd"));
 
         // Escape puts the cell's text back; a text the program writes shows.
@@ -473,7 +479,7 @@ class MeasuresTableTest : public QObject {
         QCOMPARE(grid_->Cells(2, 1), QStringLiteral("b"));
         w_->ClickCell(1, 1);
         QTRY_VERIFY(Editor() != nullptr);
-        form_->Button12->click();
+        Widgets(*form_).Button12->click();
         QCOMPARE(Editor()->text(), QStringLiteral("Не требуется"));
     }
 };

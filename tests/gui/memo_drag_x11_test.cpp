@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "form_widgets.h"
 #include "persons_fixture.h"
 
 class MemoDragX11Test : public QObject {
@@ -24,18 +25,18 @@ class MemoDragX11Test : public QObject {
         TForm1 &form = f.Form();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         data::Node &target = f.AddPerson(QStringLiteral("Иванов И.И."), "IV");
-        form.Memo1->setPlainText(QStringLiteral("Л1\nЛ2"));
-        form.Memo1->selectAll();
+        Widgets(form).Memo1->setPlainText(QStringLiteral("Л1\nЛ2"));
+        Widgets(form).Memo1->selectAll();
 
         QWindow *window = form.windowHandle();
         const auto inWindow = [&form](QWidget *widget, QPoint at) {
             return widget->mapTo(&form, at);
         };
-        QTextCursor start = form.Memo1->textCursor();
+        QTextCursor start = Widgets(form).Memo1->textCursor();
         start.setPosition(1);
-        const QPoint press =
-            inWindow(form.Memo1->viewport(), form.Memo1->cursorRect(start).center());
-        const QPoint drop = inWindow(form.VT->viewport(), f.CentreOf(target));
+        const QPoint press = inWindow(Widgets(form).Memo1->viewport(),
+                                      Widgets(form).Memo1->cursorRect(start).center());
+        const QPoint drop = inWindow(Widgets(form).VT->viewport(), f.CentreOf(target));
 
         bool released = false;
         QTimer::singleShot(150, [&] { QTest::mouseMove(window, drop + QPoint(0, 1)); });
@@ -73,7 +74,8 @@ class MemoDragX11Test : public QObject {
         QTest::qWait(1300);
         QCOMPARE(target.ChildCount(), 2u);
         QCOMPARE(f.Tree().Count(), 3u);
-        QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("Л1\nЛ2"));  // copied, not moved
+        QCOMPARE(Widgets(form).Memo1->toPlainText(),
+                 QStringLiteral("Л1\nЛ2"));  // copied, not moved
     }
 };
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "core/model/table_rows.h"
+#include "form_widgets.h"
 #include "gui/grids/measures_grid.h"
 #include "gui/qt/qt_text.h"
 #include "message_answers.h"
@@ -50,7 +52,7 @@ class ObjectsTreeTest : public QObject {
         };
         // Adding.
         fill();
-        form_->SpeedButton6->click();
+        Widgets(*form_).SpeedButton6->click();
         data::Node *added = form_->ObjectsView().FocusedNode();
         QVERIFY(added != nullptr);
         QCOMPARE(added->Object().Measures, text::Utf8ToCp1251(stored.toStdString()));
@@ -59,7 +61,7 @@ class ObjectsTreeTest : public QObject {
         w_->Click(other);
         QCOMPARE(w_->Row(1), QStringLiteral("q|r"));
         fill();
-        form_->SpeedButton2->click();
+        Widgets(*form_).SpeedButton2->click();
         QCOMPARE(other.Object().Measures, added->Object().Measures);
         // And shown that way.
         w_->Click(*added);
@@ -70,8 +72,8 @@ class ObjectsTreeTest : public QObject {
     void addingPutsTheNodeLastUnderTheFocusedNode() {
         // Nothing focused: the top level.
         data::Node &first = w_->Add(nullptr, "первый", data::nkObject);
-        form_->Box->setText(QStringLiteral("Подстанция"));
-        form_->SpeedButton5->click();
+        Widgets(*form_).Box->setText(QStringLiteral("Подстанция"));
+        Widgets(*form_).SpeedButton5->click();
         data::Node *folder = form_->ObjectsView().FocusedNode();
         QCOMPARE(folder, w_->Tree().Root().LastChild());
         QCOMPARE(folder->Object().FolderName, W("Подстанция"));
@@ -85,9 +87,9 @@ class ObjectsTreeTest : public QObject {
         w_->Tree().StatesChanged();
         form_->ObjectsView().SetFocusedNode(&first);
         w_->SetRow(1, QStringLiteral("ТП-1"), QStringLiteral("Отключить"));
-        form_->Memo1->setPlainText(QStringLiteral("строка 1\nстрока 2"));
-        form_->Box->setText(QStringLiteral("Ячейка"));
-        form_->SpeedButton6->click();
+        Widgets(*form_).Memo1->setPlainText(QStringLiteral("строка 1\nстрока 2"));
+        Widgets(*form_).Box->setText(QStringLiteral("Ячейка"));
+        Widgets(*form_).SpeedButton6->click();
         data::Node *object = form_->ObjectsView().FocusedNode();
         QCOMPARE(object->Parent(), &first);
         QCOMPARE(object, first.LastChild());
@@ -97,31 +99,31 @@ class ObjectsTreeTest : public QObject {
         const data::TObjectNodeData expected{
             W("Ячейка"), W("&ТП-1@Отключить"), W("строка 1\r\nстрока 2"), "", "", data::nkObject};
         QVERIFY(object->Object() == expected);
-        QVERIFY(
-            form_->VT1->selectionModel()->isSelected(form_->ObjectsView().Model().IndexOf(object)));
+        QVERIFY(Widgets(*form_).VT1->selectionModel()->isSelected(
+            form_->ObjectsView().Model().IndexOf(object)));
     }
 
     void savingChangesTheFocusedNodeByItsKind() {
         data::Node &object = w_->Add(nullptr, "объект", data::nkObject, "&a@b", "старое");
         object.Object().FolderName = W("лишнее");
         data::Node &folder = w_->Add(nullptr, "папка", data::nkPathFolder, "&m@n");
-        form_->Box->setText(QStringLiteral("новое"));
+        Widgets(*form_).Box->setText(QStringLiteral("новое"));
         w_->SetRow(1, QStringLiteral("c"), QStringLiteral("d"));
-        form_->Memo1->setPlainText(QStringLiteral("указание"));
+        Widgets(*form_).Memo1->setPlainText(QStringLiteral("указание"));
 
-        form_->VT1->setCurrentIndex(QModelIndex());
-        form_->SpeedButton2->click();  // nothing focused: nothing changes
+        Widgets(*form_).VT1->setCurrentIndex(QModelIndex());
+        Widgets(*form_).SpeedButton2->click();  // nothing focused: nothing changes
         QCOMPARE(object.Object().Name, W("объект"));
 
         form_->ObjectsView().SetFocusedNode(&folder);
-        form_->SpeedButton2->click();
+        Widgets(*form_).SpeedButton2->click();
         QVERIFY(folder.Object() ==
                 (data::TObjectNodeData{"", "&m@n", "", "", W("новое"), data::nkPathFolder}));
         form_->ObjectsView().SetFocusedNode(&object);
-        form_->SpeedButton2->click();
+        Widgets(*form_).SpeedButton2->click();
         QVERIFY(object.Object() ==
                 (data::TObjectNodeData{W("новое"), "&c@d", W("указание"), "", "", data::nkObject}));
-        QCOMPARE(form_->VT1->model()->data(form_->ObjectsView().Model().IndexOf(&object)),
+        QCOMPARE(Widgets(*form_).VT1->model()->data(form_->ObjectsView().Model().IndexOf(&object)),
                  QVariant(QStringLiteral("новое")));
     }
 
@@ -150,7 +152,7 @@ class ObjectsTreeTest : public QObject {
         form_->ObjectsView().SetFocusedNode(object ? &child : &top);
         {
             MessageAnswers catcher(static_cast<QMessageBox::StandardButton>(answer));
-            form_->SpeedButton7->click();
+            Widgets(*form_).SpeedButton7->click();
             QCOMPARE(catcher.texts, QStringList{question});
             QCOMPARE(catcher.captions, QStringList{QStringLiteral("Warning")});
         }
@@ -169,12 +171,12 @@ class ObjectsTreeTest : public QObject {
         QCOMPARE(w_->Row(1), QStringLiteral("Ввод|Отключить QF6"));
         {
             MessageAnswers catcher(QMessageBox::Yes);
-            QTest::mouseClick(form_->SpeedButton7, Qt::LeftButton);
+            QTest::mouseClick(Widgets(*form_).SpeedButton7, Qt::LeftButton);
             QCOMPARE(catcher.texts.size(), 1);
         }
         QCOMPARE(w_->Tree().Count(), 2u);
         QCOMPARE(form_->ObjectsView().FocusedNode(), nullptr);
-        QVERIFY(!form_->VT1->currentIndex().isValid());
+        QVERIFY(!Widgets(*form_).VT1->currentIndex().isValid());
         QVERIFY(w_->Tree().SelectedNodes().empty());
 
         const auto records = [this] {
@@ -187,9 +189,10 @@ class ObjectsTreeTest : public QObject {
             return list;
         };
         const QStringList before = records();
-        QTest::mouseClick(form_->SpeedButton2, Qt::LeftButton);
+        QTest::mouseClick(Widgets(*form_).SpeedButton2, Qt::LeftButton);
         QCOMPARE(records(), before);
-        QTest::mouseClick(form_->SpeedButton6, Qt::LeftButton);  // a new object, at the top
+        QTest::mouseClick(Widgets(*form_).SpeedButton6,
+                          Qt::LeftButton);  // a new object, at the top
         QCOMPARE(records().mid(0, 2), before);
         QCOMPARE(records().last(), QStringLiteral("|Ячейка 6|&Ввод@Отключить QF6|7|0"));
     }
@@ -228,33 +231,33 @@ class ObjectsTreeTest : public QObject {
         data::Node &c = w_->Add(&b, "C", data::nkObject, "&m@n", "указание");
         // The path that the generator has from an earlier click.
         data::Node &earlier = w_->Add(nullptr, "прежнее", data::nkObject);
-        form_->cbPRS->setChecked(true);
+        Widgets(*form_).cbPRS->setChecked(true);
         w_->Click(earlier);
         QCOMPARE(form_->PermitEntries().LastObjectPath, W("прежнее"));
-        form_->cbPRS->setChecked(ticked);
-        form_->Assignment->setText(QStringLiteral("прежнее"));
+        Widgets(*form_).cbPRS->setChecked(ticked);
+        Widgets(*form_).Assignment->setText(QStringLiteral("прежнее"));
         w_->FillNumbered();
-        form_->Memo1->setPlainText(QStringLiteral("старое"));
+        Widgets(*form_).Memo1->setPlainText(QStringLiteral("старое"));
 
         w_->Click(clicked == "A" ? a : clicked == "B" ? b : c);
-        QCOMPARE(form_->Assignment->text(), assignment);
+        QCOMPARE(Widgets(*form_).Assignment->text(), assignment);
         QCOMPARE(form_->PermitEntries().LastObjectPath, ToCp1251(assignment));
-        QCOMPARE(form_->Assignment->cursorPosition(), assignment.size());
-        QVERIFY(!form_->Assignment->hasSelectedText());
-        QCOMPARE(form_->Box->text(), box);
+        QCOMPARE(Widgets(*form_).Assignment->cursorPosition(), assignment.size());
+        QVERIFY(!Widgets(*form_).Assignment->hasSelectedText());
+        QCOMPARE(Widgets(*form_).Box->text(), box);
         QCOMPARE(w_->Row(1), row1);
         QCOMPARE(w_->Row(2), QStringLiteral("|"));
-        QCOMPARE(w_->Row(74), QStringLiteral("|"));
-        QCOMPARE(form_->Memo1->toPlainText(), clicked == "C" ? "указание" : "");
+        QCOMPARE(w_->Row(data::kMeasuresRows), QStringLiteral("|"));
+        QCOMPARE(Widgets(*form_).Memo1->toPlainText(), clicked == "C" ? "указание" : "");
     }
 
     void releasingOverEmptySpaceReloadsTheFocusedNode() {
         data::Node &object = w_->Add(nullptr, "объект", data::nkObject, "&a@b");
         w_->Click(object);
         w_->SetRow(1, QStringLiteral("изменено"), QString());
-        const QPoint empty(10, form_->VT1->viewport()->height() - 5);
-        QVERIFY(!form_->VT1->indexAt(empty).isValid());
-        QTest::mouseClick(form_->VT1->viewport(), Qt::LeftButton, {}, empty);
+        const QPoint empty(10, Widgets(*form_).VT1->viewport()->height() - 5);
+        QVERIFY(!Widgets(*form_).VT1->indexAt(empty).isValid());
+        QTest::mouseClick(Widgets(*form_).VT1->viewport(), Qt::LeftButton, {}, empty);
         QCOMPARE(form_->ObjectsView().FocusedNode(), &object);
         QCOMPARE(w_->Row(1), QStringLiteral("a|b"));
     }
@@ -264,10 +267,10 @@ class ObjectsTreeTest : public QObject {
         w_->Add(nullptr, "второй", data::nkObject, "&3@4");
         w_->Click(first);
         QCOMPARE(w_->Row(1), QStringLiteral("1|2"));
-        QTest::keyClick(form_->VT1, Qt::Key_Down);
-        QCOMPARE(form_->Box->text(), QStringLiteral("второй"));
+        QTest::keyClick(Widgets(*form_).VT1, Qt::Key_Down);
+        QCOMPARE(Widgets(*form_).Box->text(), QStringLiteral("второй"));
         QCOMPARE(w_->Row(1), QStringLiteral("3|4"));
-        QCOMPARE(form_->Assignment->text(), QStringLiteral("второй"));
+        QCOMPARE(Widgets(*form_).Assignment->text(), QStringLiteral("второй"));
     }
 
     void pathVisibilityChangesFoldersOnly_data() {
@@ -290,9 +293,9 @@ class ObjectsTreeTest : public QObject {
         data::Node &node = w_->Add(nullptr, "узел", kind);
         w_->Click(node, Qt::RightButton);
         // The menu opens on folders only.
-        QTRY_COMPARE(form_->FoldState->isVisible(), kind != data::nkObject);
-        (shown ? form_->Vis : form_->NVis)->trigger();
-        form_->FoldState->close();
+        QTRY_COMPARE(Widgets(*form_).FoldState->isVisible(), kind != data::nkObject);
+        (shown ? Widgets(*form_).Vis : Widgets(*form_).NVis)->trigger();
+        Widgets(*form_).FoldState->close();
         QCOMPARE(node.Object().Kind, after);
     }
 
@@ -300,49 +303,50 @@ class ObjectsTreeTest : public QObject {
         data::Node &folder = w_->Add(nullptr, "папка", data::nkFolder);
         data::Node &object = w_->Add(nullptr, "объект", data::nkObject, "&a@b", "указания");
         w_->Click(object);
-        QCOMPARE(form_->Assignment->text(), QStringLiteral("объект"));
+        QCOMPARE(Widgets(*form_).Assignment->text(), QStringLiteral("объект"));
         w_->Click(object, Qt::RightButton);
-        QVERIFY(!form_->FoldState->isVisible());
+        QVERIFY(!Widgets(*form_).FoldState->isVisible());
         w_->Click(folder, Qt::RightButton);
-        QTRY_VERIFY(form_->FoldState->isVisible());
+        QTRY_VERIFY(Widgets(*form_).FoldState->isVisible());
         // The popup is for the folder under the mouse; the focus stays on the
         // object, which is loaded again.
         QCOMPARE(form_->ObjectsView().FocusedNode(), &object);
         QVERIFY(object.Selected());
         QVERIFY(!folder.Selected());
-        QCOMPARE(form_->Assignment->text(), QStringLiteral("объект"));
+        QCOMPARE(Widgets(*form_).Assignment->text(), QStringLiteral("объект"));
         QCOMPARE(w_->Row(1), QStringLiteral("a|b"));
-        QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("указания"));
-        QCOMPARE(form_->Box->text(), QStringLiteral("объект"));
-        form_->Vis->trigger();
-        form_->FoldState->close();
+        QCOMPARE(Widgets(*form_).Memo1->toPlainText(), QStringLiteral("указания"));
+        QCOMPARE(Widgets(*form_).Box->text(), QStringLiteral("объект"));
+        Widgets(*form_).Vis->trigger();
+        Widgets(*form_).FoldState->close();
         QCOMPARE(folder.Object().Kind, data::nkPathFolder);
         // The folder went away in the meantime: nothing happens.
         w_->Tree().Delete(folder);
-        form_->NVis->trigger();
+        Widgets(*form_).NVis->trigger();
         QCOMPARE(w_->Tree().Count(), std::size_t{1});
     }
 
     void aPressOnTheTreeGivesUpUndoAndTheTablesBlock() {
         data::Node &object = w_->Add(nullptr, "объект", data::nkObject);
-        form_->Button12->click();
-        QVERIFY(form_->Undo->isEnabled());
-        grids::SetMode(*form_->Obj_Table, grids::GridMode::Range);
-        form_->Obj_Table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 2, 1), true);
-        QTest::mousePress(form_->VT1->viewport(), Qt::RightButton, {}, w_->Point(object));
-        QVERIFY(!form_->Undo->isEnabled());
-        QCOMPARE(grids::ModeOf(*form_->Obj_Table), grids::GridMode::Edit);
-        QVERIFY(form_->Obj_Table->selectedRanges().isEmpty());
-        QTest::mouseRelease(form_->VT1->viewport(), Qt::RightButton, {}, w_->Point(object));
+        Widgets(*form_).Button12->click();
+        QVERIFY(Widgets(*form_).Undo->isEnabled());
+        grids::SetMode(*Widgets(*form_).Obj_Table, grids::GridMode::Range);
+        Widgets(*form_).Obj_Table->setRangeSelected(QTableWidgetSelectionRange(0, 0, 2, 1), true);
+        QTest::mousePress(Widgets(*form_).VT1->viewport(), Qt::RightButton, {}, w_->Point(object));
+        QVERIFY(!Widgets(*form_).Undo->isEnabled());
+        QCOMPARE(grids::ModeOf(*Widgets(*form_).Obj_Table), grids::GridMode::Edit);
+        QVERIFY(Widgets(*form_).Obj_Table->selectedRanges().isEmpty());
+        QTest::mouseRelease(Widgets(*form_).VT1->viewport(), Qt::RightButton, {},
+                            w_->Point(object));
     }
 
     void aClickHandsTheShownTemporaryAreaBack() {
         data::Node &object = w_->Add(nullptr, "объект", data::nkObject, "&a@b", "из объекта");
         const auto type = [&] {
             w_->SetRow(2, QStringLiteral("набросок"), QStringLiteral("мера"));
-            form_->Memo1->setPlainText(QStringLiteral("1\n2"));
+            Widgets(*form_).Memo1->setPlainText(QStringLiteral("1\n2"));
         };
-        form_->TempClick();
+        Widgets(*form_).Temp->click();
         QVERIFY(TempAreaShown(*form_));
         type();
         // Not stored before the click: "В.О." shows the area as it is stored.
@@ -353,16 +357,16 @@ class ObjectsTreeTest : public QObject {
 
         w_->Click(object);
         QVERIFY(!TempAreaShown(*form_));
-        QCOMPARE(grids::BaseColour(*form_->Obj_Table), grids::WindowColour());
+        QCOMPARE(grids::BaseColour(*Widgets(*form_).Obj_Table), grids::WindowColour());
         QCOMPARE(w_->Row(1), QStringLiteral("a|b"));
-        QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("из объекта"));
+        QCOMPARE(Widgets(*form_).Memo1->toPlainText(), QStringLiteral("из объекта"));
 
         // "В.О." shows it as it was stored.
-        form_->Temp->click();
+        Widgets(*form_).Temp->click();
         QCOMPARE(w_->Row(1), QStringLiteral("|"));
         QCOMPARE(w_->Row(2), QStringLiteral("набросок|мера"));
-        QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("1\n2"));
-        QCOMPARE(grids::BaseColour(*form_->Memo1), grids::kTempAreaColour);
+        QCOMPARE(Widgets(*form_).Memo1->toPlainText(), QStringLiteral("1\n2"));
+        QCOMPARE(grids::BaseColour(*Widgets(*form_).Memo1), grids::kTempAreaColour);
     }
 };
 

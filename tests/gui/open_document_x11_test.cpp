@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "form_widgets.h"
 #include "gui/main_window/main_window.h"
 #include "gui/qt/qt_text.h"
 #include "message_answers.h"
@@ -127,7 +128,7 @@ class OpenDocumentX11Test : public QObject {
         TForm1 form;
         OpenedUrls opened({QStringLiteral("file")});  // nothing is really opened
         MessageAnswers catcher(QMessageBox::Yes);
-        form.Button1Click();
+        Widgets(form).SpeedButton8->click();
         return catcher.texts;
     }
 
@@ -187,7 +188,7 @@ class OpenDocumentX11Test : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         Viewer viewer;
         MessageCatcher catcher(QMessageBox::Yes);  // the empty permit's warning: Yes
-        auto generate = [&] { QTest::mouseClick(form.SpeedButton8, Qt::LeftButton); };
+        auto generate = [&] { QTest::mouseClick(Widgets(form).SpeedButton8, Qt::LeftButton); };
 
         generate();
         QCOMPARE(viewer.processes.size(), 1);
@@ -200,7 +201,7 @@ class OpenDocumentX11Test : public QObject {
         const QByteArray first = Document();
         QVERIFY(!first.isEmpty());
 
-        form.Organisation->setText(QStringLiteral("ООО «Проверка»"));
+        Widgets(form).Organisation->setText(QStringLiteral("ООО «Проверка»"));
         catcher.texts.clear();
         generate();
         QCOMPARE(catcher.texts,

@@ -11,6 +11,7 @@
 
 #include "core/generator/permit_generator.h"
 #include "core/text/cp1251.h"
+#include "form_widgets.h"
 #include "generation_window.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
@@ -30,18 +31,20 @@ struct Entry {
     std::function<std::string(const Input &)> read;
 };
 
-std::function<void(TForm1 &, const QString &)> Line(QLineEdit *TForm1::*edit) {
-    return [edit](TForm1 &form, const QString &text) { (form.*edit)->setText(text); };
+std::function<void(TForm1 &, const QString &)> Line(QLineEdit *FormWidgets::*edit) {
+    return [edit](TForm1 &form, const QString &text) { (Widgets(form).*edit)->setText(text); };
 }
-std::function<void(TForm1 &, const QString &)> Combo(QComboBox *TForm1::*combo) {
-    return [combo](TForm1 &form, const QString &text) { (form.*combo)->setEditText(text); };
+std::function<void(TForm1 &, const QString &)> Combo(QComboBox *FormWidgets::*combo) {
+    return
+        [combo](TForm1 &form, const QString &text) { (Widgets(form).*combo)->setEditText(text); };
 }
 std::function<std::string(const Input &)> Field(std::string generator::PermitEntries::*field) {
     return [field](const Input &input) { return input.Entries.*field; };
 }
-std::function<void(TForm1 &, const QString &)> Cell(StringGrid *TForm1::*grid, int col, int row) {
+std::function<void(TForm1 &, const QString &)> Cell(StringGrid *FormWidgets::*grid, int col,
+                                                    int row) {
     return [grid, col, row](TForm1 &form, const QString &text) {
-        (form.*grid)->SetCells(col, row, text);
+        (Widgets(form).*grid)->SetCells(col, row, text);
     };
 }
 
@@ -52,23 +55,23 @@ using data::MeasuresRow;
 const std::vector<Entry> &Entries() {
     static const std::vector<Entry> entries = [] {
         std::vector<Entry> list = {
-            {"Organisation", Line(&TForm1::Organisation), Field(&P::Organisation)},
-            {"Podrasdelenie", Line(&TForm1::Podrasdelenie), Field(&P::Podrasdelenie)},
-            {"Dopoln", Line(&TForm1::Dopoln), Field(&P::Dopoln)},
-            {"RUC", Combo(&TForm1::RUC), Field(&P::RUC)},
-            {"GRR", Combo(&TForm1::GRR), Field(&P::GRR)},
-            {"DOP", Combo(&TForm1::DOP), Field(&P::DOP)},
-            {"GRO", Combo(&TForm1::GRO), Field(&P::GRO)},
-            {"PRO", Combo(&TForm1::PRO), Field(&P::PRO)},
-            {"GRP", Combo(&TForm1::GRP), Field(&P::GRP)},
-            {"NAB", Combo(&TForm1::NAB), Field(&P::NAB)},
-            {"GRN", Combo(&TForm1::GRN), Field(&P::GRN)},
-            {"GIV", Combo(&TForm1::GIV), Field(&P::GIV)},
-            {"GRG", Combo(&TForm1::GRG), Field(&P::GRG)},
-            {"Assignment", Line(&TForm1::Assignment), Field(&P::Assignment)},
+            {"Organisation", Line(&FormWidgets::Organisation), Field(&P::Organisation)},
+            {"Podrasdelenie", Line(&FormWidgets::Podrasdelenie), Field(&P::Podrasdelenie)},
+            {"Dopoln", Line(&FormWidgets::Dopoln), Field(&P::Dopoln)},
+            {"RUC", Combo(&FormWidgets::RUC), Field(&P::RUC)},
+            {"GRR", Combo(&FormWidgets::GRR), Field(&P::GRR)},
+            {"DOP", Combo(&FormWidgets::DOP), Field(&P::DOP)},
+            {"GRO", Combo(&FormWidgets::GRO), Field(&P::GRO)},
+            {"PRO", Combo(&FormWidgets::PRO), Field(&P::PRO)},
+            {"GRP", Combo(&FormWidgets::GRP), Field(&P::GRP)},
+            {"NAB", Combo(&FormWidgets::NAB), Field(&P::NAB)},
+            {"GRN", Combo(&FormWidgets::GRN), Field(&P::GRN)},
+            {"GIV", Combo(&FormWidgets::GIV), Field(&P::GIV)},
+            {"GRG", Combo(&FormWidgets::GRG), Field(&P::GRG)},
+            {"Assignment", Line(&FormWidgets::Assignment), Field(&P::Assignment)},
             {"Memo1",
              [](TForm1 &form, const QString &text) {
-                 form.Memo1->setPlainText(text + QStringLiteral("\nвторая строка"));
+                 Widgets(form).Memo1->setPlainText(text + QStringLiteral("\nвторая строка"));
              },
              [](const Input &input) {
                  // The memo's lines end in CR LF, as the core keeps them.
@@ -77,12 +80,12 @@ const std::vector<Entry> &Entries() {
                  return memo.ends_with(ending) ? memo.substr(0, memo.size() - ending.size())
                                                : "no second line: " + memo;
              }},
-            {"DataN", Line(&TForm1::DataN), Field(&P::DataN)},
-            {"TimeN", Line(&TForm1::TimeN), Field(&P::TimeN)},
-            {"DataE", Line(&TForm1::DataE), Field(&P::DataE)},
-            {"TimeE", Line(&TForm1::TimeE), Field(&P::TimeE)},
-            {"DataG", Line(&TForm1::DataG), Field(&P::DataG)},
-            {"TimeG", Line(&TForm1::TimeG), Field(&P::TimeG)},
+            {"DataN", Line(&FormWidgets::DataN), Field(&P::DataN)},
+            {"TimeN", Line(&FormWidgets::TimeN), Field(&P::TimeN)},
+            {"DataE", Line(&FormWidgets::DataE), Field(&P::DataE)},
+            {"TimeE", Line(&FormWidgets::TimeE), Field(&P::TimeE)},
+            {"DataG", Line(&FormWidgets::DataG), Field(&P::DataG)},
+            {"TimeG", Line(&FormWidgets::TimeG), Field(&P::TimeG)},
         };
         const std::pair<const char *, std::string BrigadeRow::*> brigadeColumns[] = {
             {"name", &BrigadeRow::Name},
@@ -91,7 +94,8 @@ const std::vector<Entry> &Entries() {
         for (const int row : {1, data::kBrigadeRows}) {
             for (int col = 1; col <= 3; ++col) {
                 const auto member = brigadeColumns[col - 1].second;
-                list.push_back({brigadeColumns[col - 1].first, Cell(&TForm1::Brg_Table, col, row),
+                list.push_back({brigadeColumns[col - 1].first,
+                                Cell(&FormWidgets::Brg_Table, col, row),
                                 [row, member](const Input &input) {
                                     return input.Entries.Brg_Table[row].*member;
                                 }});
@@ -102,7 +106,8 @@ const std::vector<Entry> &Entries() {
         for (const int row : {1, data::kMeasuresRows}) {
             for (int col = 1; col <= 2; ++col) {
                 const auto member = measuresColumns[col - 1].second;
-                list.push_back({measuresColumns[col - 1].first, Cell(&TForm1::Obj_Table, col, row),
+                list.push_back({measuresColumns[col - 1].first,
+                                Cell(&FormWidgets::Obj_Table, col, row),
                                 [row, member](const Input &input) {
                                     return input.Entries.Obj_Table[row].*member;
                                 }});
@@ -172,8 +177,8 @@ class PermitEntriesTest : public QObject {
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_));
-        form_->Dopoln->setText(QStringLiteral("РЭС-2"));
-        form_->Podrasdelenie->setText(QStringLiteral("участок 3"));
+        Widgets(*form_).Dopoln->setText(QStringLiteral("РЭС-2"));
+        Widgets(*form_).Podrasdelenie->setText(QStringLiteral("участок 3"));
 
         std::string document;
         generator::RunCallbacks callbacks;
@@ -189,20 +194,20 @@ class PermitEntriesTest : public QObject {
         QVERIFY(document.find(W(QStringLiteral("РЭС-2участок 3"))) != std::string::npos);
 
         // Left to right on one line, as printed.
-        const QRect first = form_->Dopoln->geometry();
-        const QRect second = form_->Podrasdelenie->geometry();
+        const QRect first = Widgets(*form_).Dopoln->geometry();
+        const QRect second = Widgets(*form_).Podrasdelenie->geometry();
         QCOMPARE(first.top(), second.top());
         QVERIFY2(first.right() < second.left(),
                  qPrintable(QStringLiteral("%1 %2").arg(first.right()).arg(second.left())));
-        form_->Dopoln->setFocus();
-        QTest::keyClick(form_->Dopoln, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form_->Podrasdelenie);
-        form_->Dopoln->clear();
-        const QString placeholder = form_->Dopoln->placeholderText();
+        Widgets(*form_).Dopoln->setFocus();
+        QTest::keyClick(Widgets(*form_).Dopoln, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Widgets(*form_).Podrasdelenie);
+        Widgets(*form_).Dopoln->clear();
+        const QString placeholder = Widgets(*form_).Dopoln->placeholderText();
         QVERIFY(placeholder.contains(QStringLiteral("первым")));
-        QVERIFY(form_->Dopoln->width() >
-                form_->Dopoln->fontMetrics().horizontalAdvance(placeholder));
-        QVERIFY(form_->Dopoln->toolTip().contains(QStringLiteral("печатается первым")));
+        QVERIFY(Widgets(*form_).Dopoln->width() >
+                Widgets(*form_).Dopoln->fontMetrics().horizontalAdvance(placeholder));
+        QVERIFY(Widgets(*form_).Dopoln->toolTip().contains(QStringLiteral("печатается первым")));
     }
 
     // The dialog's controls are the live settings, once the saved ones were

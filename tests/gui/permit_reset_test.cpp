@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include "core/format/dates.h"
+#include "core/model/table_rows.h"
 #include "core/text/cp1251.h"
+#include "form_widgets.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
 #include "message_answers.h"
@@ -19,33 +21,37 @@ namespace {
 
 // Every entry that "Сброс" empties or leaves, as text.
 QStringList Snapshot(const TForm1 &form) {
-    QStringList texts{form.Organisation->text(), form.Podrasdelenie->text(), form.Dopoln->text(),
-                      form.Assignment->text(),   form.Memo1->toPlainText(),  form.NameEL->text(),
-                      form.NameEL1->text(),      form.Box->text(),           form.GR->currentText(),
-                      form.DataN->text(),        form.TimeE->text()};
-    for (const QComboBox *combo : {form.RUC, form.DOP, form.PRO, form.NAB, form.GIV, form.GRR,
-                                   form.GRO, form.GRP, form.GRN, form.GRG}) {
+    QStringList texts{Widgets(form).Organisation->text(), Widgets(form).Podrasdelenie->text(),
+                      Widgets(form).Dopoln->text(),       Widgets(form).Assignment->text(),
+                      Widgets(form).Memo1->toPlainText(), Widgets(form).NameEL->text(),
+                      Widgets(form).NameEL1->text(),      Widgets(form).Box->text(),
+                      Widgets(form).GR->currentText(),    Widgets(form).DataN->text(),
+                      Widgets(form).TimeE->text()};
+    for (const QComboBox *combo :
+         {Widgets(form).RUC, Widgets(form).DOP, Widgets(form).PRO, Widgets(form).NAB,
+          Widgets(form).GIV, Widgets(form).GRR, Widgets(form).GRO, Widgets(form).GRP,
+          Widgets(form).GRN, Widgets(form).GRG}) {
         texts << combo->currentText() + "/" + QString::number(combo->count());
     }
     for (int k = 0; k < 5; ++k)
-        texts << form.CBE[k]->text() + (form.CB[k]->isChecked() ? "+" : "-");
-    for (int row = 1; row < form.Brg_Table->RowCount(); ++row) {
+        texts << Widgets(form).CBE[k]->text() + (Widgets(form).CB[k]->isChecked() ? "+" : "-");
+    for (int row = 1; row < Widgets(form).Brg_Table->RowCount(); ++row) {
         for (int col = 1; col <= 3; ++col)
-            texts << form.Brg_Table->Cells(col, row);
+            texts << Widgets(form).Brg_Table->Cells(col, row);
     }
-    for (int row = 1; row < form.Obj_Table->RowCount(); ++row) {
+    for (int row = 1; row < Widgets(form).Obj_Table->RowCount(); ++row) {
         for (int col = 1; col <= 2; ++col)
-            texts << form.Obj_Table->Cells(col, row);
+            texts << Widgets(form).Obj_Table->Cells(col, row);
     }
     return texts;
 }
 
 void FillThePermit(TForm1 &form) {
-    form.Organisation->setText(QStringLiteral("ООО \"Свет\""));
-    form.Podrasdelenie->setText(QStringLiteral("Цех сетей"));
-    form.Dopoln->setText(QStringLiteral("уч. 2"));
-    form.RUC->addItem(QStringLiteral("Петров П.П."));
-    form.RUC->setCurrentIndex(1);
+    Widgets(form).Organisation->setText(QStringLiteral("ООО \"Свет\""));
+    Widgets(form).Podrasdelenie->setText(QStringLiteral("Цех сетей"));
+    Widgets(form).Dopoln->setText(QStringLiteral("уч. 2"));
+    Widgets(form).RUC->addItem(QStringLiteral("Петров П.П."));
+    Widgets(form).RUC->setCurrentIndex(1);
     // "#R": the description of the person that the look-up after RUC's list
     // has closed finds.
     data::Node &manager = form.Databases().VT.Add();
@@ -53,29 +59,32 @@ void FillThePermit(TForm1 &form) {
     manager.Person().Info1 = text::Utf8ToCp1251("мастер");
     manager.Person().Kind = data::nkPerson;
     form.Databases().VT.RecordChanged(manager);
-    form.RUCCloseUp();
-    form.DOP->setEditText(QStringLiteral("Сидоров С.С."));  // typed, not chosen
-    for (QComboBox *role : {form.PRO, form.NAB, form.GIV}) {
+    // The look-up runs once RUC's list has closed.
+    Widgets(form).RUC->showPopup();
+    Widgets(form).RUC->hidePopup();
+    QCoreApplication::processEvents();
+    Widgets(form).DOP->setEditText(QStringLiteral("Сидоров С.С."));  // typed, not chosen
+    for (QComboBox *role : {Widgets(form).PRO, Widgets(form).NAB, Widgets(form).GIV}) {
         role->addItem(QStringLiteral("Кузнецов К.К."));
         role->setCurrentIndex(1);
     }
-    form.GRP->setCurrentText(QStringLiteral("III"));
-    form.Assignment->setText(QStringLiteral("ТП-10 - текущий ремонт"));
-    form.Memo1->setPlainText(QStringLiteral("Указание"));
-    form.Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
-    form.Brg_Table->SetCells(2, 29, QStringLiteral("IV"));
-    form.Brg_Table->SetCells(3, 29, QStringLiteral("водитель"));
-    form.Obj_Table->SetRowCount(80);  // as after a long paste
-    form.Obj_Table->SetCells(1, 1, QStringLiteral("Ввод"));
-    form.Obj_Table->SetCells(2, 74, QStringLiteral("Отключить QF1"));
-    form.Obj_Table->SetCells(1, 75, QStringLiteral("за пределами"));
-    form.NameEL->setText(QStringLiteral("Иванов И.И."));
-    form.NameEL1->setText(QStringLiteral("Иванов И.И."));
-    form.Box->setText(QStringLiteral("ТП-10"));
-    form.GR->setCurrentIndex(4);
+    Widgets(form).GRP->setCurrentText(QStringLiteral("III"));
+    Widgets(form).Assignment->setText(QStringLiteral("ТП-10 - текущий ремонт"));
+    Widgets(form).Memo1->setPlainText(QStringLiteral("Указание"));
+    Widgets(form).Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
+    Widgets(form).Brg_Table->SetCells(2, data::kBrigadeRows, QStringLiteral("IV"));
+    Widgets(form).Brg_Table->SetCells(3, data::kBrigadeRows, QStringLiteral("водитель"));
+    Widgets(form).Obj_Table->SetRowCount(80);  // as after a long paste
+    Widgets(form).Obj_Table->SetCells(1, 1, QStringLiteral("Ввод"));
+    Widgets(form).Obj_Table->SetCells(2, data::kMeasuresRows, QStringLiteral("Отключить QF1"));
+    Widgets(form).Obj_Table->SetCells(1, data::kMeasuresRows + 1, QStringLiteral("за пределами"));
+    Widgets(form).NameEL->setText(QStringLiteral("Иванов И.И."));
+    Widgets(form).NameEL1->setText(QStringLiteral("Иванов И.И."));
+    Widgets(form).Box->setText(QStringLiteral("ТП-10"));
+    Widgets(form).GR->setCurrentIndex(4);
     for (int k = 0; k < 5; ++k) {
-        form.CB[k]->setChecked(true);
-        form.CBE[k]->setText(QStringLiteral("сведения %1").arg(k + 1));
+        Widgets(form).CB[k]->setChecked(true);
+        Widgets(form).CBE[k]->setText(QStringLiteral("сведения %1").arg(k + 1));
     }
     for (data::Tree *tree : {&form.Databases().VT, &form.Databases().VT1}) {
         tree->Clear();
@@ -108,7 +117,7 @@ class PermitResetTest : public QObject {
     void cancelChangesNothing() {
         const QStringList before = Snapshot(*form_);
         MessageAnswers cancel(QMessageBox::Cancel);
-        form_->MenuItem40->trigger();
+        Widgets(*form_).MenuItem40->trigger();
         QCOMPARE(cancel.captions, QStringList{QStringLiteral("Корвел")});
         QCOMPARE(cancel.texts, QStringList{QStringLiteral("Вы уверены?")});
         QCOMPARE(Snapshot(*form_), before);
@@ -124,63 +133,65 @@ class PermitResetTest : public QObject {
         QFETCH(bool, button);
         TForm1 &f = *form_;
         const QColor memoColour(255, 255, 200);
-        QPalette palette = f.Memo1->palette();
+        QPalette palette = Widgets(f).Memo1->palette();
         palette.setColor(QPalette::Base, memoColour);
-        f.Memo1->setPalette(palette);
+        Widgets(f).Memo1->setPalette(palette);
         {
             MessageAnswers yes(QMessageBox::Yes);
             if (button)
-                QTest::mouseClick(f.Button10, Qt::LeftButton);
+                QTest::mouseClick(Widgets(f).Button10, Qt::LeftButton);
             else
-                f.MenuItem40->trigger();
+                Widgets(f).MenuItem40->trigger();
             QCOMPARE(yes.texts.size(), 1);
         }
-        QCOMPARE(f.DataN->text(), QStringLiteral("09.03.26"));
-        QCOMPARE(f.TimeN->text(), QStringLiteral("14 - 40"));
-        QCOMPARE(f.DataE->text(), QStringLiteral("10.03.26"));
-        QCOMPARE(f.TimeE->text(), QStringLiteral("20 - 00"));
-        QCOMPARE(f.DataG->text(), QStringLiteral("09.03.26"));
-        QCOMPARE(f.TimeG->text(), QStringLiteral("14 - 35"));
+        QCOMPARE(Widgets(f).DataN->text(), QStringLiteral("09.03.26"));
+        QCOMPARE(Widgets(f).TimeN->text(), QStringLiteral("14 - 40"));
+        QCOMPARE(Widgets(f).DataE->text(), QStringLiteral("10.03.26"));
+        QCOMPARE(Widgets(f).TimeE->text(), QStringLiteral("20 - 00"));
+        QCOMPARE(Widgets(f).DataG->text(), QStringLiteral("09.03.26"));
+        QCOMPARE(Widgets(f).TimeG->text(), QStringLiteral("14 - 35"));
 
-        QCOMPARE(f.RUC->currentText(), QStringLiteral("Не назначается"));
-        QCOMPARE(f.DOP->currentText(), QStringLiteral("Оперативному персоналу"));
-        for (QComboBox *role : {f.PRO, f.NAB, f.GIV}) {
+        QCOMPARE(Widgets(f).RUC->currentText(), QStringLiteral("Не назначается"));
+        QCOMPARE(Widgets(f).DOP->currentText(), QStringLiteral("Оперативному персоналу"));
+        for (QComboBox *role : {Widgets(f).PRO, Widgets(f).NAB, Widgets(f).GIV}) {
             QCOMPARE(role->currentText(), QString());
             QCOMPARE(role->count(), 2);  // the other entries stay
         }
-        QCOMPARE(f.GRP->currentText(), QStringLiteral("III"));
-        QCOMPARE(f.Assignment->text(), QString());
-        QCOMPARE(f.Memo1->toPlainText(), QString());
-        QCOMPARE(f.Memo1->palette().color(QPalette::Base), memoColour);
-        for (int row = 1; row <= 29; ++row) {
+        QCOMPARE(Widgets(f).GRP->currentText(), QStringLiteral("III"));
+        QCOMPARE(Widgets(f).Assignment->text(), QString());
+        QCOMPARE(Widgets(f).Memo1->toPlainText(), QString());
+        QCOMPARE(Widgets(f).Memo1->palette().color(QPalette::Base), memoColour);
+        for (int row = 1; row <= data::kBrigadeRows; ++row) {
             for (int col = 1; col <= 3; ++col)
-                QCOMPARE(f.Brg_Table->Cells(col, row), QString());
+                QCOMPARE(Widgets(f).Brg_Table->Cells(col, row), QString());
         }
-        for (int row = 1; row <= 74; ++row) {
+        for (int row = 1; row <= data::kMeasuresRows; ++row) {
             for (int col = 1; col <= 2; ++col)
-                QCOMPARE(f.Obj_Table->Cells(col, row), QString());
+                QCOMPARE(Widgets(f).Obj_Table->Cells(col, row), QString());
         }
-        QCOMPARE(f.Obj_Table->Cells(1, 75), QStringLiteral("за пределами"));
-        QCOMPARE(f.Obj_Table->Cells(0, 74), QStringLiteral("74"));
+        QCOMPARE(Widgets(f).Obj_Table->Cells(1, data::kMeasuresRows + 1),
+                 QStringLiteral("за пределами"));
+        QCOMPARE(Widgets(f).Obj_Table->Cells(0, data::kMeasuresRows),
+                 QString::number(data::kMeasuresRows));
 
         for (data::Tree *tree : {&f.Databases().VT, &f.Databases().VT1}) {
             QVERIFY(!tree->First()->Selected());
             QVERIFY(!tree->First()->Expanded());
         }
-        QVERIFY(f.VT->selectionModel()->selectedRows().isEmpty());
-        QVERIFY(!f.VT1->isExpanded(f.VT1->model()->index(0, 0)));
+        QVERIFY(Widgets(f).VT->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(!Widgets(f).VT1->isExpanded(Widgets(f).VT1->model()->index(0, 0)));
 
-        QCOMPARE(f.NameEL->text(), QStringLiteral("Фамилия И.О."));
-        QCOMPARE(f.NameEL1->text(), QStringLiteral("Фамилия И.О."));
-        QCOMPARE(f.Box->text(), QString());
-        QCOMPARE(f.GR->currentText(), QStringLiteral("I"));
+        QCOMPARE(Widgets(f).NameEL->text(), QStringLiteral("Фамилия И.О."));
+        QCOMPARE(Widgets(f).NameEL1->text(), QStringLiteral("Фамилия И.О."));
+        QCOMPARE(Widgets(f).Box->text(), QString());
+        QCOMPARE(Widgets(f).GR->currentText(), QStringLiteral("I"));
         for (int k = 0; k < 5; ++k) {
-            QVERIFY(!f.CB[k]->isChecked());
-            QCOMPARE(f.CBE[k]->text(), QString());
+            QVERIFY(!Widgets(f).CB[k]->isChecked());
+            QCOMPARE(Widgets(f).CBE[k]->text(), QString());
         }
-        QCOMPARE(f.Organisation->text(), QStringLiteral("ООО \"Свет\""));
-        QCOMPARE(f.Podrasdelenie->text(), QStringLiteral("Цех сетей"));
-        QCOMPARE(f.Dopoln->text(), QStringLiteral("уч. 2"));
+        QCOMPARE(Widgets(f).Organisation->text(), QStringLiteral("ООО \"Свет\""));
+        QCOMPARE(Widgets(f).Podrasdelenie->text(), QStringLiteral("Цех сетей"));
+        QCOMPARE(Widgets(f).Dopoln->text(), QStringLiteral("уч. 2"));
         QCOMPARE(f.PermitEntries().ManagerText, text::Utf8ToCp1251("мастер Петров П.П."));
     }
 
@@ -189,33 +200,33 @@ class PermitResetTest : public QObject {
     void theUndoAndTheTemporaryAreaStay() {
         TForm1 &f = *form_;
         FillTempArea(f, 4, QStringLiteral("temp"), QString(), QStringLiteral("memo"));
-        f.Obj_Table->SetCells(1, 1, QStringLiteral("ТП-10"));
-        f.Obj_Table->SetCells(2, 1, QStringLiteral("Отключить QF1"));
-        QTest::mouseClick(f.Button12, Qt::LeftButton);  // "Не требуется"
-        QVERIFY(f.Undo->isEnabled());
+        Widgets(f).Obj_Table->SetCells(1, 1, QStringLiteral("ТП-10"));
+        Widgets(f).Obj_Table->SetCells(2, 1, QStringLiteral("Отключить QF1"));
+        QTest::mouseClick(Widgets(f).Button12, Qt::LeftButton);  // "Не требуется"
+        QVERIFY(Widgets(f).Undo->isEnabled());
         {
             MessageAnswers yes(QMessageBox::Yes);
-            f.MenuItem40->trigger();
+            Widgets(f).MenuItem40->trigger();
             QCOMPARE(yes.texts.size(), 1);
         }
-        QCOMPARE(f.Obj_Table->Cells(1, 1), QString());
-        QVERIFY(f.Undo->isEnabled());
-        f.Undo->trigger();
-        QCOMPARE(f.Obj_Table->Cells(1, 1), QStringLiteral("ТП-10"));
-        QCOMPARE(f.Obj_Table->Cells(2, 1), QStringLiteral("Отключить QF1"));
-        QVERIFY(!f.Undo->isEnabled());
+        QCOMPARE(Widgets(f).Obj_Table->Cells(1, 1), QString());
+        QVERIFY(Widgets(f).Undo->isEnabled());
+        Widgets(f).Undo->trigger();
+        QCOMPARE(Widgets(f).Obj_Table->Cells(1, 1), QStringLiteral("ТП-10"));
+        QCOMPARE(Widgets(f).Obj_Table->Cells(2, 1), QStringLiteral("Отключить QF1"));
+        QVERIFY(!Widgets(f).Undo->isEnabled());
         const ShownTempArea kept = ShowTempArea(f);
         QCOMPARE(kept.rows[3].Installation, "temp");
         QCOMPARE(kept.memo, "memo");
     }
 
     void aShortMeasuresTableIsEmptiedAsFarAsItGoes() {
-        form_->Obj_Table->SetRowCount(10);
-        form_->Obj_Table->SetCells(2, 9, QStringLiteral("Отключить"));
+        Widgets(*form_).Obj_Table->SetRowCount(10);
+        Widgets(*form_).Obj_Table->SetCells(2, 9, QStringLiteral("Отключить"));
         MessageAnswers yes(QMessageBox::Yes);
-        form_->MenuItem40->trigger();
-        QCOMPARE(form_->Obj_Table->RowCount(), 10);
-        QCOMPARE(form_->Obj_Table->Cells(2, 9), QString());
+        Widgets(*form_).MenuItem40->trigger();
+        QCOMPARE(Widgets(*form_).Obj_Table->RowCount(), 10);
+        QCOMPARE(Widgets(*form_).Obj_Table->Cells(2, 9), QString());
     }
 };
 

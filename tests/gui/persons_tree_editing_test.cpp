@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include "form_widgets.h"
 #include "message_answers.h"
 #include "persons_fixture.h"
 #include "persons_probes.h"
@@ -24,14 +25,14 @@ class PersonsTreeEditingTest : public QObject {
     TForm1 &form() { return f_->Form(); }
 
     void FillPermit() {
-        form().RUC->setEditText(QStringLiteral("Руков Р.Р."));
-        form().GRR->setEditText(QStringLiteral("V"));
-        form().DOP->setEditText(QStringLiteral("Допуск Д.Д."));
-        form().GRO->setEditText(QStringLiteral("IV"));
-        form().PRO->setEditText(QStringLiteral("Произв П.П."));
-        form().GRP->setEditText(QStringLiteral("III"));
-        form().NAB->setEditText(QStringLiteral("Наблюд Н.Н."));
-        form().GRN->setEditText(QStringLiteral("II"));
+        Widgets(form()).RUC->setEditText(QStringLiteral("Руков Р.Р."));
+        Widgets(form()).GRR->setEditText(QStringLiteral("V"));
+        Widgets(form()).DOP->setEditText(QStringLiteral("Допуск Д.Д."));
+        Widgets(form()).GRO->setEditText(QStringLiteral("IV"));
+        Widgets(form()).PRO->setEditText(QStringLiteral("Произв П.П."));
+        Widgets(form()).GRP->setEditText(QStringLiteral("III"));
+        Widgets(form()).NAB->setEditText(QStringLiteral("Наблюд Н.Н."));
+        Widgets(form()).GRN->setEditText(QStringLiteral("II"));
         f_->SetMember(1, QStringLiteral("Член А.А."), QStringLiteral("III"), QStringLiteral("x"));
         f_->SetMember(2, QStringLiteral("Член Б.Б."), QStringLiteral("II"));
         f_->SetMember(3, QString(), QStringLiteral("IV"), QStringLiteral("after the end"));
@@ -39,8 +40,9 @@ class PersonsTreeEditingTest : public QObject {
 
     QStringList RoleTexts() {
         QStringList texts;
-        for (QComboBox *combo : {form().RUC, form().GRR, form().DOP, form().GRO, form().PRO,
-                                 form().GRP, form().NAB, form().GRN})
+        for (QComboBox *combo :
+             {Widgets(form()).RUC, Widgets(form()).GRR, Widgets(form()).DOP, Widgets(form()).GRO,
+              Widgets(form()).PRO, Widgets(form()).GRP, Widgets(form()).NAB, Widgets(form()).GRN})
             texts << combo->currentText();
         return texts;
     }
@@ -53,11 +55,11 @@ class PersonsTreeEditingTest : public QObject {
     void cleanup() { f_.reset(); }
 
     void theTwoNameEditsMirrorEachOther() {
-        QTest::sendKeyEvent(QTest::Click, form().NameEL, Qt::Key_unknown, QStringLiteral("Ж"),
-                            Qt::NoModifier);
-        QCOMPARE(form().NameEL1->text(), QStringLiteral("Фамилия И.О.Ж"));
-        form().NameEL1->setText(QStringLiteral("Кузнецов К.К."));
-        QCOMPARE(form().NameEL->text(), QStringLiteral("Кузнецов К.К."));
+        QTest::sendKeyEvent(QTest::Click, Widgets(form()).NameEL, Qt::Key_unknown,
+                            QStringLiteral("Ж"), Qt::NoModifier);
+        QCOMPARE(Widgets(form()).NameEL1->text(), QStringLiteral("Фамилия И.О.Ж"));
+        Widgets(form()).NameEL1->setText(QStringLiteral("Кузнецов К.К."));
+        QCOMPARE(Widgets(form()).NameEL->text(), QStringLiteral("Кузнецов К.К."));
     }
 
     void addingAPersonNeedsAUsableName_data() {
@@ -71,11 +73,11 @@ class PersonsTreeEditingTest : public QObject {
     void addingAPersonNeedsAUsableName() {
         QFETCH(QString, name);
         QFETCH(bool, added);
-        form().NameEL->setText(name);
-        form().GR->setCurrentText(QStringLiteral("IV"));
+        Widgets(form()).NameEL->setText(name);
+        Widgets(form()).GR->setCurrentText(QStringLiteral("IV"));
         for (int k = 0; k < 5; ++k)
-            form().CBE[k]->setText(QStringLiteral("строка %1").arg(k + 1));
-        form().SpeedButton3->click();
+            Widgets(form()).CBE[k]->setText(QStringLiteral("строка %1").arg(k + 1));
+        Widgets(form()).SpeedButton3->click();
         QCOMPARE(f_->Tree().Count(), added ? 1u : 0u);
         if (!added)
             return;
@@ -98,9 +100,9 @@ class PersonsTreeEditingTest : public QObject {
         f_->Tree().StatesChanged();
         f_->Focus(&person);
 
-        form().NameEL->setText(QStringLiteral("Сидоров С.С."));
-        form().GR->setCurrentText(QStringLiteral("Нет"));
-        form().SpeedButton3->click();
+        Widgets(form()).NameEL->setText(QStringLiteral("Сидоров С.С."));
+        Widgets(form()).GR->setCurrentText(QStringLiteral("Нет"));
+        Widgets(form()).SpeedButton3->click();
         QCOMPARE(person.ChildCount(), 1u);
         data::Node *child = person.FirstChild();
         QCOMPARE(child->Person().Group, W(QStringLiteral("Нет")));
@@ -111,14 +113,14 @@ class PersonsTreeEditingTest : public QObject {
 
         // A folder under the new person; the hidden "(+)" adds one more
         // without moving the focus or the selection.
-        form().NameEL->setText(QStringLiteral("Цех"));
-        form().SpeedButton1->click();
+        Widgets(form()).NameEL->setText(QStringLiteral("Цех"));
+        Widgets(form()).SpeedButton1->click();
         data::Node *folder = child->FirstChild();
         QVERIFY(folder != nullptr);
         QCOMPARE(Q(folder->Person().FolderName), QStringLiteral("Цех"));
         QCOMPARE(folder->Person().Kind, data::nkFolder);
         QCOMPARE(f_->Focused(), folder);
-        form().HHint->click();
+        Widgets(form()).HHint->click();
         QCOMPARE(folder->ChildCount(), 1u);
         QCOMPARE(Q(folder->FirstChild()->Person().FolderName), QStringLiteral("Цех"));
         QCOMPARE(f_->Focused(), folder);
@@ -127,15 +129,15 @@ class PersonsTreeEditingTest : public QObject {
 
         // Without a focused node it goes to the top level.
         f_->Focus(nullptr);
-        form().SpeedButton1->click();
+        Widgets(form()).SpeedButton1->click();
         QCOMPARE(f_->Tree().Root().ChildCount(), 3u);
     }
 
     void aBrigadeKeepsTheRolesTheMembersAndTheDescription() {
         f_->Click(f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", QStringLiteral("мастер")));
         FillPermit();
-        form().NameEL->clear();
-        form().Multi->click();
+        Widgets(form()).NameEL->clear();
+        Widgets(form()).Multi->click();
         const data::Node *node = f_->Focused();
         QVERIFY(node != nullptr);
         const data::TPersonNodeData &r = node->Person();
@@ -155,16 +157,16 @@ class PersonsTreeEditingTest : public QObject {
         person.Person().Info2 = W(QStringLiteral("Доп. сведения"));
         data::Node &folder = f_->AddFolder(QStringLiteral("Цех"));
         data::Node &brigade = f_->AddBrigade(QStringLiteral("Бригада"), "", {}, "");
-        form().NameEL->setText(QStringLiteral("Новое имя"));
-        form().GR->setCurrentText(QStringLiteral("II"));
+        Widgets(form()).NameEL->setText(QStringLiteral("Новое имя"));
+        Widgets(form()).GR->setCurrentText(QStringLiteral("II"));
         for (int k = 0; k < 5; ++k)
-            form().CBE[k]->setText(QStringLiteral("new %1").arg(k + 1));
+            Widgets(form()).CBE[k]->setText(QStringLiteral("new %1").arg(k + 1));
 
-        form().CeepChange->click();  // nothing focused: nothing changes
+        Widgets(form()).CeepChange->click();  // nothing focused: nothing changes
         QCOMPARE(Q(person.Person().Name), QStringLiteral("Иванов И.И."));
 
         f_->Focus(&person);
-        form().CeepChange->click();
+        Widgets(form()).CeepChange->click();
         QCOMPARE(Q(person.Person().Name), QStringLiteral("Новое имя"));
         QCOMPARE(person.Person().Group, "II");
         QCOMPARE(person.Person().Info1, "new 1");
@@ -174,13 +176,13 @@ class PersonsTreeEditingTest : public QObject {
         QCOMPARE(shown.data().toString(), QStringLiteral("Новое имя"));
 
         f_->Focus(&folder);
-        form().CeepChange->click();
+        Widgets(form()).CeepChange->click();
         QCOMPARE(Q(folder.Person().FolderName), QStringLiteral("Новое имя"));
         QVERIFY(folder.Person().Name.empty());
 
         FillPermit();
         f_->Focus(&brigade);
-        form().CeepChange->click();
+        Widgets(form()).CeepChange->click();
         QCOMPARE(Q(brigade.Person().Name), QStringLiteral("Новое имя"));
         QCOMPARE(Q(brigade.Person().Info4), QStringLiteral("Произв П.П.##III"));
         QCOMPARE(brigade.Person().Kind, data::nkBrigade);
@@ -212,16 +214,16 @@ class PersonsTreeEditingTest : public QObject {
         f_->Focus(&node);
         {
             MessageAnswers catcher(QMessageBox::Cancel);
-            form().SpeedButton4->click();
+            Widgets(form()).SpeedButton4->click();
             QCOMPARE(catcher.texts, QStringList{question});
             QCOMPARE(catcher.captions, QStringList{QStringLiteral("Warning")});
             QCOMPARE(f_->Tree().Count(), 3u);
         }
         MessageAnswers catcher(QMessageBox::Yes);
-        form().SpeedButton4->click();
+        Widgets(form()).SpeedButton4->click();
         QCOMPARE(catcher.texts.size(), 1);
         QCOMPARE(f_->Tree().Count(), 0u);
-        form().SpeedButton4->click();  // nothing focused now
+        Widgets(form()).SpeedButton4->click();  // nothing focused now
         QCOMPARE(catcher.texts.size(), 1);
     }
 
@@ -246,15 +248,15 @@ class PersonsTreeEditingTest : public QObject {
         QCOMPARE(f_->Focused(), rows[0]);
         {
             MessageAnswers catcher(QMessageBox::Yes);
-            QTest::mouseClick(form().SpeedButton4, Qt::LeftButton);
+            QTest::mouseClick(Widgets(form()).SpeedButton4, Qt::LeftButton);
             QCOMPARE(catcher.texts.size(), 1);
         }
         QCOMPARE(f_->Tree().Count(), 2u);
         QCOMPARE(f_->Focused(), nullptr);
-        QVERIFY(!form().VT->currentIndex().isValid());
+        QVERIFY(!Widgets(form()).VT->currentIndex().isValid());
         QVERIFY(f_->Tree().SelectedNodes().empty());
-        QVERIFY(form().VT->selectionModel()->selectedIndexes().isEmpty());
-        QCOMPARE(form().NameEL->text(), name);  // the editor still shows it
+        QVERIFY(Widgets(form()).VT->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(Widgets(form()).NameEL->text(), name);  // the editor still shows it
 
         const auto names = [this] {
             QStringList list;
@@ -264,11 +266,11 @@ class PersonsTreeEditingTest : public QObject {
             return list;
         };
         const QStringList before = names();
-        QTest::mouseClick(form().CeepChange, Qt::LeftButton);
+        QTest::mouseClick(Widgets(form()).CeepChange, Qt::LeftButton);
         QCOMPARE(names(), before);
 
         // A new person goes to the top level, not under a neighbour.
-        QTest::mouseClick(form().SpeedButton3, Qt::LeftButton);
+        QTest::mouseClick(Widgets(form()).SpeedButton3, Qt::LeftButton);
         QCOMPARE(f_->Tree().Count(), 3u);
         QCOMPARE(names().mid(0, 2), before);
         QVERIFY2(names().last().startsWith(name + "|") && names().last().endsWith("|0"),
@@ -279,37 +281,37 @@ class PersonsTreeEditingTest : public QObject {
         data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "мастер");
         person.Person().Info3 = "3";
         f_->Click(f_->AddFolder(QStringLiteral("Цех")));
-        form().CB[1]->setChecked(true);
-        form().CBE[4]->setText(QStringLiteral("stale"));
+        Widgets(form()).CB[1]->setChecked(true);
+        Widgets(form()).CBE[4]->setText(QStringLiteral("stale"));
         f_->Click(person);
-        QCOMPARE(form().NameEL->text(), QStringLiteral("Иванов И.И."));
-        QCOMPARE(form().NameEL1->text(), QStringLiteral("Иванов И.И."));
-        QCOMPARE(form().GR->currentText(), QStringLiteral("IV"));
-        QCOMPARE(form().CBE[0]->text(), QStringLiteral("мастер"));
-        QCOMPARE(form().CBE[2]->text(), QStringLiteral("3"));
-        QCOMPARE(form().CBE[4]->text(), QString());
-        QVERIFY(!form().CB[1]->isChecked());
+        QCOMPARE(Widgets(form()).NameEL->text(), QStringLiteral("Иванов И.И."));
+        QCOMPARE(Widgets(form()).NameEL1->text(), QStringLiteral("Иванов И.И."));
+        QCOMPARE(Widgets(form()).GR->currentText(), QStringLiteral("IV"));
+        QCOMPARE(Widgets(form()).CBE[0]->text(), QStringLiteral("мастер"));
+        QCOMPARE(Widgets(form()).CBE[2]->text(), QStringLiteral("3"));
+        QCOMPARE(Widgets(form()).CBE[4]->text(), QString());
+        QVERIFY(!Widgets(form()).CB[1]->isChecked());
         QVERIFY(EditorSendsItsName(form()));
         QCOMPARE(ActedOn(form()), (QStringList{QStringLiteral("Иванов И.И."), "IV",
                                                QStringLiteral("мастер Иванов И.И.")}));
-        QVERIFY(!form().SelectF->isVisible());
+        QVERIFY(!Widgets(form()).SelectF->isVisible());
 
         // A group the list does not hold leaves the list without a choice.
         person.Person().Group = "IIII";
         f_->Click(person);
-        QCOMPARE(form().GR->currentIndex(), -1);
+        QCOMPARE(Widgets(form()).GR->currentIndex(), -1);
         person.Person().Group = W(QStringLiteral("Нет"));
         f_->Click(person);
-        QCOMPARE(form().GR->currentText(), QStringLiteral("Нет"));
+        QCOMPARE(Widgets(form()).GR->currentText(), QStringLiteral("Нет"));
     }
 
     void aClickOnAFolderShowsItsName() {
         data::Node &folder = f_->AddFolder(QStringLiteral("Цех"));
         f_->Click(f_->AddPerson(QStringLiteral("Петров П.П."), "III", QStringLiteral("монтёр")));
         f_->Click(folder);
-        QCOMPARE(form().NameEL->text(), QStringLiteral("Цех"));
-        QCOMPARE(form().GR->currentText(), QStringLiteral("Нет"));
-        form().NameEL->setText(QStringLiteral("Иванов И.И."));
+        QCOMPARE(Widgets(form()).NameEL->text(), QStringLiteral("Цех"));
+        QCOMPARE(Widgets(form()).GR->currentText(), QStringLiteral("Нет"));
+        Widgets(form()).NameEL->setText(QStringLiteral("Иванов И.И."));
         QVERIFY(!EditorSendsItsName(form()));
         QCOMPARE(ActedOn(form()), (QStringList{QStringLiteral("Петров П.П."), "III",
                                                QStringLiteral("монтёр Петров П.П.")}));
@@ -317,27 +319,27 @@ class PersonsTreeEditingTest : public QObject {
 
     void aRightClickOnAPersonOpensTheRolePopupOnce() {
         data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "мастер");
-        QSignalSpy shown(form().SelectF, &QMenu::aboutToShow);
+        QSignalSpy shown(Widgets(form()).SelectF, &QMenu::aboutToShow);
         f_->Click(person, Qt::RightButton);
         QCOMPARE(shown.count(), 1);
-        QVERIFY(form().SelectF->isVisible());
+        QVERIFY(Widgets(form()).SelectF->isVisible());
         const QPoint at = f_->CentreOf(person);
         QContextMenuEvent menuKey(QContextMenuEvent::Mouse, at,
-                                  form().VT->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(form().VT->viewport(), &menuKey);
+                                  Widgets(form()).VT->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(Widgets(form()).VT->viewport(), &menuKey);
         QCOMPARE(shown.count(), 1);
-        form().SelectF->hide();
-        QVERIFY(!form().Insert_BRG->isVisible());
+        Widgets(form()).SelectF->hide();
+        QVERIFY(!Widgets(form()).Insert_BRG->isVisible());
         QCOMPARE(ActedOn(form()).value(0), QStringLiteral("Иванов И.И."));
     }
 
     void releasingOverEmptySpaceChangesNothing() {
         data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "мастер");
         f_->Click(person);
-        form().NameEL->setText(QStringLiteral("typed"));
-        const QPoint below(10, form().VT->viewport()->height() - 5);
-        QTest::mouseClick(form().VT->viewport(), Qt::LeftButton, {}, below);
-        QCOMPARE(form().NameEL->text(), QStringLiteral("typed"));
+        Widgets(form()).NameEL->setText(QStringLiteral("typed"));
+        const QPoint below(10, Widgets(form()).VT->viewport()->height() - 5);
+        QTest::mouseClick(Widgets(form()).VT->viewport(), Qt::LeftButton, {}, below);
+        QCOMPARE(Widgets(form()).NameEL->text(), QStringLiteral("typed"));
         QCOMPARE(ActedOn(form()).value(0), QStringLiteral("Иванов И.И."));
     }
 
@@ -356,7 +358,7 @@ class PersonsTreeEditingTest : public QObject {
         const QStringList members = f_->Members();
 
         f_->Click(a);
-        QCOMPARE(form().NameEL->text(), QStringLiteral("Бригада А"));
+        QCOMPARE(Widgets(form()).NameEL->text(), QStringLiteral("Бригада А"));
         QCOMPARE(RoleTexts(),
                  (QStringList{QStringLiteral("Иванов И.И."), "IV", QStringLiteral("Сидоров С.С."),
                               "IV", QStringLiteral("Петров П.П."), "III", "", ""}));
@@ -376,7 +378,7 @@ class PersonsTreeEditingTest : public QObject {
         QCOMPARE(RoleTexts(), roles);
         QCOMPARE(f_->Members(), members);
         QCOMPARE(form().PermitEntries().ManagerText, "x");
-        QCOMPARE(form().NameEL->text(), QStringLiteral("Петров П.П."));
+        QCOMPARE(Widgets(form()).NameEL->text(), QStringLiteral("Петров П.П."));
         // The description kept aside with the fields comes back with them.
         QCOMPARE(ActedOn(form()), (QStringList{QStringLiteral("Петров П.П."), "III",
                                                QStringLiteral("прежний Кузнецов К.К.")}));
@@ -394,12 +396,12 @@ class PersonsTreeEditingTest : public QObject {
         data::Node &person = f_->AddPerson(QStringLiteral("Петров П.П."), "III");
         FillPermit();
         const QStringList members = f_->Members();
-        QSignalSpy roles(form().SelectF, &QMenu::aboutToShow);
+        QSignalSpy roles(Widgets(form()).SelectF, &QMenu::aboutToShow);
         f_->Focus(&brigade);
         f_->Click(brigade, Qt::RightButton);
-        QVERIFY(form().Insert_BRG->isVisible());
+        QVERIFY(Widgets(form()).Insert_BRG->isVisible());
         QCOMPARE(roles.count(), 0);
-        form().Insert_BRG->hide();
+        Widgets(form()).Insert_BRG->hide();
         QCOMPARE(f_->Members(), members);
         // Nothing was kept aside to be put back by a click on a person.
         f_->SetMember(1, QStringLiteral("Новый Н.Н."));
@@ -410,10 +412,10 @@ class PersonsTreeEditingTest : public QObject {
         // a person leaves the loaded brigade in the fields.
         f_->Click(brigade);
         QCOMPARE(f_->Members(), QStringList{"A|I|a"});
-        form().MenuItem46->trigger();
+        Widgets(form()).MenuItem46->trigger();
         f_->Click(person);
         QCOMPARE(f_->Members(), QStringList{"A|I|a"});
-        QCOMPARE(form().PRO->currentText(), QStringLiteral("Петров П.П."));
+        QCOMPARE(Widgets(form()).PRO->currentText(), QStringLiteral("Петров П.П."));
     }
 
     // A right click leaves focus and selection where they are: what it
@@ -442,29 +444,29 @@ class PersonsTreeEditingTest : public QObject {
         const QStringList before = f_->Members();
         f_->Click(a);
         const QStringList loaded = RoleTexts();
-        QSignalSpy rolePopup(form().SelectF, &QMenu::aboutToShow);
+        QSignalSpy rolePopup(Widgets(form()).SelectF, &QMenu::aboutToShow);
 
         const QPoint at = f_->CentreOf(target);
-        QTest::mousePress(form().VT->viewport(), Qt::RightButton, {}, at);
-        QTest::mouseRelease(form().VT->viewport(), Qt::RightButton, {}, at);
+        QTest::mousePress(Widgets(form()).VT->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(Widgets(form()).VT->viewport(), Qt::RightButton, {}, at);
         QCOMPARE(f_->Focused(), &a);
         QVERIFY(a.Selected());
         QVERIFY(!target.Selected());
-        QCOMPARE(form().VT->selectionModel()->selectedRows().size(), 1);
-        QVERIFY(!form().Insert_BRG->isVisible());  // only on the focused brigade
+        QCOMPARE(Widgets(form()).VT->selectionModel()->selectedRows().size(), 1);
+        QVERIFY(!Widgets(form()).Insert_BRG->isVisible());  // only on the focused brigade
         QCOMPARE(rolePopup.count(), roles ? 1 : 0);
-        form().SelectF->hide();
+        Widgets(form()).SelectF->hide();
         // Brigade A stays in the fields, not the fields from before it.
         QCOMPARE(RoleTexts(), loaded);
         QCOMPARE(f_->Members(), QStringList{"A|I|a"});
-        QCOMPARE(form().NameEL->text(), QStringLiteral("Бригада А"));
+        QCOMPARE(Widgets(form()).NameEL->text(), QStringLiteral("Бригада А"));
         if (roles) {
             QCOMPARE(ActedOn(form()), (QStringList{QStringLiteral("Петров П.П."), "III",
                                                    QStringLiteral("монтёр Петров П.П.")}));
         }
 
         // "Назначить" keeps the brigade that has the focus.
-        form().MenuItem46->trigger();
+        Widgets(form()).MenuItem46->trigger();
         f_->Click(person);
         QCOMPARE(f_->Members(), QStringList{"A|I|a"});
         QVERIFY(f_->Members() != before);
@@ -482,10 +484,10 @@ class PersonsTreeEditingTest : public QObject {
         f_->Click(brigade);
         f_->Focus(&shown);  // as a search hit leaves it
         f_->Click(clicked, Qt::RightButton);
-        QTRY_VERIFY(form().SelectF->isVisible());
+        QTRY_VERIFY(Widgets(form()).SelectF->isVisible());
         QCOMPARE(f_->Members(), members);  // put back
-        QCOMPARE(form().NameEL->text(), QStringLiteral("Сидоров С.С."));
-        form().SelectF->hide();
+        QCOMPARE(Widgets(form()).NameEL->text(), QStringLiteral("Сидоров С.С."));
+        Widgets(form()).SelectF->hide();
         QCOMPARE(ActedOn(form()), (QStringList{QStringLiteral("Петров П.П."), "III",
                                                QStringLiteral("монтёр Петров П.П.")}));
     }
@@ -499,14 +501,16 @@ class PersonsTreeEditingTest : public QObject {
         // A release without a press on the tree: the folder is read as a
         // person, which puts the fields back.
         f_->Focus(&folder);
-        QTest::mouseRelease(form().VT->viewport(), Qt::LeftButton, {}, f_->CentreOf(folder));
-        QCOMPARE(form().NameEL->text(), QString());
+        QTest::mouseRelease(Widgets(form()).VT->viewport(), Qt::LeftButton, {},
+                            f_->CentreOf(folder));
+        QCOMPARE(Widgets(form()).NameEL->text(), QString());
         QCOMPARE(f_->Members().value(0), QStringLiteral("Член А.А.|III|x"));
-        form().NameEL->setText(QStringLiteral("Иванов И.И."));
+        Widgets(form()).NameEL->setText(QStringLiteral("Иванов И.И."));
         QVERIFY(EditorSendsItsName(form()));  // no folder shown
         // The same for the brigade: nothing is loaded.
         f_->Focus(&brigade);
-        QTest::mouseRelease(form().VT->viewport(), Qt::LeftButton, {}, f_->CentreOf(brigade));
+        QTest::mouseRelease(Widgets(form()).VT->viewport(), Qt::LeftButton, {},
+                            f_->CentreOf(brigade));
         QCOMPARE(f_->Members().value(0), QStringLiteral("Член А.А.|III|x"));
     }
 
@@ -514,13 +518,13 @@ class PersonsTreeEditingTest : public QObject {
         data::Node &person = f_->AddPerson(QStringLiteral("Иванов И.И."), "IV", "мастер");
         data::Node &brigade = f_->AddBrigade(QStringLiteral("Бригада"), "d",
                                              {std::begin(kRoles), std::end(kRoles)}, "A##I##a##");
-        form().VT->setFocus();
+        Widgets(form()).VT->setFocus();
         f_->Focus(&person);
-        QTest::keyClick(form().VT, Qt::Key_Down);
+        QTest::keyClick(Widgets(form()).VT, Qt::Key_Down);
         QCOMPARE(f_->Focused(), &brigade);
         QCOMPARE(f_->Members(), QStringList{"A|I|a"});  // no mouse-down needed
-        QTest::keyClick(form().VT, Qt::Key_Up);
-        QCOMPARE(form().NameEL->text(), QStringLiteral("Иванов И.И."));
+        QTest::keyClick(Widgets(form()).VT, Qt::Key_Up);
+        QCOMPARE(Widgets(form()).NameEL->text(), QStringLiteral("Иванов И.И."));
         QCOMPARE(f_->Members(), QStringList{});
     }
 };

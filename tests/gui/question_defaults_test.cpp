@@ -12,6 +12,7 @@
 
 #include "core/model/tree.h"
 #include "core/text/cp1251.h"
+#include "form_widgets.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
 #include "gui/trees/tree_model.h"
@@ -53,21 +54,22 @@ void SelectPerson(TForm1 &form) {
     form.Databases().VT.RecordChanged(node);
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QModelIndex index = form.PersonsView().Model().IndexOf(&node);
-    form.VT->scrollTo(index);
-    QTest::mouseClick(form.VT->viewport(), Qt::LeftButton, {}, form.VT->visualRect(index).center());
+    Widgets(form).VT->scrollTo(index);
+    QTest::mouseClick(Widgets(form).VT->viewport(), Qt::LeftButton, {},
+                      Widgets(form).VT->visualRect(index).center());
 }
 
 // Focuses a new node of that kind and asks to delete it.
 std::function<void(TForm1 &)> DeletePerson(std::int32_t kind) {
     return [kind](TForm1 &f) {
         FocusedPerson(f, kind);
-        f.SpeedButton4Click();
+        Widgets(f).SpeedButton4->click();
     };
 }
 std::function<void(TForm1 &)> DeleteObject(std::int32_t kind) {
     return [kind](TForm1 &f) {
         FocusedObject(f, kind);
-        f.SpeedButton7Click();
+        Widgets(f).SpeedButton7->click();
     };
 }
 
@@ -97,15 +99,15 @@ const std::map<QString, Question> &Questions() {
          {"Вы действительно хотите\n\rудалить папку", DeleteObject(data::nkFolder),
           QMessageBox::Cancel}},
         {"reset the permit",
-         {"Вы уверены?", [](TForm1 &f) { f.MenuItem40Click(); }, QMessageBox::Cancel}},
+         {"Вы уверены?", [](TForm1 &f) { Widgets(f).MenuItem40->trigger(); }, QMessageBox::Cancel}},
         {"clear the special instructions",
-         {"Очистить \"Отдельные указания\"?", [](TForm1 &f) { f.DeleteFoldClick(); },
+         {"Очистить \"Отдельные указания\"?", [](TForm1 &f) { Widgets(f).DeleteFold->click(); },
           QMessageBox::Cancel}},
         {"clear the temporary area",
          {"Вы действительно хотите\n\rочистить временную область?",
           [](TForm1 &f) {
               FillTempArea(f, 1, QStringLiteral("A"), QString(), QString());
-              f.MenuItem25Click();
+              Widgets(f).MenuItem25->trigger();
           },
           QMessageBox::Cancel}},
         {"replace the temporary area",
@@ -113,38 +115,38 @@ const std::map<QString, Question> &Questions() {
           [](TForm1 &f) {
               FillTempArea(f, 1, QStringLiteral("A"), QString(), QString());
               FocusedObject(f, data::nkObject);
-              f.AddFoldClick();
+              Widgets(f).AddFold->click();
           },
           QMessageBox::Cancel}},
         {"a person in two roles",
          {"Этот человек уже назначен",
           [](TForm1 &f) {
               SelectPerson(f);
-              f.DOP->setEditText(QStringLiteral("Иванов И.И."));
-              f.mPrClick();
+              Widgets(f).DOP->setEditText(QStringLiteral("Иванов И.И."));
+              Widgets(f).mPr->trigger();
           },
           QMessageBox::Cancel}},
         {"a role for a brigade member",
          {"Такая фамилия уже есть\nв членах бригады.",
           [](TForm1 &f) {
               SelectPerson(f);
-              f.Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
-              f.mPrClick();
+              Widgets(f).Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
+              Widgets(f).mPr->trigger();
           },
           QMessageBox::Cancel}},
         {"a brigade member twice",
          {"Такая фамилия уже есть. Продолжить?",
           [](TForm1 &f) {
               SelectPerson(f);
-              f.Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
-              f.mBrgClick();
+              Widgets(f).Brg_Table->SetCells(1, 1, QStringLiteral("Иванов И.И."));
+              Widgets(f).mBrg->trigger();
           },
           QMessageBox::Cancel}},
         {"the generation warning",
          {"Обнаружены следующие ошибки:",
           [](TForm1 &f) {
               f.SetWindowLister([] { return std::vector<data::TopLevelWindow>{}; });
-              f.Button1Click();
+              Widgets(f).SpeedButton8->click();
           },
           QMessageBox::Cancel}},
         {"overwrite a file that failed to load",

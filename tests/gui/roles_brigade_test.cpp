@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/model/table_rows.h"
+#include "form_widgets.h"
 #include "message_answers.h"
 #include "persons_fixture.h"
 #include "persons_probes.h"
@@ -170,14 +172,14 @@ class RolesBrigadeTest : public QObject {
         nab->setCurrentIndex(5);  // the name, chosen from the list
         SelectPerson(name_, "IV", {});
         MessageAnswers catcher(QMessageBox::Yes);
-        form().mNab->trigger();
+        Widgets(form()).mNab->trigger();
         QCOMPARE(catcher.texts, QStringList{Assigned("наблюдающим")});
         QCOMPARE(PersonsFixture::Items(*nab),
                  (QStringList{"", name_, "A1", "A2", "A3", "A4", "A6", "A7"}));
         QCOMPARE(nab->currentText(), name_);
 
         SelectPerson(QStringLiteral("Новый Н.Н."), "IV", {});
-        form().mNab->trigger();
+        Widgets(form()).mNab->trigger();
         QCOMPARE(PersonsFixture::Items(*nab), (QStringList{"", QStringLiteral("Новый Н.Н."), name_,
                                                            "A1", "A2", "A3", "A4", "A6"}));
     }
@@ -194,10 +196,11 @@ class RolesBrigadeTest : public QObject {
             << 0 << QList<int>{} << QStringList{} << -1 << QStringList{} << 1 << true;
         QTest::newRow("rows 3 and 6, row 4 empty") << 0 << QList<int>{3, 6} << QStringList{} << -1
                                                    << QStringList{kInBrigadeShort} << 4 << false;
-        QTest::newRow("rows 1 to 28 occupied")
-            << 28 << QList<int>{} << QStringList{} << -1 << QStringList{} << 29 << false;
-        QTest::newRow("rows 1 to 29 occupied")
-            << 29 << QList<int>{} << QStringList{} << -1 << QStringList{} << 29 << false;
+        QTest::newRow("all rows but the last occupied")
+            << data::kBrigadeRows - 1 << QList<int>{} << QStringList{} << -1 << QStringList{}
+            << data::kBrigadeRows << false;
+        QTest::newRow("all rows occupied") << data::kBrigadeRows << QList<int>{} << QStringList{}
+                                           << -1 << QStringList{} << data::kBrigadeRows << false;
         QTest::newRow("roles in order, GIV not compared")
             << 0 << QList<int>{} << QStringList{"GIV", "NAB", "DOP", "PRO", "RUC"} << -1
             << QStringList{Assigned("руководителем"), Assigned("производителем"),
@@ -230,7 +233,7 @@ class RolesBrigadeTest : public QObject {
         const QString firstBefore = FirstMemberText();
 
         MessageAnswers catcher(Answers(cancelAt));
-        form().mBrg->trigger();
+        Widgets(form()).mBrg->trigger();
         QCOMPARE(catcher.texts, questions);
         QCOMPARE(FirstMemberText(), first ? QStringLiteral("мастер Иванов И.И.") : firstBefore);
         QStringList expected = before;
@@ -262,48 +265,50 @@ class RolesBrigadeTest : public QObject {
         f_->SetMember(1, QStringLiteral("Член А.А."), "I");
         if (folder)
             f_->Click(f_->AddFolder(QStringLiteral("Цех")));
-        form().NameEL->setText(name);
-        form().GR->setCurrentText("III");
+        Widgets(form()).NameEL->setText(name);
+        Widgets(form()).GR->setCurrentText("III");
         const QString lines[] = {"one", "two", "", "four", "five"};
         for (int k = 0; k < 5; ++k) {
-            form().CBE[k]->setText(lines[k]);
-            form().CB[k]->setChecked(k == 1 || k == 3);  // CB2 and CB4
+            Widgets(form()).CBE[k]->setText(lines[k]);
+            Widgets(form()).CB[k]->setChecked(k == 1 || k == 3);  // CB2 and CB4
         }
         const QString before = FirstMemberText();
-        form().Button3->click();
+        Widgets(form()).Button3->click();
         QCOMPARE(f_->Members().size(), added ? 2 : 1);
         if (added)
             QCOMPARE(f_->Members()[1], name + "|III|two, four");
 
         // "^" with the same editor.
-        form().PRO->setEditText("old");
-        form().GRP->setEditText("V");
-        form().Button4->click();
-        QCOMPARE(form().PRO->currentText(), added ? name + " - two, four" : QStringLiteral("old"));
-        QCOMPARE(form().GRP->currentText(), added ? QStringLiteral("III") : QStringLiteral("V"));
+        Widgets(form()).PRO->setEditText("old");
+        Widgets(form()).GRP->setEditText("V");
+        Widgets(form()).Button4->click();
+        QCOMPARE(Widgets(form()).PRO->currentText(),
+                 added ? name + " - two, four" : QStringLiteral("old"));
+        QCOMPARE(Widgets(form()).GRP->currentText(),
+                 added ? QStringLiteral("III") : QStringLiteral("V"));
         QCOMPARE(FirstMemberText(), before);
     }
 
     void sendAsProducerWithoutTickedLinesIsTheNameAlone() {
-        form().NameEL->setText(name_);
-        form().CBE[0]->setText("info");
-        form().Button4->click();
-        QCOMPARE(form().PRO->currentText(), name_);
+        Widgets(form()).NameEL->setText(name_);
+        Widgets(form()).CBE[0]->setText("info");
+        Widgets(form()).Button4->click();
+        QCOMPARE(Widgets(form()).PRO->currentText(), name_);
         QCOMPARE(PersonsFixture::Items(*Combo("PRO")), QStringList{QString()});
     }
 
     void addFromTheEditorAsksAboutANameInTheBrigade() {
         f_->SetMember(1, name_, "I", "note");
-        form().NameEL->setText(name_);
-        form().GR->setCurrentText("IV");
+        Widgets(form()).NameEL->setText(name_);
+        Widgets(form()).GR->setCurrentText("IV");
         {
             MessageAnswers catcher(QMessageBox::Cancel);
-            form().Button3->click();
+            Widgets(form()).Button3->click();
             QCOMPARE(catcher.texts, QStringList{kInBrigadeShort});
         }
         QCOMPARE(f_->Members(), QStringList{name_ + "|I|note"});
         MessageAnswers catcher(QMessageBox::Yes);
-        form().Button3->click();
+        Widgets(form()).Button3->click();
         QCOMPARE(f_->Members(), (QStringList{name_ + "|IV|note", name_ + "|IV|"}));
     }
 
@@ -311,25 +316,26 @@ class RolesBrigadeTest : public QObject {
         QTest::addColumn<int>("selectedRow");  // 0: no cell selected yet
         QTest::addColumn<int>("removed");      // the row that goes, 0 for none
         QTest::newRow("row 5 of 29") << 5 << 5;
-        QTest::newRow("row 29") << 29 << 29;
+        QTest::newRow("the last row") << data::kBrigadeRows << data::kBrigadeRows;
         QTest::newRow("row 1") << 1 << 1;
         QTest::newRow("nothing selected") << 0 << 0;
     }
     void removeAMember() {
         QFETCH(int, selectedRow);
         QFETCH(int, removed);
-        FillRows(29);
+        FillRows(data::kBrigadeRows);
         QStringList expected = f_->Members();
         if (selectedRow > 0)
-            form().Brg_Table->setCurrentCell(selectedRow - 1, 1);
-        QCOMPARE(form().Brg_Table->currentRow() + 1, selectedRow);
+            Widgets(form()).Brg_Table->setCurrentCell(selectedRow - 1, 1);
+        QCOMPARE(Widgets(form()).Brg_Table->currentRow() + 1, selectedRow);
         if (removed > 0)
             expected.removeAt(removed - 1);
-        form().Button2->click();
+        Widgets(form()).Button2->click();
         QCOMPARE(f_->Members(), expected);
-        QCOMPARE(f_->Cell(1, 29), removed > 0 ? QString() : QStringLiteral("Член 29"));
-        QCOMPARE(form().Brg_Table->currentRow() + 1, selectedRow);
-        QCOMPARE(form().Brg_Table->Cells(1, 0), QStringLiteral("Фамилия И.О."));
+        QCOMPARE(f_->Cell(1, data::kBrigadeRows),
+                 removed > 0 ? QString() : QStringLiteral("Член %1").arg(data::kBrigadeRows));
+        QCOMPARE(Widgets(form()).Brg_Table->currentRow() + 1, selectedRow);
+        QCOMPARE(Widgets(form()).Brg_Table->Cells(1, 0), QStringLiteral("Фамилия И.О."));
     }
 
     void clearingARoleList_data() {
@@ -357,7 +363,7 @@ class RolesBrigadeTest : public QObject {
         list->addItems({"A", "B"});
         list->setEditText("typed");
         Combo(group)->setEditText("II");
-        form().MenuItem41_45[static_cast<std::size_t>(item)]->trigger();
+        Widgets(form()).MenuItem41_45[static_cast<std::size_t>(item)]->trigger();
         QCOMPARE(PersonsFixture::Items(*list), QStringList{entry});
         QCOMPARE(list->currentText(), entry);
         QCOMPARE(list->currentIndex(), 0);
@@ -457,16 +463,16 @@ class RolesBrigadeTest : public QObject {
     }
 
     void thePictureTwinsDoWhatTheirButtonsDo() {
-        form().NameEL->setText(name_);
-        form().GR->setCurrentText("IV");
-        QTest::mouseRelease(form().Image3, Qt::RightButton);  // "<<", whichever button
+        Widgets(form()).NameEL->setText(name_);
+        Widgets(form()).GR->setCurrentText("IV");
+        QTest::mouseRelease(Widgets(form()).Image3, Qt::RightButton);  // "<<", whichever button
         QCOMPARE(f_->Members(), QStringList{name_ + "|IV|"});
-        QTest::mouseRelease(form().Image2, Qt::LeftButton);  // "^"
-        QCOMPARE(form().PRO->currentText(), name_);
-        form().Brg_Table->setCurrentCell(0, 0);
-        QTest::mouseRelease(form().Image4, Qt::LeftButton);  // ">>"
+        QTest::mouseRelease(Widgets(form()).Image2, Qt::LeftButton);  // "^"
+        QCOMPARE(Widgets(form()).PRO->currentText(), name_);
+        Widgets(form()).Brg_Table->setCurrentCell(0, 0);
+        QTest::mouseRelease(Widgets(form()).Image4, Qt::LeftButton);  // ">>"
         QCOMPARE(f_->Members(), QStringList{});
-        QVERIFY(form().Image2->isHidden());
+        QVERIFY(Widgets(form()).Image2->isHidden());
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "core/text/cp1251.h"
+#include "form_widgets.h"
 #include "gui/dialogs/search_dialog.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
@@ -70,41 +71,41 @@ class SearchCommandTest : public QObject {
     }
 
     void personsStepThroughTheHitsAndFillTheEditor() {
-        form_->MenuItem10->trigger();
+        Widgets(*form_).MenuItem10->trigger();
         QCOMPARE(search_->ComboBox1->currentText(), QStringLiteral("Отв. лицах"));
         QVERIFY(search_->isVisible());
 
         Search(QStringLiteral("иванов"));  // the folder first
-        QCOMPARE(FocusedText(form_->VT), QStringLiteral("Цех Иванова"));
-        QCOMPARE(form_->NameEL->text(), QStringLiteral("Цех Иванова"));
-        QCOMPARE(form_->GR->currentText(), QStringLiteral("Нет"));
+        QCOMPARE(FocusedText(Widgets(*form_).VT), QStringLiteral("Цех Иванова"));
+        QCOMPARE(Widgets(*form_).NameEL->text(), QStringLiteral("Цех Иванова"));
+        QCOMPARE(Widgets(*form_).GR->currentText(), QStringLiteral("Нет"));
         QVERIFY(!EditorSendsItsName(*form_));  // a folder is shown
 
         Search(QStringLiteral("иванов"));  // inside the collapsed folder, which opens
-        QCOMPARE(FocusedText(form_->VT), QStringLiteral("Иванов И.И."));
-        QVERIFY(form_->VT->isExpanded(form_->VT->model()->index(0, 0)));
-        QCOMPARE(form_->NameEL->text(), QStringLiteral("Иванов И.И."));
-        QCOMPARE(form_->GR->currentText(), QStringLiteral("IV"));
-        QCOMPARE(form_->CBE[1]->text(), QStringLiteral("л2"));
+        QCOMPARE(FocusedText(Widgets(*form_).VT), QStringLiteral("Иванов И.И."));
+        QVERIFY(Widgets(*form_).VT->isExpanded(Widgets(*form_).VT->model()->index(0, 0)));
+        QCOMPARE(Widgets(*form_).NameEL->text(), QStringLiteral("Иванов И.И."));
+        QCOMPARE(Widgets(*form_).GR->currentText(), QStringLiteral("IV"));
+        QCOMPARE(Widgets(*form_).CBE[1]->text(), QStringLiteral("л2"));
         QVERIFY(EditorSendsItsName(*form_));
         QCOMPARE(ActedOn(*form_), (QStringList{QStringLiteral("Иванов И.И."), "IV",
                                                QStringLiteral("мастер Иванов И.И.")}));
 
         Search(QStringLiteral("иванов"));  // the saved brigade is passed over
-        QCOMPARE(FocusedText(form_->VT), QStringLiteral("Иванова А.А."));
+        QCOMPARE(FocusedText(Widgets(*form_).VT), QStringLiteral("Иванова А.А."));
         Search(QStringLiteral("иванов"));  // the last hit once more
-        QCOMPARE(FocusedText(form_->VT), QStringLiteral("Иванова А.А."));
+        QCOMPARE(FocusedText(Widgets(*form_).VT), QStringLiteral("Иванова А.А."));
         Search(QStringLiteral("иванов"));  // then from the top
-        QCOMPARE(FocusedText(form_->VT), QStringLiteral("Цех Иванова"));
+        QCOMPARE(FocusedText(Widgets(*form_).VT), QStringLiteral("Цех Иванова"));
         QCOMPARE(form_->Databases().VT.SelectedNodes().size(), 1u);
     }
 
     void caseOptionAndNoHit() {
-        form_->MenuItem10->trigger();
+        Widgets(*form_).MenuItem10->trigger();
         search_->CheckBox1->setChecked(true);
         Search(QStringLiteral("ИВАНОВ"));
-        QVERIFY(!form_->VT->currentIndex().isValid());  // nothing shown, nothing changed
-        QCOMPARE(form_->NameEL->text(), QStringLiteral("Фамилия И.О."));
+        QVERIFY(!Widgets(*form_).VT->currentIndex().isValid());  // nothing shown, nothing changed
+        QCOMPARE(Widgets(*form_).NameEL->text(), QStringLiteral("Фамилия И.О."));
     }
 
     // The group list after a hit shows what a click on the same person
@@ -125,22 +126,22 @@ class SearchCommandTest : public QObject {
         node.Person().Group = text::Utf8ToCp1251(group.toStdString());
         node.Person().Kind = data::nkPerson;
         persons.RecordChanged(node);
-        form_->MenuItem10->trigger();
+        Widgets(*form_).MenuItem10->trigger();
         Search(QStringLiteral("кузнецов"));
-        QCOMPARE(FocusedText(form_->VT), QStringLiteral("Кузнецов К.К."));
-        const int afterHit = form_->GR->currentIndex();
-        const QString textAfterHit = form_->GR->currentText();
+        QCOMPARE(FocusedText(Widgets(*form_).VT), QStringLiteral("Кузнецов К.К."));
+        const int afterHit = Widgets(*form_).GR->currentIndex();
+        const QString textAfterHit = Widgets(*form_).GR->currentText();
 
-        form_->GR->setCurrentIndex(0);
+        Widgets(*form_).GR->setCurrentIndex(0);
         const QModelIndex index = form_->PersonsView().Model().IndexOf(&node);
-        const QPoint at = form_->VT->visualRect(index).center();
+        const QPoint at = Widgets(*form_).VT->visualRect(index).center();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QTest::mousePress(form_->VT->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(form_->VT->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(form_->NameEL->text(), QStringLiteral("Кузнецов К.К."));
-        QCOMPARE(afterHit, form_->GR->currentIndex());
-        QCOMPARE(textAfterHit, form_->GR->currentText());
+        QTest::mousePress(Widgets(*form_).VT->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(Widgets(*form_).VT->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(Widgets(*form_).NameEL->text(), QStringLiteral("Кузнецов К.К."));
+        QCOMPARE(afterHit, Widgets(*form_).GR->currentIndex());
+        QCOMPARE(textAfterHit, Widgets(*form_).GR->currentText());
     }
 
     // The last hit is deleted and new nodes are added (one of them most
@@ -149,44 +150,44 @@ class SearchCommandTest : public QObject {
     void aDeletedHitIsNotTakenForANewNode() {
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->MenuItem11->trigger();
+        Widgets(*form_).MenuItem11->trigger();
         Search(QStringLiteral("ячейка"));
-        QCOMPARE(FocusedText(form_->VT1), QStringLiteral("Ячейка 5"));
+        QCOMPARE(FocusedText(Widgets(*form_).VT1), QStringLiteral("Ячейка 5"));
         {
             MessageAnswers yes(QMessageBox::Yes);
-            form_->SpeedButton7->click();
+            Widgets(*form_).SpeedButton7->click();
             QCOMPARE(yes.texts.size(), 1);
         }
         QCOMPARE(form_->Databases().VT1.Count(), std::size_t{1});
-        form_->Obj_Table->SetCells(1, 1, QStringLiteral("ТМ"));
-        form_->Obj_Table->SetCells(2, 1, QStringLiteral("Отключить Q1"));
+        Widgets(*form_).Obj_Table->SetCells(1, 1, QStringLiteral("ТМ"));
+        Widgets(*form_).Obj_Table->SetCells(2, 1, QStringLiteral("Отключить Q1"));
         for (const char *name : {"Трансформатор 1", "Трансформатор 2", "Трансформатор 3"}) {
-            form_->Box->setText(QString::fromUtf8(name));
-            form_->SpeedButton6->click();
+            Widgets(*form_).Box->setText(QString::fromUtf8(name));
+            Widgets(*form_).SpeedButton6->click();
         }
         QCOMPARE(form_->Databases().VT1.Count(), std::size_t{4});
         const data::Node *focused = form_->ObjectsView().FocusedNode();
-        form_->Assignment->setText(QStringLiteral("набрано"));
-        form_->Obj_Table->SetCells(2, 1, QStringLiteral("правка"));
+        Widgets(*form_).Assignment->setText(QStringLiteral("набрано"));
+        Widgets(*form_).Obj_Table->SetCells(2, 1, QStringLiteral("правка"));
 
         for (int k = 0; k < 2; ++k) {
             Search(QStringLiteral("ячейка"));
             QCOMPARE(form_->ObjectsView().FocusedNode(), focused);
-            QCOMPARE(form_->Assignment->text(), QStringLiteral("набрано"));
-            QCOMPARE(form_->Obj_Table->Cells(2, 1), QStringLiteral("правка"));
+            QCOMPARE(Widgets(*form_).Assignment->text(), QStringLiteral("набрано"));
+            QCOMPARE(Widgets(*form_).Obj_Table->Cells(2, 1), QStringLiteral("правка"));
         }
     }
 
     void anObjectHitLoadsItsMeasuresAndPath() {
-        form_->MenuItem11->trigger();
+        Widgets(*form_).MenuItem11->trigger();
         QCOMPARE(search_->ComboBox1->currentText(), QStringLiteral("Объектах"));
         Search(QStringLiteral("ячейка"));
-        QCOMPARE(FocusedText(form_->VT1), QStringLiteral("Ячейка 5"));
-        QCOMPARE(form_->Obj_Table->Cells(1, 1), QStringLiteral("Ввод"));
-        QCOMPARE(form_->Obj_Table->Cells(2, 1), QStringLiteral("Отключить QF5"));
-        QCOMPARE(form_->Assignment->text(), QStringLiteral("ПС Южная; Ячейка 5"));
+        QCOMPARE(FocusedText(Widgets(*form_).VT1), QStringLiteral("Ячейка 5"));
+        QCOMPARE(Widgets(*form_).Obj_Table->Cells(1, 1), QStringLiteral("Ввод"));
+        QCOMPARE(Widgets(*form_).Obj_Table->Cells(2, 1), QStringLiteral("Отключить QF5"));
+        QCOMPARE(Widgets(*form_).Assignment->text(), QStringLiteral("ПС Южная; Ячейка 5"));
         QCOMPARE(form_->PermitEntries().LastObjectPath, W("ПС Южная; Ячейка 5"));
-        QCOMPARE(form_->Box->text(), QStringLiteral("Ячейка 5"));
+        QCOMPARE(Widgets(*form_).Box->text(), QStringLiteral("Ячейка 5"));
     }
 };
 

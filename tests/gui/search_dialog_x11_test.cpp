@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "form_widgets.h"
 #include "gui/dialogs/search_dialog.h"
 #include "gui/main_window/main_window.h"
 #include "working_folder.h"
@@ -77,7 +78,7 @@ class SearchDialogX11Test : public QObject {
         form_->SetDialogs({nullptr, nullptr, nullptr, nullptr, search_});
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        form_->MenuItem10Click();
+        Widgets(*form_).MenuItem10->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(search_));
         QTRY_VERIFY(Above(*search_, *form_));
     }
@@ -153,7 +154,7 @@ class SearchDialogX11Test : public QObject {
             box->button(QMessageBox::Cancel)->click();
         });
         timer.start();
-        form_->DeleteFoldClick();
+        Widgets(*form_).DeleteFold->click();
         QVERIFY(clickedSearch);
         QVERIFY(above);
     }

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "core/model/tree.h"
+#include "form_widgets.h"
 #include "gui/dialogs/insert_editor.h"
 #include "gui/dialogs/search_dialog.h"
 #include "gui/grids/measures_grid.h"
@@ -41,21 +42,21 @@ using Field = std::function<QLineEdit *(Window &)>;
 
 const std::map<QString, Field> &Fields() {
     static const std::map<QString, Field> fields = {
-        {"Поручается", [](Window &w) { return w.form.Assignment; }},
-        {"Организация", [](Window &w) { return w.form.Organisation; }},
-        {"Фамилия И.О.", [](Window &w) { return w.form.NameEL; }},
-        {"доп. сведения", [](Window &w) { return w.form.CBE[0]; }},
-        {"объект", [](Window &w) { return w.form.Box; }},
-        {"руководитель", [](Window &w) { return w.form.RUC->lineEdit(); }},
-        {"группа", [](Window &w) { return w.form.GRP->lineEdit(); }},
-        {"дата", [](Window &w) { return w.form.DataN; }},
+        {"Поручается", [](Window &w) { return Widgets(w.form).Assignment; }},
+        {"Организация", [](Window &w) { return Widgets(w.form).Organisation; }},
+        {"Фамилия И.О.", [](Window &w) { return Widgets(w.form).NameEL; }},
+        {"доп. сведения", [](Window &w) { return Widgets(w.form).CBE[0]; }},
+        {"объект", [](Window &w) { return Widgets(w.form).Box; }},
+        {"руководитель", [](Window &w) { return Widgets(w.form).RUC->lineEdit(); }},
+        {"группа", [](Window &w) { return Widgets(w.form).GRP->lineEdit(); }},
+        {"дата", [](Window &w) { return Widgets(w.form).DataN; }},
         {"ячейка мер",
          [](Window &w) {
-             w.form.Obj_Table->setFocus();
-             grids::SelectCell(*w.form.Obj_Table, 2, 3);
-             return grids::CellEditor(*w.form.Obj_Table);
+             Widgets(w.form).Obj_Table->setFocus();
+             grids::SelectCell(*Widgets(w.form).Obj_Table, 2, 3);
+             return grids::CellEditor(*Widgets(w.form).Obj_Table);
          }},
-        {"ячейка бригады", [](Window &w) { return CellEditor(*w.form.Brg_Table, 1, 2); }},
+        {"ячейка бригады", [](Window &w) { return CellEditor(*Widgets(w.form).Brg_Table, 1, 2); }},
         {"типовая вставка", [](Window &w) { return CellEditor(*w.inserts.StringGrid1, 2, 0); }},
         {"поиск", [](Window &w) { return w.search.Edit1; }},
     };
@@ -142,13 +143,13 @@ class SingleLineFieldsTest : public QObject {
     void aPastedMeasureIsStoredOnOneLine() {
         Window w;
         w.form.show();
-        w.form.Obj_Table->setFocus();
-        grids::SelectCell(*w.form.Obj_Table, 1, 1);
-        QLineEdit *edit = grids::CellEditor(*w.form.Obj_Table);
+        Widgets(w.form).Obj_Table->setFocus();
+        grids::SelectCell(*Widgets(w.form).Obj_Table, 1, 1);
+        QLineEdit *edit = grids::CellEditor(*Widgets(w.form).Obj_Table);
         QVERIFY(edit != nullptr);
         PasteByKeys(*edit, QStringLiteral("Л1\r\nЛ2"));
-        QTRY_COMPARE(w.form.Obj_Table->Cells(1, 1), QStringLiteral("Л1 Л2"));
-        w.form.SpeedButton6Click();  // a new object from the shown table
+        QTRY_COMPARE(Widgets(w.form).Obj_Table->Cells(1, 1), QStringLiteral("Л1 Л2"));
+        Widgets(w.form).SpeedButton6->click();  // a new object from the shown table
         const data::Node *object = w.form.ObjectsView().FocusedNode();
         QVERIFY(object != nullptr);
         QCOMPARE(object->Object().Measures, std::string("&\xCB\x31 \xCB\x32@"));

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "form_widgets.h"
 #include "gui/dialogs/insert_editor.h"
 #include "gui/main_window/main_window.h"
 #include "message_answers.h"
@@ -79,7 +80,7 @@ class TypicalInsertsTest : public QObject {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, keys);
         QFETCH(QString, expected);
-        QPlainTextEdit *memo = form_->Memo1;
+        QPlainTextEdit *memo = Widgets(*form_).Memo1;
         memo->setPlainText(QStringLiteral("Работу слово."));
         QTextCursor cursor = memo->textCursor();
         cursor.setPosition(7);
@@ -106,27 +107,27 @@ class TypicalInsertsTest : public QObject {
             {"a part selected", 1, 5, 6, "ПС-1; - текущий ремонт ТП-10", 22},
             {"a free place", 7, 0, 0, "???" + path, 3},
         };
-        form_->Organisation->setFocus();
-        QTRY_VERIFY(form_->Organisation->hasFocus());
+        Widgets(*form_).Organisation->setFocus();
+        QTRY_VERIFY(Widgets(*form_).Organisation->hasFocus());
         for (const Case &c : cases) {
-            QLineEdit *field = form_->Assignment;
+            QLineEdit *field = Widgets(*form_).Assignment;
             field->setText(path);
             if (c.selectLength > 0)
                 field->setSelection(c.selectFrom, c.selectLength);
             else
                 field->setCursorPosition(c.selectFrom);
-            form_->wrk[static_cast<std::size_t>(c.item - 1)]->trigger();
+            Widgets(*form_).wrk[static_cast<std::size_t>(c.item - 1)]->trigger();
             QVERIFY2(field->text() == c.expected, c.name);
             QCOMPARE(field->cursorPosition(), c.caret);
-            QVERIFY(form_->Organisation->hasFocus());  // the field is not focused
+            QVERIFY(Widgets(*form_).Organisation->hasFocus());  // the field is not focused
         }
     }
 
     void anInstructionPhraseIsInsertedSelected() {
-        QPlainTextEdit *memo = form_->Memo1;
+        QPlainTextEdit *memo = Widgets(*form_).Memo1;
         SelectConcluding(*memo);
-        form_->Organisation->setFocus();
-        form_->our[1]->trigger();
+        Widgets(*form_).Organisation->setFocus();
+        Widgets(*form_).our[1]->trigger();
         const QString phrase = QStringLiteral(
             "Производителю работ #P разрешается на время осциллографирования снять ПЗ");
         QCOMPARE(memo->toPlainText(), "Начало. " + phrase + "Конец.");
@@ -144,8 +145,8 @@ class TypicalInsertsTest : public QObject {
             QString opened;  // "-": nothing
         };
         const QString kEditMenu = QStringLiteral("own");  // the field's own context menu
-        QWidget *assignment = form_->Assignment;
-        QWidget *memo = form_->Memo1->viewport();
+        QWidget *assignment = Widgets(*form_).Assignment;
+        QWidget *memo = Widgets(*form_).Memo1->viewport();
         const Case cases[] = {
             {"Assignment, right", assignment, Qt::RightButton, {}, kEditMenu},
             {"Assignment, left", assignment, Qt::LeftButton, {}, "-"},
@@ -157,10 +158,10 @@ class TypicalInsertsTest : public QObject {
             {"Memo1, middle", memo, Qt::MiddleButton, {}, "OUrytm"},
             {"Memo1, Shift+right", memo, Qt::RightButton, Qt::ShiftModifier, "OUrytm"},
             {"Memo1, right", memo, Qt::RightButton, {}, kEditMenu},
-            {"Button6, left", form_->Button6, Qt::LeftButton, {}, "Work"},
-            {"Button6, right", form_->Button6, Qt::RightButton, {}, "Work"},
-            {"Button5, middle", form_->Button5, Qt::MiddleButton, {}, "OUrytm"},
-            {"Button5, right", form_->Button5, Qt::RightButton, {}, "OUrytm"},
+            {"Button6, left", Widgets(*form_).Button6, Qt::LeftButton, {}, "Work"},
+            {"Button6, right", Widgets(*form_).Button6, Qt::RightButton, {}, "Work"},
+            {"Button5, middle", Widgets(*form_).Button5, Qt::MiddleButton, {}, "OUrytm"},
+            {"Button5, right", Widgets(*form_).Button5, Qt::RightButton, {}, "OUrytm"},
         };
         for (const Case &c : cases) {
             PopupWatcher watcher;
@@ -185,7 +186,7 @@ class TypicalInsertsTest : public QObject {
     // The click that opens the menu leaves caret and selection where they
     // were: the phrase goes before the selected part.
     void aMiddleClickKeepsTheSelection() {
-        QLineEdit *field = form_->Assignment;
+        QLineEdit *field = Widgets(*form_).Assignment;
         field->setText(QStringLiteral("ПС-1; ТП-10"));
         field->setSelection(6, 5);  // "ТП-10"
         const QPoint start(3, field->height() / 2);
@@ -196,10 +197,10 @@ class TypicalInsertsTest : public QObject {
             QTRY_COMPARE(watcher.opened, QStringList{"Work"});
         }
         QCOMPARE(field->selectedText(), QStringLiteral("ТП-10"));
-        form_->wrk[0]->trigger();
+        Widgets(*form_).wrk[0]->trigger();
         QCOMPARE(field->text(), QStringLiteral("ПС-1;  - текущий ремонтТП-10"));
 
-        QPlainTextEdit *memo = form_->Memo1;
+        QPlainTextEdit *memo = Widgets(*form_).Memo1;
         SelectConcluding(*memo);
         {
             PopupWatcher watcher;
@@ -209,7 +210,7 @@ class TypicalInsertsTest : public QObject {
             QTRY_COMPARE(watcher.opened, QStringList{"OUrytm"});
         }
         QCOMPARE(memo->textCursor().selectedText(), QStringLiteral("Конец"));
-        form_->our[0]->trigger();
+        Widgets(*form_).our[0]->trigger();
         QCOMPARE(memo->toPlainText(),
                  QStringLiteral("Начало. На месте производства работ заземлитьКонец."));
     }
@@ -224,10 +225,12 @@ class TypicalInsertsTest : public QObject {
             QMenu *menu;
             bool closeBox;
         };
-        const Case cases[] = {{"Поручается, OK", &form4, form_->Work, false},
-                              {"Отдельные указания, close box", &form3, form_->OUrytm, true}};
+        const Case cases[] = {
+            {"Поручается, OK", &form4, Widgets(*form_).Work, false},
+            {"Отдельные указания, close box", &form3, Widgets(*form_).OUrytm, true}};
         for (const Case &c : cases) {
-            const auto &items = c.menu == form_->Work ? form_->wrk : form_->our;
+            const auto &items =
+                c.menu == Widgets(*form_).Work ? Widgets(*form_).wrk : Widgets(*form_).our;
             const QString first = items[0]->text();
             QStringList shown;
             QTimer::singleShot(50, this, [&] {
@@ -253,7 +256,8 @@ class TypicalInsertsTest : public QObject {
                 else
                     c.editor->Button1->click();
             });
-            c.menu == form_->Work ? form_->wrkEdit->trigger() : form_->wrkEdit1->trigger();
+            c.menu == Widgets(*form_).Work ? Widgets(*form_).wrkEdit->trigger()
+                                           : Widgets(*form_).wrkEdit1->trigger();
             QVERIFY2(shown.size() == 7 && shown[0] == first, c.name);
             QCOMPARE(items[0]->text(), first);
             QCOMPARE(items[1]->text(), QStringLiteral("???"));
@@ -268,17 +272,17 @@ class TypicalInsertsTest : public QObject {
     }
 
     void clearingTheInstructionsAsksFirst() {
-        form_->Memo1->setPlainText(QStringLiteral("Указание"));
+        Widgets(*form_).Memo1->setPlainText(QStringLiteral("Указание"));
         {
             MessageAnswers cancel(QMessageBox::Cancel);
-            QTest::mouseClick(form_->DeleteFold, Qt::LeftButton);
+            QTest::mouseClick(Widgets(*form_).DeleteFold, Qt::LeftButton);
             QCOMPARE(cancel.captions, QStringList{QStringLiteral("Корвел")});
             QCOMPARE(cancel.texts, QStringList{QStringLiteral("Очистить \"Отдельные указания\"?")});
         }
-        QCOMPARE(form_->Memo1->toPlainText(), QStringLiteral("Указание"));
+        QCOMPARE(Widgets(*form_).Memo1->toPlainText(), QStringLiteral("Указание"));
         MessageAnswers yes(QMessageBox::Yes);
-        QTest::mouseClick(form_->DeleteFold, Qt::LeftButton);
-        QCOMPARE(form_->Memo1->toPlainText(), QString());
+        QTest::mouseClick(Widgets(*form_).DeleteFold, Qt::LeftButton);
+        QCOMPARE(Widgets(*form_).Memo1->toPlainText(), QString());
     }
 };
 

@@ -7,8 +7,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/model/table_rows.h"
 #include "core/model/tree.h"
 #include "core/text/cp1251.h"
+#include "form_widgets.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
 #include "gui/trees/tree_model.h"
@@ -47,35 +49,37 @@ class ObjectsWindow {
         record.Measures = measures;
         record.Instructions = W(instructions);
         Tree().RecordChanged(node);
-        form_->VT1->expandAll();
+        Widgets(*form_).VT1->expandAll();
         return node;
     }
 
     // A point on the node's text (its column is wider than the tree).
     QPoint Point(const data::Node &node) {
-        const QRect rect = form_->VT1->visualRect(form_->ObjectsView().Model().IndexOf(&node));
+        const QRect rect =
+            Widgets(*form_).VT1->visualRect(form_->ObjectsView().Model().IndexOf(&node));
         return {rect.left() + 30, rect.center().y()};
     }
     void Click(const data::Node &node, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(form_->VT1->viewport(), button, {}, Point(node));
+        QTest::mouseClick(Widgets(*form_).VT1->viewport(), button, {}, Point(node));
     }
 
     // Cell texts of column 1 and 2 of a row, joined by "|".
     QString Row(int row) const {
-        return form_->Obj_Table->Cells(1, row) + "|" + form_->Obj_Table->Cells(2, row);
+        return Widgets(*form_).Obj_Table->Cells(1, row) + "|" +
+               Widgets(*form_).Obj_Table->Cells(2, row);
     }
     void SetRow(int row, const QString &first, const QString &second) {
-        form_->Obj_Table->SetCells(1, row, first);
-        form_->Obj_Table->SetCells(2, row, second);
+        Widgets(*form_).Obj_Table->SetCells(1, row, first);
+        Widgets(*form_).Obj_Table->SetCells(2, row, second);
     }
-    // Rows 1 to 74 hold "A<r>" and "B<r>".
+    // Rows 1 to data::kMeasuresRows hold "A<r>" and "B<r>".
     void FillNumbered() {
-        for (int r = 1; r <= 74; ++r)
+        for (int r = 1; r <= data::kMeasuresRows; ++r)
             SetRow(r, QStringLiteral("A%1").arg(r), QStringLiteral("B%1").arg(r));
     }
     // Clicks a cell of the measures table (grid numbering).
     void ClickCell(int col, int row, Qt::KeyboardModifiers modifiers = {}) {
-        StringGrid *grid = form_->Obj_Table;
+        StringGrid *grid = Widgets(*form_).Obj_Table;
         const QModelIndex index = grid->model()->index(row - 1, col - 1);
         grid->scrollTo(index);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,

@@ -8,8 +8,10 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/model/table_rows.h"
 #include "core/model/tree.h"
 #include "core/text/cp1251.h"
+#include "form_widgets.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
 #include "gui/trees/tree_model.h"
@@ -71,28 +73,28 @@ class PersonsFixture {
 
     QPoint CentreOf(const data::Node &node) {
         TreeModel &model = form_->PersonsView().Model();
-        form_->VT->scrollTo(model.IndexOf(&node));
-        return form_->VT->visualRect(model.IndexOf(&node)).center();
+        Widgets(*form_).VT->scrollTo(model.IndexOf(&node));
+        return Widgets(*form_).VT->visualRect(model.IndexOf(&node)).center();
     }
 
     void Click(const data::Node &node, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(form_->VT->viewport(), button, {}, CentreOf(node));
+        QTest::mouseClick(Widgets(*form_).VT->viewport(), button, {}, CentreOf(node));
     }
 
     data::Node *Focused() { return form_->PersonsView().FocusedNode(); }
     void Focus(data::Node *node) { form_->PersonsView().SetFocusedNode(node); }
 
-    QString Cell(int col, int row) { return form_->Brg_Table->Cells(col, row); }
+    QString Cell(int col, int row) { return Widgets(*form_).Brg_Table->Cells(col, row); }
     void SetMember(int row, const QString &name, const QString &group = {},
                    const QString &info = {}) {
-        form_->Brg_Table->SetCells(1, row, name);
-        form_->Brg_Table->SetCells(2, row, group);
-        form_->Brg_Table->SetCells(3, row, info);
+        Widgets(*form_).Brg_Table->SetCells(1, row, name);
+        Widgets(*form_).Brg_Table->SetCells(2, row, group);
+        Widgets(*form_).Brg_Table->SetCells(3, row, info);
     }
-    // Rows 1 to 29, each "name|group|info", empty rows left out at the end.
+    // Rows 1 to data::kBrigadeRows, each "name|group|info", empty rows left out at the end.
     QStringList Members() {
         QStringList rows;
-        for (int r = 1; r <= 29; ++r)
+        for (int r = 1; r <= data::kBrigadeRows; ++r)
             rows << Cell(1, r) + "|" + Cell(2, r) + "|" + Cell(3, r);
         while (!rows.isEmpty() && rows.last() == "||")
             rows.removeLast();

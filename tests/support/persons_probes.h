@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "core/text/cp1251.h"
+#include "form_widgets.h"
 #include "gui/main_window/main_window.h"
 #include "message_answers.h"
 
@@ -19,8 +20,8 @@
 // question on the way is answered Yes; RUC, GRR and "#R" stay changed.
 inline QStringList ActedOn(TForm1 &form) {
     MessageAnswers yes(QMessageBox::Yes);
-    form.mRuk->trigger();
-    return {form.RUC->currentText(), form.GRR->currentText(),
+    Widgets(form).mRuk->trigger();
+    return {Widgets(form).RUC->currentText(), Widgets(form).GRR->currentText(),
             QString::fromStdString(text::Cp1251ToUtf8(form.PermitEntries().ManagerText))};
 }
 
@@ -28,7 +29,7 @@ inline QStringList ActedOn(TForm1 &form) {
 // it does not while the editor shows a folder. PRO and GRP stay changed.
 inline bool EditorSendsItsName(TForm1 &form) {
     const QString unchanged = QStringLiteral("(unchanged)");
-    form.PRO->setEditText(unchanged);
-    form.Button4->click();
-    return form.PRO->currentText() != unchanged;
+    Widgets(form).PRO->setEditText(unchanged);
+    Widgets(form).Button4->click();
+    return Widgets(form).PRO->currentText() != unchanged;
 }

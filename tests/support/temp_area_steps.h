@@ -3,11 +3,14 @@
 // The temporary area of the main window as the user meets it: "В.О." shows it
 // in its own colour, a key released on the objects tree hands it back.
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <string>
 
 #include "core/model/measures_rows.h"
+#include "form_widgets.h"
 #include "gui/grids/measures_grid.h"
 #include "gui/grids/string_grid.h"
 #include "gui/main_window/main_window.h"
@@ -15,23 +18,28 @@
 
 // Whether the measures table and "Отдельные указания" show the temporary area.
 inline bool TempAreaShown(const TForm1 &form) {
-    return grids::BaseColour(*form.Memo1) == grids::kTempAreaColour &&
-           grids::BaseColour(*form.Obj_Table) == grids::kTempAreaColour;
+    return grids::BaseColour(*Widgets(form).Memo1) == grids::kTempAreaColour &&
+           grids::BaseColour(*Widgets(form).Obj_Table) == grids::kTempAreaColour;
 }
 
 // Hands the shown temporary area back, as a key released on the objects tree
 // does; the focused object (none: an empty table) is shown instead.
 inline void HandBackTempArea(TForm1 &form) {
-    form.VT1KeyUp(nullptr);
+    QTreeView *tree = Widgets(form).VT1;
+    QApplication::setActiveWindow(&const_cast<TForm1 &>(form));
+    tree->setFocus();
+    if (!tree->hasFocus())
+        qFatal("The objects tree takes no focus");
+    QTest::keyRelease(tree, Qt::Key_Shift);
 }
 
 // Types one row and a memo into the temporary area and hands it back.
 inline void FillTempArea(TForm1 &form, int row, const QString &installation,
                          const QString &measures, const QString &memo) {
-    form.Temp->click();
-    form.Obj_Table->SetCells(1, row, installation);
-    form.Obj_Table->SetCells(2, row, measures);
-    form.Memo1->setPlainText(memo);
+    Widgets(form).Temp->click();
+    Widgets(form).Obj_Table->SetCells(1, row, installation);
+    Widgets(form).Obj_Table->SetCells(2, row, measures);
+    Widgets(form).Memo1->setPlainText(memo);
     HandBackTempArea(form);
 }
 
@@ -41,6 +49,6 @@ struct ShownTempArea {
     std::string memo;  // Windows-1251, CR LF
 };
 inline ShownTempArea ShowTempArea(TForm1 &form) {
-    form.Temp->click();
-    return {grids::GridRows(*form.Obj_Table), MemoText(*form.Memo1)};
+    Widgets(form).Temp->click();
+    return {grids::GridRows(*Widgets(form).Obj_Table), MemoText(*Widgets(form).Memo1)};
 }

@@ -16,7 +16,7 @@ class StringGrid;
 
 namespace grids {
 
-// Columns 1 and 2 of rows 1 to 74.
+// Columns 1 and 2 of rows 1 to data::kMeasuresRows.
 data::MeasuresRows GridRows(const StringGrid &grid);
 void SetGridRows(StringGrid &grid, const data::MeasuresRows &rows);
 

@@ -1,26 +1,17 @@
 // The "Справка" menu: the help file, the program's web pages, the about box.
 #include "gui/dialogs/about_dialog.h"
 #include "gui/main_window/main_window.h"
-#include "gui/main_window/web_links.h"
 #include "platform/shell_open.h"
 
-void TForm1::MenuItem20Click() {
+void TForm1::ShowHelp() {
     platform::ShellOpenFile("help.chm", winId());
 }
 
-void TForm1::MenuItem19Click() {
-    platform::ShellOpenAddress(QString::fromLatin1(web::kFirstHomePage), winId());
+void TForm1::ShowHomePage(const char *address) {
+    platform::ShellOpenAddress(QString::fromLatin1(address), winId());
 }
 
-void TForm1::MenuItem49Click() {
-    platform::ShellOpenAddress(QString::fromLatin1(web::kSecondHomePage), winId());
-}
-
-void TForm1::EMailClick() {
-    platform::ShellOpenAddress(QString::fromLatin1(web::kFeedbackPage), winId());
-}
-
-void TForm1::MenuItem22Click() {
+void TForm1::ShowAbout() {
     if (dialogs_.Ab != nullptr)
         dialogs_.Ab->exec();
 }

@@ -1,62 +1,99 @@
 #include "gui/main_window/main_window.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
+#include <utility>
 
 #include "core/format/dates.h"
+#include "core/generator/permit_generator.h"
+#include "gui/dialogs/insert_editor.h"
 #include "gui/dialogs/settings_dialog.h"
 #include "gui/grids/string_grid.h"
-#include "gui/main_window/files/files_area.h"
-#include "gui/main_window/generation/generation_area.h"
-#include "gui/main_window/inserts/inserts_area.h"
-#include "gui/main_window/objects/objects_area.h"
-#include "gui/main_window/persons/persons_area.h"
+#include "gui/main_window/permit_fields/permit_adapter.h"
 #include "gui/main_window/widget_config_window.h"
 #include "gui/qt/event_hook.h"
-#include "gui/qt/qt_text.h"
+#include "gui/qt/guarded_connect.h"
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
 
-TForm1::TForm1(QWidget *parent, data::StartUpReads *reads)
-    : QMainWindow(parent),
-      persons_(std::make_unique<PersonsArea>(*this)),
-      inserts_(std::make_unique<InsertsArea>(*this)) {
+TForm1::TForm1(QWidget *parent, data::StartUpReads *reads) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Корвел"));
     files_ = std::make_unique<FilesArea>(*this);
     CreateControls();
     CreateMenus();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(10);
-    ConnectCommand(Timer1, &QTimer::timeout, &TForm1::Timer1Timer);
-    ConnectPersonsAndRoles();
-    objects_ = std::make_unique<ObjectsArea>(*this);
-    ConnectObjectsAndMeasures();
-    ConnectDropsInsertsAndReset();
+    own_.Timer1 = new QTimer(this);
+    own_.Timer1->setObjectName(QStringLiteral("Timer1"));
+    own_.Timer1->setInterval(10);
+    ConnectCommand(*this, own_.Timer1, &QTimer::timeout, [this] { RepaintTick(); });
+    CreateAreas();
 
-    ConnectCommand(SaveVT, &QPushButton::clicked, &TForm1::SaveVTClick);
-    ConnectCommand(LoadVT, &QPushButton::clicked, &TForm1::MenuItem13Click);
-    ConnectCommand(SaveBox, &QPushButton::clicked, &TForm1::SaveBoxClick);
-    ConnectCommand(LoadBox, &QPushButton::clicked, &TForm1::MenuItem14Click);
-    ConnectCommand(Settings, &QPushButton::clicked, &TForm1::SettingsClick);
-    ConnectCommand(SpeedButton8, &QPushButton::clicked, &TForm1::Button1Click);
-    ConnectCommand(Button1, &QPushButton::clicked, &TForm1::Button1Click);
-    ConnectCommand(Button15, &QPushButton::clicked, &TForm1::Button15Click);
-    ConnectCommand(Button7, &QPushButton::clicked, &TForm1::Button7Click);
-    ConnectCommand(Button8, &QPushButton::clicked, &TForm1::Button8Click);
-    ConnectCommand(Button9, &QPushButton::clicked, &TForm1::Button9Click);
+    ConnectCommand(*this, own_.Settings, &QPushButton::clicked, [this] { SettingsClick(); });
+    const std::pair<QPushButton *, int> durations[] = {{own_.Button15, data::dates::kDaysButton15},
+                                                       {own_.Button7, data::dates::kDaysButton7},
+                                                       {own_.Button8, data::dates::kDaysButton8},
+                                                       {own_.Button9, data::dates::kDaysButton9}};
+    for (const auto &[button, days] : durations) {
+        ConnectCommand(*this, button, &QPushButton::clicked,
+                       [this, days = days] { SetDefaultDates(days); });
+    }
 
     FormCreate(reads);
+}
+
+// Hands each area its widgets and what it asks of the others.
+void TForm1::CreateAreas() {
+    data::Databases &db = Databases();
+    persons_ = std::make_unique<PersonsArea>(*this, personsWidgets_, permit_, *vtBinding_, db.VT);
+    objects_ = std::make_unique<ObjectsArea>(*this, objectsWidgets_, permit_, *vt1Binding_, db.VT1);
+
+    InsertsNeighbours neighbours;
+    neighbours.WorkEditor = [this]() -> InsertEditor * { return dialogs_.Form4; };
+    neighbours.InstructionEditor = [this]() -> InsertEditor * { return dialogs_.Form3; };
+    neighbours.RepaintTrees = [this] { RepaintTrees(); };
+    neighbours.SetDefaultDates = [this] { SetDefaultDates(data::dates::kDaysDefault); };
+    neighbours.ClearTreesAndEditors = [this] {
+        Databases().VT1.DeselectAndCollapse();
+        Databases().VT.DeselectAndCollapse();
+        persons_->ClearEditor();
+        objects_->ClearName();
+    };
+    inserts_ =
+        std::make_unique<InsertsArea>(*this, insertsWidgets_, permit_, std::move(neighbours));
+
+    StateFields state;
+    state.Store = [this](data::TStateRecord &record) {
+        permit_fields::StoreState(permit_, record);
+        inserts_->StorePhrases(record);
+    };
+    state.Restore = [this](const data::TStateRecord &record) {
+        permit_fields::RestoreState(record, permit_);
+        inserts_->RestorePhrases(record);
+    };
+    files_->Attach(filesWidgets_, *vtBinding_, *vt1Binding_, std::move(state));
+}
+
+// The generation reads the template of the working folder, once the
+// databases are loaded.
+void TForm1::CreateGeneration() {
+    GenerationNeighbours neighbours;
+    neighbours.SettingsDialog = [this] { return dialogs_.Form2; };
+    neighbours.AddKeptTexts = [this](generator::PermitEntries &entries) {
+        entries.ManagerText = persons_->ManagerText();
+        entries.LastObjectPath = objects_->LastObjectPath();
+        entries.FirstMemberText = persons_->FirstMemberText();
+    };
+    neighbours.SetFirstMemberText = [this](std::string text) {
+        persons_->SetFirstMemberText(std::move(text));
+    };
+    generation_ = std::make_unique<GenerationArea>(*this, generationWidgets_, permit_, settings_,
+                                                   Databases().VT, std::move(neighbours));
 }
 
 data::Databases &TForm1::Databases() {
@@ -88,54 +125,47 @@ void TForm1::FormCreate(data::StartUpReads *reads) {
 
     SetDefaultDates(data::dates::kDaysDefault);
 
-    Brg_Table->SetCells(0, 0, QStringLiteral("№"));
-    Obj_Table->SetCells(0, 0, QStringLiteral("№"));
-    for (int i = 1; i <= 29; ++i)
-        Brg_Table->SetCells(0, i, QString::number(i));
-    for (int i = 1; i <= 74; ++i)
-        Obj_Table->SetCells(0, i, QString::number(i));
+    permit_.Brg_Table->SetCells(0, 0, QStringLiteral("№"));
+    permit_.Obj_Table->SetCells(0, 0, QStringLiteral("№"));
+    for (int i = 1; i <= data::kBrigadeRows; ++i)
+        permit_.Brg_Table->SetCells(0, i, QString::number(i));
+    for (int i = 1; i <= data::kMeasuresRows; ++i)
+        permit_.Obj_Table->SetCells(0, i, QString::number(i));
 
-    VT->header()->resizeSection(1, 32);
+    personsWidgets_.VT->header()->resizeSection(1, 32);
     files_->LoadDatabases(reads);
     settings_.SettingsApplied = false;
     files_->RestoreState();
-    Undo->setEnabled(false);
-    generation_ = std::make_unique<GenerationArea>(*this, *persons_);
+    objectsWidgets_.Undo->setEnabled(false);
+    CreateGeneration();
 
     WidgetConfigWindow window(*this);
     files_->ReadSettings(settings_.Saved, window);
-    Timer1->start();
+    own_.Timer1->start();
 }
 
 void TForm1::SetDefaultDates(int days) {
-    const data::dates::DefaultDates d = data::dates::SetDefaultDates(days, clock_);
-    DataN->setText(FromCp1251(d.DataN));
-    TimeN->setText(FromCp1251(d.TimeN));
-    DataE->setText(FromCp1251(d.DataE));
-    TimeE->setText(FromCp1251(d.TimeE));
-    DataG->setText(FromCp1251(d.DataG));
-    TimeG->setText(FromCp1251(d.TimeG));
+    permit_fields::ShowDates(permit_, data::dates::SetDefaultDates(days, clock_));
 }
 
-void TForm1::Button15Click() {
-    SetDefaultDates(data::dates::kDaysButton15);
-}
-void TForm1::Button7Click() {
-    SetDefaultDates(data::dates::kDaysButton7);
-}
-void TForm1::Button8Click() {
-    SetDefaultDates(data::dates::kDaysButton8);
-}
-void TForm1::Button9Click() {
-    SetDefaultDates(data::dates::kDaysButton9);
+generator::PermitEntries TForm1::PermitEntries() const {
+    return generation_->Entries();
 }
 
-void TForm1::Timer1Timer() {
+generator::RunInput TForm1::GeneratorInput() {
+    return generation_->Input();
+}
+
+void TForm1::RepaintTrees() {
+    personsWidgets_.VT->viewport()->update();
+    objectsWidgets_.VT1->viewport()->update();
+}
+
+void TForm1::RepaintTick() {
     if (++RepaintTicks < 50)
         return;
     RepaintTicks = 0;
-    VT1->viewport()->update();
-    VT->viewport()->update();
+    RepaintTrees();
 }
 
 void TForm1::showEvent(QShowEvent *event) {
@@ -159,12 +189,11 @@ void TForm1::resizeEvent(QResizeEvent *event) {
     FormResize();
 }
 
-void TForm1::MenuItem12Click() {
+void TForm1::ShowSettings() {
     if (dialogs_.Form2 == nullptr)
         return;
     settings_.ShowDialog(*dialogs_.Form2);
-    VT->viewport()->update();
-    VT1->viewport()->update();
+    RepaintTrees();
 }
 
 // The hidden button "Настройки": only shows the dialog, without the copying
@@ -173,15 +202,14 @@ void TForm1::SettingsClick() {
     if (dialogs_.Form2 == nullptr)
         return;
     dialogs_.Form2->exec();
-    VT->viewport()->update();
-    VT1->viewport()->update();
+    RepaintTrees();
 }
 
-void TForm1::MenuItem6Click() {
+void TForm1::Exit() {
     close();
 }
 
-void TForm1::MenuItem23Click() {
+void TForm1::ExitWithoutSave() {
     ExitWithoutSaving = true;
     close();
 }

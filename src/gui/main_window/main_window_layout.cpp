@@ -48,6 +48,13 @@ class Row {
 }  // namespace
 
 void TForm1::FormResize() {
+    const PermitFields &permit = permit_;
+    const PersonsWidgets &persons = personsWidgets_;
+    const ObjectsWidgets &objects = objectsWidgets_;
+    const InsertsWidgets &inserts = insertsWidgets_;
+    const GenerationWidgets &generation = generationWidgets_;
+    const OwnWidgets &own = own_;
+
     const int W = width();
     const int H = height();
     const int top = 0;  // the form's widgets lie in the area under the menu bar
@@ -57,37 +64,39 @@ void TForm1::FormResize() {
     const int treeWidth = RoundHalfEven(W * 0.31);
     const int treeHeight = RoundHalfEven((H - 120) / 2.0);
     const int treeLeft = W - treeWidth - kMargin;
-    VT->setGeometry(treeLeft, top + kMargin, treeWidth, treeHeight);
-    VT->header()->resizeSection(0, VT->width() - 40);
-    const int strip = VT->y() + VT->height() + 5;
+    persons.VT->setGeometry(treeLeft, top + kMargin, treeWidth, treeHeight);
+    persons.VT->header()->resizeSection(0, persons.VT->width() - 40);
+    const int strip = persons.VT->y() + persons.VT->height() + 5;
     Row(treeLeft, treeLeft + treeWidth, strip, 24)
-        .Put(NameEL1, treeWidth - 5 * 26, 2)
-        .Put(SpeedButton1, 24, 2)
-        .Put(SpeedButton3, 24, 2)
-        .Put(Multi, 24, 2)
-        .Put(SpeedButton4, 24, 2)
-        .Put(CeepChange, 24, 2);
-    VT1->setGeometry(VT->x(), VT->y() + VT->height() + 34, VT->width(),
-                     RoundHalfEven((H - 120) / 2.0));
-    Row(treeLeft, treeLeft + treeWidth, VT1->y() + VT1->height() + 5, 24)
-        .Put(Box, treeWidth - 4 * 26 - 22, 2)
-        .Put(SpeedButton5, 24, 2)
-        .Put(SpeedButton6, 24, 2)
-        .Put(SpeedButton7, 24, 2)
-        .Put(SpeedButton2, 24, 2)
-        .Put(cbPRS, 20, 0);
+        .Put(persons.NameEL1, treeWidth - 5 * 26, 2)
+        .Put(persons.SpeedButton1, 24, 2)
+        .Put(persons.SpeedButton3, 24, 2)
+        .Put(persons.Multi, 24, 2)
+        .Put(persons.SpeedButton4, 24, 2)
+        .Put(persons.CeepChange, 24, 2);
+    objects.VT1->setGeometry(persons.VT->x(), persons.VT->y() + persons.VT->height() + 34,
+                             persons.VT->width(), RoundHalfEven((H - 120) / 2.0));
+    Row(treeLeft, treeLeft + treeWidth, objects.VT1->y() + objects.VT1->height() + 5, 24)
+        .Put(objects.Box, treeWidth - 4 * 26 - 22, 2)
+        .Put(objects.SpeedButton5, 24, 2)
+        .Put(objects.SpeedButton6, 24, 2)
+        .Put(objects.SpeedButton7, 24, 2)
+        .Put(objects.SpeedButton2, 24, 2)
+        .Put(objects.cbPRS, 20, 0);
 
     // The form on the left.
     const int left = kMargin;
     const int right = treeLeft - 2 * kMargin;
-    const int column = RoundHalfEven((W - VT->width() - 15) / 2.0);  // right column of roles
+    const int column =
+        RoundHalfEven((W - persons.VT->width() - 15) / 2.0);  // right column of roles
     const auto label = [this](const char *name) {
         return findChild<QLabel *>(QString::fromLatin1(name));
     };
     const auto centre = [&](QLabel *caption, int y) {
         caption->adjustSize();
         caption->move(
-            RoundHalfEven((W - VT->width()) / 2.0) - RoundHalfEven(caption->width() / 2.0), y);
+            RoundHalfEven((W - persons.VT->width()) / 2.0) - RoundHalfEven(caption->width() / 2.0),
+            y);
     };
 
     int y = top + kMargin;
@@ -97,19 +106,19 @@ void TForm1::FormResize() {
         right - left - organisation->sizeHint().width() - subdivision->sizeHint().width() - 4 * 3;
     // The addition shows its placeholder whole.
     const int placeholderWidth =
-        Dopoln->fontMetrics().horizontalAdvance(Dopoln->placeholderText()) + 12;
+        permit.Dopoln->fontMetrics().horizontalAdvance(permit.Dopoln->placeholderText()) + 12;
     Row(left, right, y)
         .Put(organisation, -1)
-        .Put(Organisation, headRest * 45 / 100)
+        .Put(permit.Organisation, headRest * 45 / 100)
         .Put(subdivision, -1)
-        .Put(Dopoln, std::max(headRest * 25 / 100, placeholderWidth))
-        .Put(Podrasdelenie, 0);
+        .Put(permit.Dopoln, std::max(headRest * 25 / 100, placeholderWidth))
+        .Put(permit.Podrasdelenie, 0);
 
     y += kStep;
-    centre(Cap, y);
-    y += Cap->height();
-    centre(Cap1, y);
-    y += Cap1->height() + 2;
+    centre(own.Cap, y);
+    y += own.Cap->height();
+    centre(own.Cap1, y);
+    y += own.Cap1->height() + 2;
 
     const int groupWidth = 48;
     const auto roleRow = [&](const char *leftLabel, QComboBox *leftRole, QComboBox *leftGroup,
@@ -123,8 +132,8 @@ void TForm1::FormResize() {
         Row(column, right, y).Put(rightRole, right - column - groupWidth - 3).Put(rightGroup, 0);
         y += kStep;
     };
-    roleRow("LabelRUC", RUC, GRR, Label6, DOP, GRO);
-    roleRow("LabelPRO", PRO, GRP, Label7, NAB, GRN);
+    roleRow("LabelRUC", permit.RUC, permit.GRR, own.Label6, permit.DOP, permit.GRO);
+    roleRow("LabelPRO", permit.PRO, permit.GRP, own.Label7, permit.NAB, permit.GRN);
 
     // Brigade with the person editor on its right.
     Row(left, right, y, kLabel).Put(label("LabelBrigade"), 0);
@@ -146,16 +155,20 @@ void TForm1::FormResize() {
     const int brigadeHeight = std::max(editorHeight, shared * 2 / 5);
     const int measuresHeight = std::max(60, shared - brigadeHeight);
 
-    Brg_Table->setGeometry(left, brigadeTop, arrowsLeft - 3 - left, brigadeHeight);
-    Brg_Table->SetColWidth(3, Brg_Table->width() - 172);
+    permit.Brg_Table->setGeometry(left, brigadeTop, arrowsLeft - 3 - left, brigadeHeight);
+    permit.Brg_Table->SetColWidth(3, permit.Brg_Table->width() - 172);
     int arrowY = brigadeTop + 24;
-    for (QPushButton *arrow : {Button3, Button2, Button4}) {
+    for (QPushButton *arrow : {persons.Button3, persons.Button2, persons.Button4}) {
         arrow->setGeometry(arrowsLeft, arrowY, 25, 25);
         arrowY += 29;
     }
-    Row(editorLeft, right, brigadeTop).Put(NameEL, editorWidth - groupWidth - 3).Put(GR, 0);
+    Row(editorLeft, right, brigadeTop)
+        .Put(persons.NameEL, editorWidth - groupWidth - 3)
+        .Put(persons.GR, 0);
     for (int k = 0; k < 5; ++k) {
-        Row(editorLeft, right, brigadeTop + 24 * (k + 1)).Put(CB[k], 18, 2).Put(CBE[k], 0);
+        Row(editorLeft, right, brigadeTop + 24 * (k + 1))
+            .Put(persons.CB[k], 18, 2)
+            .Put(persons.CBE[k], 0);
     }
     y = brigadeTop + brigadeHeight + 4;
 
@@ -163,41 +176,45 @@ void TForm1::FormResize() {
     QLabel *task = label("LabelAssignment");
     Row(left, right, y)
         .Put(task, -1)
-        .Put(Assignment, right - left - task->sizeHint().width() - Button6->sizeHint().width() - 6)
-        .Put(Button6, 0);
+        .Put(permit.Assignment,
+             right - left - task->sizeHint().width() - inserts.Button6->sizeHint().width() - 6)
+        .Put(inserts.Button6, 0);
     y += kStep;
     const int dateLabel = label("LabelEnd")->sizeHint().width();
     Row(left, right, y)
         .Put(label("LabelStart"), dateLabel)
-        .Put(DataN, 66)
+        .Put(permit.DataN, 66)
         .Put(label("LabelTimeN"), -1)
-        .Put(TimeN, 60, 12)
+        .Put(permit.TimeN, 60, 12)
         .Put(label("LabelDays"), 0);
     y += kStep;
     Row(left, right, y)
         .Put(label("LabelEnd"), dateLabel)
-        .Put(DataE, 66)
+        .Put(permit.DataE, 66)
         .Put(label("LabelTimeE"), -1)
-        .Put(TimeE, 60, 12)
-        .Put(Button15, 34)
-        .Put(Button7, 34)
-        .Put(Button8, 34)
-        .Put(Button9, 34);
+        .Put(permit.TimeE, 60, 12)
+        .Put(own.Button15, 34)
+        .Put(own.Button7, 34)
+        .Put(own.Button8, 34)
+        .Put(own.Button9, 34);
     y += kStep;
 
     // Measures table.
-    centre(Cap2, y + 3);
-    Temp->setGeometry(right - 44, y, 44, kRow);
-    Button12->setGeometry(Temp->x() - 3 - Button12->sizeHint().width(), y,
-                          Button12->sizeHint().width(), kRow);
+    centre(own.Cap2, y + 3);
+    objects.Temp->setGeometry(right - 44, y, 44, kRow);
+    objects.Button12->setGeometry(objects.Temp->x() - 3 - objects.Button12->sizeHint().width(), y,
+                                  objects.Button12->sizeHint().width(), kRow);
     y += kStep;
-    Obj_Table->setGeometry(left, y, right - left, measuresHeight);
+    permit.Obj_Table->setGeometry(left, y, right - left, measuresHeight);
     y += measuresHeight + 4;
 
     // Special instructions.
-    Row(left, right, y).Put(label("LabelMemo1"), -1, 8).Put(DeleteFold, -1).Put(Button5, -1);
+    Row(left, right, y)
+        .Put(label("LabelMemo1"), -1, 8)
+        .Put(inserts.DeleteFold, -1)
+        .Put(inserts.Button5, -1);
     y += kStep;
-    Memo1->setGeometry(left, y, right - left, memoHeight);
+    permit.Memo1->setGeometry(left, y, right - left, memoHeight);
     y += memoHeight + 4;
 
     // Issue and the launch button.
@@ -208,15 +225,15 @@ void TForm1::FormResize() {
                            66 + issueTime->sizeHint().width() + 60 + 56 + 8 * 3;
     Row(left, right, y)
         .Put(issuer, -1)
-        .Put(GIV, right - left - issueFixed)
-        .Put(GRG, groupWidth, 6)
+        .Put(permit.GIV, right - left - issueFixed)
+        .Put(permit.GRG, groupWidth, 6)
         .Put(issueDate, -1)
-        .Put(DataG, 66)
+        .Put(permit.DataG, 66)
         .Put(issueTime, -1)
-        .Put(TimeG, 60)
-        .Put(Button10, 0);
-    SpeedButton8->setGeometry(left, formHeight - 28 - 8, right - left, 28);
+        .Put(permit.TimeG, 60)
+        .Put(inserts.Button10, 0);
+    generation.SpeedButton8->setGeometry(left, formHeight - 28 - 8, right - left, 28);
 
-    Label6->move(column, Label6->y());
-    Label7->move(column, Label7->y());
+    own.Label6->move(column, own.Label6->y());
+    own.Label7->move(column, own.Label7->y());
 }

@@ -1,6 +1,7 @@
 // The main menu and the popup menus of the main window: one table per menu,
-// in display order, each command with its object name, caption, the member
-// that keeps its action and its handler.
+// in display order, each command with its object name, caption and the
+// handler of the area it belongs to; an area that works an action or a
+// popup itself is handed it.
 #include <QMenu>
 #include <QMenuBar>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "gui/main_window/main_window.h"
 #include "gui/main_window/web_links.h"
+#include "gui/qt/guarded_connect.h"
 
 namespace {
 
@@ -15,23 +17,28 @@ namespace {
 struct MenuEntry {
     const char *name = nullptr;  // nullptr: a separator
     QString caption;
-    QAction **action = nullptr;             // the member that keeps a command's action
-    std::function<void(TForm1 &)> handler;  // empty: a command without one
+    std::function<void()> handler;  // empty: a command without one
+    QAction **action = nullptr;     // where an area keeps the action, if it does
     bool visible = true;
-    QMenu **menu = nullptr;          // the member that keeps a submenu
     std::vector<MenuEntry> entries;  // a submenu's
 };
 
 using Menu = std::vector<MenuEntry>;
 
-MenuEntry Command(const char *name, const QString &caption, QAction *&action,
-                  std::function<void(TForm1 &)> handler) {
+MenuEntry Command(const char *name, const QString &caption, std::function<void()> handler,
+                  QAction **action = nullptr) {
     MenuEntry entry;
     entry.name = name;
     entry.caption = caption;
-    entry.action = &action;
     entry.handler = std::move(handler);
+    entry.action = action;
     return entry;
+}
+
+// A handler that calls method of the area with args, once the area is made.
+template <class Area, class Method, class... Args>
+std::function<void()> On(const std::unique_ptr<Area> &area, Method method, Args... args) {
+    return [&area, method, args...] { std::invoke(method, *area, args...); };
 }
 
 MenuEntry Hidden(MenuEntry entry) {
@@ -43,11 +50,10 @@ MenuEntry Separator() {
     return {};
 }
 
-MenuEntry Submenu(const char *name, const QString &caption, QMenu *&menu, Menu entries) {
+MenuEntry Submenu(const char *name, const QString &caption, Menu entries) {
     MenuEntry entry;
     entry.name = name;
     entry.caption = caption;
-    entry.menu = &menu;
     entry.entries = std::move(entries);
     return entry;
 }
@@ -61,14 +67,14 @@ QMenu *Popup(QWidget *parent, const char *name) {
 }  // namespace
 
 void TForm1::CreateMenus() {
+    using Role = PersonsArea::Role;
     // Adds the entries to menu; each command is connected to its handler
     // through the guard.
     const std::function<void(QMenu &, const Menu &)> fill = [&](QMenu &menu, const Menu &entries) {
         for (const MenuEntry &entry : entries) {
-            if (entry.menu != nullptr) {
+            if (!entry.entries.empty()) {
                 QMenu *sub = menu.addMenu(entry.caption);
                 sub->setObjectName(QString::fromLatin1(entry.name));
-                *entry.menu = sub;
                 fill(*sub, entry.entries);
                 continue;
             }
@@ -79,11 +85,10 @@ void TForm1::CreateMenus() {
             if (entry.name == nullptr)
                 continue;
             action->setObjectName(QString::fromLatin1(entry.name));
-            *entry.action = action;
-            if (entry.handler) {
-                ConnectCommand(action, &QAction::triggered,
-                               [this, handler = entry.handler] { handler(*this); });
-            }
+            if (entry.action != nullptr)
+                *entry.action = action;
+            if (entry.handler)
+                ConnectCommand(*this, action, &QAction::triggered, entry.handler);
         }
     };
 
@@ -91,178 +96,187 @@ void TForm1::CreateMenus() {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     const Menu mainMenu = {
         Submenu(
-            "MenuItem1", QStringLiteral("Файл"), MenuItem1,
+            "MenuItem1", QStringLiteral("Файл"),
             {
-                Command("MenuItem47", QStringLiteral("Сохранить всё"), MenuItem47,
-                        &TForm1::MenuItem47Click),
+                Command("MenuItem47", QStringLiteral("Сохранить всё"),
+                        On(files_, &FilesArea::SaveBoth)),
                 Separator(),
-                Command("MenuItem17", QStringLiteral("Сохранить выделенных отв.лиц"), MenuItem17,
-                        &TForm1::MenuItem17Click),
-                Command("MenuItem16", QStringLiteral("Сохранить выделенные объекты"), MenuItem16,
-                        &TForm1::MenuItem16Click),
-                Command("MenuItem5", QStringLiteral("Присоединить"), MenuItem5,
-                        &TForm1::MenuItem5Click),
+                Command("MenuItem17", QStringLiteral("Сохранить выделенных отв.лиц"),
+                        On(files_, &FilesArea::SaveSelectedPersons)),
+                Command("MenuItem16", QStringLiteral("Сохранить выделенные объекты"),
+                        On(files_, &FilesArea::SaveSelectedObjects)),
+                Command("MenuItem5", QStringLiteral("Присоединить"), On(files_, &FilesArea::Merge)),
                 Separator(),
-                Command("Import", QStringLiteral("Импорт"), Import, &TForm1::ImportClick),
-                Hidden(Command("MenuItem7", QStringLiteral("Экспорт данных в html"), MenuItem7,
-                               &TForm1::MenuItem7Click)),
+                Command("Import", QStringLiteral("Импорт"), On(files_, &FilesArea::Import)),
+                Hidden(Command("MenuItem7", QStringLiteral("Экспорт данных в html"),
+                               On(files_, &FilesArea::ExportHtml))),
                 Separator(),
-                Hidden(
-                    Command("MenuItem8", QStringLiteral("Создать резервную копию"), MenuItem8, {})),
-                Hidden(Command("MenuItem9", QStringLiteral("Загрузить резервную копию"), MenuItem9,
-                               {})),
+                Hidden(Command("MenuItem8", QStringLiteral("Создать резервную копию"), nullptr)),
+                Hidden(Command("MenuItem9", QStringLiteral("Загрузить резервную копию"), nullptr)),
                 Hidden(Separator()),
-                Command("MenuItem6", QStringLiteral("Выход"), MenuItem6, &TForm1::MenuItem6Click),
-                Command("MenuItem23", QStringLiteral("Выход без сохранения"), MenuItem23,
-                        &TForm1::MenuItem23Click),
+                Command("MenuItem6", QStringLiteral("Выход"), [this] { Exit(); }),
+                Command("MenuItem23", QStringLiteral("Выход без сохранения"),
+                        [this] { ExitWithoutSave(); }),
             }),
-        Submenu("MenuItem24", QStringLiteral("Правка"), MenuItem24,
+        Submenu(
+            "MenuItem24", QStringLiteral("Правка"),
+            {
+                Command("MenuItem13", QStringLiteral("Отменить изменеия в отв.лицах"),
+                        On(files_, &FilesArea::Reload, data::DatabaseFile::Persons)),
+                Command("MenuItem14", QStringLiteral("Отменить изменения в объектах"),
+                        On(files_, &FilesArea::Reload, data::DatabaseFile::Objects)),
+                Separator(),
+                Command("MenuItem25", QStringLiteral("Очистить временную область"),
+                        On(objects_, &ObjectsArea::ClearTempArea)),
+                Submenu("MenuItem39", QStringLiteral("Очистить ВС"),
+                        {
+                            Command("MenuItem41", QStringLiteral("Руководитель"),
+                                    On(persons_, &PersonsArea::ResetRoleList, Role::Manager)),
+                            Command("MenuItem42", QStringLiteral("Допускающий"),
+                                    On(persons_, &PersonsArea::ResetRoleList, Role::Admitter)),
+                            Command("MenuItem43", QStringLiteral("Производитель"),
+                                    On(persons_, &PersonsArea::ResetRoleList, Role::Producer)),
+                            Command("MenuItem44", QStringLiteral("Наблюдающий"),
+                                    On(persons_, &PersonsArea::ResetRoleList, Role::Observer)),
+                            Command("MenuItem45", QStringLiteral("Выдающий наряд"),
+                                    On(persons_, &PersonsArea::ResetRoleList, Role::Issuer)),
+                        }),
+                Command("MenuItem40", QStringLiteral("Сброс"), On(inserts_, &InsertsArea::Reset)),
+            }),
+        Submenu(
+            "MenuItem2", QStringLiteral("Поиск"),
+            {
+                Command("MenuItem10", QStringLiteral("Найти отв. лицо"), [this] { FindPerson(); }),
+                Command("MenuItem11", QStringLiteral("Найти объект"), [this] { FindObject(); }),
+            }),
+        Submenu("MenuItem3", QStringLiteral("Настройка"),
                 {
-                    Command("MenuItem13", QStringLiteral("Отменить изменеия в отв.лицах"),
-                            MenuItem13, &TForm1::MenuItem13Click),
-                    Command("MenuItem14", QStringLiteral("Отменить изменения в объектах"),
-                            MenuItem14, &TForm1::MenuItem14Click),
-                    Separator(),
-                    Command("MenuItem25", QStringLiteral("Очистить временную область"), MenuItem25,
-                            &TForm1::MenuItem25Click),
-                    Submenu("MenuItem39", QStringLiteral("Очистить ВС"), MenuItem39,
-                            {
-                                Command("MenuItem41", QStringLiteral("Руководитель"),
-                                        MenuItem41_45[0], &TForm1::MenuItem41Click),
-                                Command("MenuItem42", QStringLiteral("Допускающий"),
-                                        MenuItem41_45[1], &TForm1::MenuItem42Click),
-                                Command("MenuItem43", QStringLiteral("Производитель"),
-                                        MenuItem41_45[2], &TForm1::MenuItem43Click),
-                                Command("MenuItem44", QStringLiteral("Наблюдающий"),
-                                        MenuItem41_45[3], &TForm1::MenuItem44Click),
-                                Command("MenuItem45", QStringLiteral("Выдающий наряд"),
-                                        MenuItem41_45[4], &TForm1::MenuItem45Click),
-                            }),
-                    Command("MenuItem40", QStringLiteral("Сброс"), MenuItem40,
-                            &TForm1::MenuItem40Click),
+                    Command("MenuItem12", QStringLiteral("Настройки"), [this] { ShowSettings(); }),
                 }),
-        Submenu("MenuItem2", QStringLiteral("Поиск"), MenuItem2,
+        Submenu("MenuItem4", QStringLiteral("Справка"),
                 {
-                    Command("MenuItem10", QStringLiteral("Найти отв. лицо"), MenuItem10,
-                            &TForm1::MenuItem10Click),
-                    Command("MenuItem11", QStringLiteral("Найти объект"), MenuItem11,
-                            &TForm1::MenuItem11Click),
-                }),
-        Submenu("MenuItem3", QStringLiteral("Настройка"), MenuItem3,
-                {
-                    Command("MenuItem12", QStringLiteral("Настройки"), MenuItem12,
-                            &TForm1::MenuItem12Click),
-                }),
-        Submenu("MenuItem4", QStringLiteral("Справка"), MenuItem4,
-                {
-                    Command("MenuItem20", QStringLiteral("Оперативная справка"), MenuItem20,
-                            &TForm1::MenuItem20Click),
+                    Command("MenuItem20", QStringLiteral("Оперативная справка"),
+                            [this] { ShowHelp(); }),
                     Separator(),
                     Command("MenuItem19",
                             QStringLiteral("Домашняя страница <%1>").arg(web::kFirstHomePage),
-                            MenuItem19, &TForm1::MenuItem19Click),
+                            [this] { ShowHomePage(web::kFirstHomePage); }),
                     Command("MenuItem49",
                             QStringLiteral("Домашняя страница <%1>").arg(web::kSecondHomePage),
-                            MenuItem49, &TForm1::MenuItem49Click),
+                            [this] { ShowHomePage(web::kSecondHomePage); }),
                     Separator(),
-                    Command("EMail", QStringLiteral("Написать письмо"), EMail, &TForm1::EMailClick),
-                    Hidden(Command("MenuItem22", QStringLiteral("О программе Корвел"), MenuItem22,
-                                   &TForm1::MenuItem22Click)),
+                    Command("EMail", QStringLiteral("Написать письмо"),
+                            [this] { ShowHomePage(web::kFeedbackPage); }),
+                    Hidden(Command("MenuItem22", QStringLiteral("О программе Корвел"),
+                                   [this] { ShowAbout(); })),
                 }),
     };
     for (const MenuEntry &entry : mainMenu) {
         QMenu *menu = bar->addMenu(entry.caption);
         menu->setObjectName(QString::fromLatin1(entry.name));
-        *entry.menu = menu;
         fill(*menu, entry.entries);
     }
 
     // The role popup of the persons tree.
-    fill(*(SelectF = Popup(this, "SelectF")),
+    fill(*(personsWidgets_.SelectF = Popup(this, "SelectF")),
          {
-             Command("mBrg", QStringLiteral("Член бригады"), mBrg, &TForm1::mBrgClick),
-             Command("mRuk", QStringLiteral("Руководитель"), mRuk, &TForm1::mRukClick),
-             Command("mPr", QStringLiteral("Производитель"), mPr, &TForm1::mPrClick),
-             Command("mGN", QStringLiteral("Выдающий наряд"), mGN, &TForm1::mGNClick),
-             Command("mNab", QStringLiteral("Наблюдающий"), mNab, &TForm1::mNabClick),
-             Command("mDop", QStringLiteral("Допускающий"), mDop, &TForm1::mDopClick),
+             Command("mBrg", QStringLiteral("Член бригады"),
+                     On(persons_, &PersonsArea::AddSelectedToBrigade)),
+             Command("mRuk", QStringLiteral("Руководитель"),
+                     On(persons_, &PersonsArea::RoleCommand, Role::Manager)),
+             Command("mPr", QStringLiteral("Производитель"),
+                     On(persons_, &PersonsArea::RoleCommand, Role::Producer)),
+             Command("mGN", QStringLiteral("Выдающий наряд"),
+                     On(persons_, &PersonsArea::RoleCommand, Role::Issuer)),
+             Command("mNab", QStringLiteral("Наблюдающий"),
+                     On(persons_, &PersonsArea::RoleCommand, Role::Observer)),
+             Command("mDop", QStringLiteral("Допускающий"),
+                     On(persons_, &PersonsArea::RoleCommand, Role::Admitter)),
          });
 
     // On the focused saved brigade.
-    fill(*(Insert_BRG = Popup(this, "Insert_BRG")),
+    fill(*(personsWidgets_.Insert_BRG = Popup(this, "Insert_BRG")),
          {
-             Command("MenuItem46", QStringLiteral("Назначить"), MenuItem46,
-                     &TForm1::MenuItem46Click),
+             Command("MenuItem46", QStringLiteral("Назначить"),
+                     On(persons_, &PersonsArea::KeepLoadedBrigade)),
          });
 
     // On a folder of the objects tree.
-    fill(*(FoldState = Popup(this, "FoldState")),
+    fill(*(objectsWidgets_.FoldState = Popup(this, "FoldState")),
          {
-             Command("Vis", QStringLiteral("Отображается"), Vis, &TForm1::VisClick),
-             Command("NVis", QStringLiteral("Не отображается"), NVis, &TForm1::NVisClick),
+             Command("Vis", QStringLiteral("Отображается"),
+                     On(objects_, &ObjectsArea::ShowInPath, true)),
+             Command("NVis", QStringLiteral("Не отображается"),
+                     On(objects_, &ObjectsArea::ShowInPath, false)),
          });
 
     // On the measures table.
-    fill(
-        *(Table_pMenu = Popup(this, "Table_pMenu")),
-        {
-            Command("Undo", QStringLiteral("Отменить"), Undo, &TForm1::UndoClick),
-            Separator(),
-            Command("MenuItem28", QStringLiteral("Копировать"), MenuItem28,
-                    &TForm1::MenuItem28Click),
-            Command("MenuItem27", QStringLiteral("Вырезать"), MenuItem27, &TForm1::MenuItem27Click),
-            Command("MenuItem29", QStringLiteral("Вставить"), MenuItem29, &TForm1::MenuItem29Click),
-            Command("MenuItem30", QStringLiteral("Удалить"), MenuItem30, &TForm1::MenuItem30Click),
-            Separator(),
-            Command("MenuItem32", QStringLiteral("Выделить всё"), MenuItem32,
-                    &TForm1::MenuItem32Click),
-            Separator(),
-            Command("MenuItem34", QStringLiteral("Вставить строки"), MenuItem34,
-                    &TForm1::MenuItem34Click),
-            Command("MenuItem35", QStringLiteral("Удалить строки"), MenuItem35,
-                    &TForm1::MenuItem35Click),
-        });
+    fill(*(objectsWidgets_.Table_pMenu = Popup(this, "Table_pMenu")),
+         {
+             Command("Undo", QStringLiteral("Отменить"), On(objects_, &ObjectsArea::Undo),
+                     &objectsWidgets_.Undo),
+             Separator(),
+             Command("MenuItem28", QStringLiteral("Копировать"), On(objects_, &ObjectsArea::Copy)),
+             Command("MenuItem27", QStringLiteral("Вырезать"), On(objects_, &ObjectsArea::Cut)),
+             Command("MenuItem29", QStringLiteral("Вставить"), On(objects_, &ObjectsArea::Paste)),
+             Command("MenuItem30", QStringLiteral("Удалить"), On(objects_, &ObjectsArea::Clear)),
+             Separator(),
+             Command("MenuItem32", QStringLiteral("Выделить всё"),
+                     On(objects_, &ObjectsArea::SelectAll)),
+             Separator(),
+             Command("MenuItem34", QStringLiteral("Вставить строки"),
+                     On(objects_, &ObjectsArea::InsertRows)),
+             Command("MenuItem35", QStringLiteral("Удалить строки"),
+                     On(objects_, &ObjectsArea::DeleteRows)),
+         });
 
     // The typical inserts of "Поручается"; the phrases are the user's.
-    const auto work = [](int item) { return [item](TForm1 &f) { f.wrkClick(item); }; };
-    fill(*(Work = Popup(this, "Work")),
+    const auto work = [this](int item) { return On(inserts_, &InsertsArea::wrkClick, item); };
+    fill(*(insertsWidgets_.Work = Popup(this, "Work")),
          {
-             Command("wrk1", QStringLiteral(" - текущий ремонт"), wrk[0], work(1)),
-             Command("wrk2", QStringLiteral(" - техническое обслуживание"), wrk[1], work(2)),
-             Command("wrk3", QStringLiteral(" - капитальный ремонт"), wrk[2], work(3)),
-             Command("wrk4", QStringLiteral(" - доливка масла"), wrk[3], work(4)),
-             Command("wrk5", QStringLiteral(" - высоковольтные испытания"), wrk[4], work(5)),
-             Command("wrk6", QStringLiteral("???"), wrk[5], work(6)),
-             Command("wrk7", QStringLiteral("???"), wrk[6], work(7)),
-             Command("wrkEdit", QStringLiteral("Редактировать"), wrkEdit, &TForm1::wrkEditClick),
+             Command("wrk1", QStringLiteral(" - текущий ремонт"), work(1), &insertsWidgets_.wrk[0]),
+             Command("wrk2", QStringLiteral(" - техническое обслуживание"), work(2),
+                     &insertsWidgets_.wrk[1]),
+             Command("wrk3", QStringLiteral(" - капитальный ремонт"), work(3),
+                     &insertsWidgets_.wrk[2]),
+             Command("wrk4", QStringLiteral(" - доливка масла"), work(4), &insertsWidgets_.wrk[3]),
+             Command("wrk5", QStringLiteral(" - высоковольтные испытания"), work(5),
+                     &insertsWidgets_.wrk[4]),
+             Command("wrk6", QStringLiteral("???"), work(6), &insertsWidgets_.wrk[5]),
+             Command("wrk7", QStringLiteral("???"), work(7), &insertsWidgets_.wrk[6]),
+             Command("wrkEdit", QStringLiteral("Редактировать"),
+                     On(inserts_, &InsertsArea::EditWorkInserts)),
          });
 
     // The typical inserts of "Отдельные указания".
-    const auto instruction = [](int item) { return [item](TForm1 &f) { f.ourClick(item); }; };
+    const auto instruction = [this](int item) {
+        return On(inserts_, &InsertsArea::ourClick, item);
+    };
     fill(
-        *(OUrytm = Popup(this, "OUrytm")),
+        *(insertsWidgets_.OUrytm = Popup(this, "OUrytm")),
         {
-            Command("our1", QStringLiteral("На месте производства работ заземлить"), our[0],
-                    instruction(1)),
+            Command("our1", QStringLiteral("На месте производства работ заземлить"), instruction(1),
+                    &insertsWidgets_.our[0]),
             Command("our2",
                     QStringLiteral(
                         "Производителю работ #P разрешается на время осциллографирования снять ПЗ"),
-                    our[1], instruction(2)),
+                    instruction(2), &insertsWidgets_.our[1]),
             Command("our3",
                     QStringLiteral(
                         "Оперативному персоналу вести контроль за местом проведения огневых работ "
                         "при перерывах в работе и после её окончания в течение 5 часов."),
-                    our[2], instruction(3)),
+                    instruction(3), &insertsWidgets_.our[2]),
             Command("our4",
                     QStringLiteral("Ответственный за безопасное производство работ с применением"),
-                    our[3], instruction(4)),
-            Command("our5", QStringLiteral("Высокое напряжение подавать от "), our[4],
-                    instruction(5)),
+                    instruction(4), &insertsWidgets_.our[3]),
+            Command("our5", QStringLiteral("Высокое напряжение подавать от "), instruction(5),
+                    &insertsWidgets_.our[4]),
             Command("our6",
                     QStringLiteral("На месте производства огневых работ иметь огнетушитель ОУ-8 "
                                    "и ведро с водой."),
-                    our[5], instruction(6)),
-            Command("our7", QStringLiteral("???"), our[6], instruction(7)),
-            Command("wrkEdit1", QStringLiteral("Редактировать"), wrkEdit1, &TForm1::wrkEdit1Click),
+                    instruction(6), &insertsWidgets_.our[5]),
+            Command("our7", QStringLiteral("???"), instruction(7), &insertsWidgets_.our[6]),
+            Command("wrkEdit1", QStringLiteral("Редактировать"),
+                    On(inserts_, &InsertsArea::EditInstructionInserts)),
         });
 }

@@ -9,9 +9,7 @@
 #include "core/model/tree_search.h"
 #include "gui/dialogs/search_dialog.h"
 #include "gui/main_window/main_window.h"
-#include "gui/main_window/objects/objects_area.h"
-#include "gui/main_window/persons/persons_area.h"
-#include "gui/qt/combo_items.h"
+#include "gui/qt/guarded_connect.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_model.h"
 #include "gui/trees/tree_view_binding.h"
@@ -42,7 +40,7 @@ void TForm1::ShowSearchDialog(const QString &tree) {
         return;
     if (!searchConnected_) {
         // The search runs at once; a request left pending runs at the next activation.
-        ConnectCommand(dialog, &TForm5::SearchAsked, &TForm1::FormActivate);
+        ConnectCommand(*this, dialog, &TForm5::SearchAsked, [this] { FormActivate(); });
         searchConnected_ = true;
     }
     dialog->ComboBox1->setCurrentText(tree);
@@ -54,11 +52,11 @@ void TForm1::ShowSearchDialog(const QString &tree) {
     dialog->activateWindow();
 }
 
-void TForm1::MenuItem10Click() {
+void TForm1::FindPerson() {
     ShowSearchDialog(kInPersons);
 }
 
-void TForm1::MenuItem11Click() {
+void TForm1::FindObject() {
     ShowSearchDialog(kInObjects);
 }
 
@@ -86,32 +84,10 @@ void TForm1::FormActivate() {
     if (hit == nullptr)
         return;
     if (persons) {
-        ShowPersonHit(*hit);
+        FocusHit(PersonsView(), *hit);
+        persons_->ShowFoundPerson(*hit);
     } else {
         FocusHit(ObjectsView(), *hit);
         objects_->ShowFocusedObject();
     }
-}
-
-void TForm1::ShowPersonHit(const data::Node &hit) {
-    FocusHit(PersonsView(), hit);
-    for (QCheckBox *box : CB)
-        box->setChecked(false);
-    const data::TPersonNodeData &person = hit.Person();
-    persons_->SelectPerson(person.Name, person.Group, person.Info1 + " " + person.Name);
-    SetListText(*GR, QStringLiteral("нет"));
-    for (QLineEdit *line : CBE)
-        line->clear();
-    if (!person.FolderName.empty()) {
-        NameEL->setText(FromCp1251(person.FolderName));
-        persons_->SetFolderSelected(true);
-        return;
-    }
-    persons_->SetFolderSelected(false);
-    NameEL->setText(FromCp1251(person.Name));
-    SetListText(*GR, FromCp1251(person.Group));
-    const data::RecordText *info[] = {&person.Info1, &person.Info2, &person.Info3, &person.Info4,
-                                      &person.Info5};
-    for (std::size_t k = 0; k < 5; ++k)
-        CBE[k]->setText(FromCp1251(*info[k]));
 }

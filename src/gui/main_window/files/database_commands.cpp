@@ -2,13 +2,14 @@
 // buttons: saving, partial saves, merging, reloading, import and export.
 #include <QDir>
 #include <QFileDialog>
+#include <QPushButton>
 #include <filesystem>
 
 #include "core/format/html_export.h"
 #include "core/format/legacy_import.h"
 #include "gui/dialogs/question.h"
 #include "gui/main_window/files/files_area.h"
-#include "gui/main_window/main_window.h"
+#include "gui/qt/guarded_connect.h"
 #include "gui/qt/localized_file_model.h"
 #include "gui/qt/qt_path.h"
 #include "gui/qt/qt_text.h"
@@ -100,34 +101,16 @@ void FilesArea::ExportHtml() {
         ReportFileError(data::ExportHtml(db_.VT, db_.VT1, PathFromQt(name)));
 }
 
-// The window's slots.
-void TForm1::MenuItem47Click() {
-    files_->SaveBoth();
-}
-void TForm1::MenuItem17Click() {
-    files_->SaveSelectedPersons();
-}
-void TForm1::MenuItem16Click() {
-    files_->SaveSelectedObjects();
-}
-void TForm1::MenuItem5Click() {
-    files_->Merge();
-}
-void TForm1::MenuItem13Click() {
-    files_->Reload(data::DatabaseFile::Persons);
-}
-void TForm1::MenuItem14Click() {
-    files_->Reload(data::DatabaseFile::Objects);
-}
-void TForm1::SaveVTClick() {
-    files_->Save(data::DatabaseFile::Persons);
-}
-void TForm1::SaveBoxClick() {
-    files_->Save(data::DatabaseFile::Objects);
-}
-void TForm1::ImportClick() {
-    files_->Import();
-}
-void TForm1::MenuItem7Click() {
-    files_->ExportHtml();
+void FilesArea::Attach(const FilesWidgets &widgets, TreeViewBinding &persons,
+                       TreeViewBinding &objects, StateFields state) {
+    personsView_ = &persons;
+    objectsView_ = &objects;
+    state_ = std::move(state);
+    const auto command = [this](QPushButton *button, const std::function<void()> &handler) {
+        ConnectCommand(form_, button, &QPushButton::clicked, handler);
+    };
+    command(widgets.SaveVT, [this] { Save(data::DatabaseFile::Persons); });
+    command(widgets.LoadVT, [this] { Reload(data::DatabaseFile::Persons); });
+    command(widgets.SaveBox, [this] { Save(data::DatabaseFile::Objects); });
+    command(widgets.LoadBox, [this] { Reload(data::DatabaseFile::Objects); });
 }

@@ -1,8 +1,6 @@
 // The databases at start-up and shutdown: loading, the state record, and
 // saving without ever overwriting unasked a file that failed to load or that
 // changed on disk since (another copy of the program saved it).
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <filesystem>
 #include <optional>
@@ -12,11 +10,9 @@
 #include "core/format/startup_reads.h"
 #include "core/io/file_stamp.h"
 #include "core/io/files.h"
-#include "core/text/lines.h"
 #include "gui/dialogs/question.h"
 #include "gui/main_window/files/files_area.h"
-#include "gui/main_window/main_window.h"
-#include "gui/qt/combo_items.h"
+#include "gui/qt/command_guard.h"
 #include "gui/qt/qt_path.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_view_binding.h"
@@ -32,22 +28,6 @@ QString Message(const io::Failure &error) {
 
 QString DisplayName(data::DatabaseFile file) {
     return ShownPath(data::PathOf(file));
-}
-
-// An item list in the state record's form: each item followed by CR LF.
-std::string ListText(const QComboBox &combo) {
-    std::string text;
-    for (int i = 0; i < combo.count(); ++i)
-        text += ToCp1251(combo.itemText(i)) + "\r\n";
-    return text;
-}
-
-// The items of a list text; a line break ends an item, a last one adds none.
-QStringList ListItems(std::string_view text) {
-    QStringList items;
-    for (std::string_view line : text::SplitLines(text))
-        items << FromCp1251(line);
-    return items;
 }
 
 // The failed saves, one to a paragraph, and what to do when the working
@@ -137,13 +117,13 @@ void FilesArea::Reload(data::DatabaseFile file) {
 }
 
 void FilesArea::ForgetDepthLimit() {
-    for (TreeViewBinding *binding : {&form_.PersonsView(), &form_.ObjectsView()})
+    for (TreeViewBinding *binding : {personsView_, objectsView_})
         binding->TakeDepthLimitReached();
 }
 
 void FilesArea::ReportDepthLimit(const std::filesystem::path &file) {
     bool reached = false;
-    for (TreeViewBinding *binding : {&form_.PersonsView(), &form_.ObjectsView()})
+    for (TreeViewBinding *binding : {personsView_, objectsView_})
         reached = binding->TakeDepthLimitReached() || reached;
     if (!reached)
         return;
@@ -166,36 +146,14 @@ void FilesArea::RestoreState() {
     const data::TStateRecord *state = data::StateRecordOf(db_.VT4);
     if (state == nullptr || stateIsNew_)
         return;
-    form_.Organisation->setText(FromCp1251(state->Organisation));
-    form_.Dopoln->setText(FromCp1251(state->Addition));
-    form_.Podrasdelenie->setText(FromCp1251(state->Subdivision));
-    SetComboItems(*form_.RUC, ListItems(state->ManagerList), true);
-    SetComboItems(*form_.DOP, ListItems(state->AdmitterList), true);
-    SetComboItems(*form_.PRO, ListItems(state->ProducerList), false);
-    SetComboItems(*form_.NAB, ListItems(state->ObserverList), false);
-    SetComboItems(*form_.GIV, ListItems(state->IssuerList), false);
-    for (std::size_t k = 0; k < 7; ++k) {
-        form_.wrk[k]->setText(FromCp1251(state->WorkInserts[k]));
-        form_.our[k]->setText(FromCp1251(state->InstructionInserts[k]));
-    }
+    state_.Restore(*state);
 }
 
 void FilesArea::StoreState() {
     data::TStateRecord *state = data::StateRecordOf(db_.VT4);
     if (state == nullptr)
         return;
-    state->Organisation = ToCp1251(form_.Organisation->text());
-    state->Addition = ToCp1251(form_.Dopoln->text());
-    state->Subdivision = ToCp1251(form_.Podrasdelenie->text());
-    state->ManagerList = ListText(*form_.RUC);
-    state->AdmitterList = ListText(*form_.DOP);
-    state->ProducerList = ListText(*form_.PRO);
-    state->ObserverList = ListText(*form_.NAB);
-    state->IssuerList = ListText(*form_.GIV);
-    for (std::size_t k = 0; k < 7; ++k) {
-        state->WorkInserts[k] = ToCp1251(form_.wrk[k]->text());
-        state->InstructionInserts[k] = ToCp1251(form_.our[k]->text());
-    }
+    state_.Store(*state);
 }
 
 data::SaveQuestions FilesArea::Questions() {

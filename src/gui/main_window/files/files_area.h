@@ -7,11 +7,27 @@
 #include "core/format/config_file.h"
 #include "core/format/database.h"
 #include "core/format/save_rules.h"
-#include "gui/main_window/main_window.h"
 
+class QPushButton;
+class QWidget;
+class TreeViewBinding;
 namespace data {
 class StartUpReads;
-}
+struct TStateRecord;
+}  // namespace data
+
+// The hidden buttons of the files area: save and reload each tree.
+struct FilesWidgets {
+    QPushButton *SaveVT = nullptr, *LoadVT = nullptr;    // the persons
+    QPushButton *SaveBox = nullptr, *LoadBox = nullptr;  // the objects
+};
+
+// The window's parts that the state record keeps: the areas put their
+// fields into it and take them back.
+struct StateFields {
+    std::function<void(data::TStateRecord &)> Store;
+    std::function<void(const data::TStateRecord &)> Restore;
+};
 
 // The databases of the main window and their files: the load at start-up,
 // the state record, the saves (never overwriting unasked a file that failed
@@ -19,13 +35,22 @@ class StartUpReads;
 // and config.cfg, read at start-up and written at close by the same rules.
 class FilesArea {
   public:
-    explicit FilesArea(TForm1 &form) : form_(form) {}
+    // form: the window that the questions and messages are shown over.
+    explicit FilesArea(QWidget &form) : form_(form) {}
     FilesArea(const FilesArea &) = delete;
     FilesArea &operator=(const FilesArea &) = delete;
 
     data::Databases &Databases() { return db_; }
-    using FileQuestion = TForm1::FileQuestion;
-    void SetFileAsker(TForm1::AskFile ask) { askFile_ = std::move(ask); }
+    // Once the window has made the trees' views and the area's buttons:
+    // connects the buttons to the area's commands.
+    void Attach(const FilesWidgets &widgets, TreeViewBinding &persons, TreeViewBinding &objects,
+                StateFields state);
+
+    // The file dialogs' question: the chosen name, empty when cancelled.
+    enum class FileQuestion { Open, Save };
+    using AskFile = std::function<QString(FileQuestion, const QString &filter)>;
+    // Tests answer the file dialogs themselves.
+    void SetFileAsker(AskFile ask) { askFile_ = std::move(ask); }
 
     // ---- start-up and shutdown ----
     // Takes the objects and the persons from reads where given.
@@ -83,10 +108,13 @@ class FilesArea {
     QString AskFileName(FileQuestion question, const QString &filter);
     data::ChooseFile Chooser(FileQuestion question, const QString &filter);
 
-    TForm1 &form_;
+    QWidget &form_;
+    TreeViewBinding *personsView_ = nullptr;
+    TreeViewBinding *objectsView_ = nullptr;
+    StateFields state_;
     data::Databases db_;
     // How each file loaded and how it was on disk; config.cfg's too.
     data::SaveRules rules_;
     bool stateIsNew_ = false;  // no state file yet: nothing to restore
-    TForm1::AskFile askFile_;
+    AskFile askFile_;
 };

@@ -1,19 +1,18 @@
 // "Заполнить наряд": hands the permit entries to the generator, asks its
 // questions, shows what it hands back and opens the written document.
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QPushButton>
 #include <filesystem>
+#include <utility>
 
 #include "core/generator/permit_generator.h"
+#include "core/model/tree.h"
 #include "gui/dialogs/question.h"
 #include "gui/dialogs/settings_dialog.h"
-#include "gui/grids/string_grid.h"
+#include "gui/dialogs/settings_session.h"
 #include "gui/main_window/generation/generation_area.h"
-#include "gui/main_window/main_window.h"
-#include "gui/main_window/objects/objects_area.h"
-#include "gui/main_window/persons/persons_area.h"
-#include "gui/qt/memo_text.h"
+#include "gui/main_window/permit_fields/permit_adapter.h"
+#include "gui/qt/guarded_connect.h"
 #include "gui/qt/qt_path.h"
 #include "gui/qt/qt_text.h"
 #include "platform/shell_open.h"
@@ -28,71 +27,45 @@ QString DialogText(std::string_view text) {
     return shown;
 }
 
-std::string Cell(const StringGrid &grid, int col, int row) {
-    return ToCp1251(grid.Cells(col, row));
-}
-
 }  // namespace
 
-generator::PermitEntries TForm1::PermitEntries() const {
-    generator::PermitEntries e;
-    e.Organisation = ToCp1251(Organisation->text());
-    e.Podrasdelenie = ToCp1251(Podrasdelenie->text());
-    e.Dopoln = ToCp1251(Dopoln->text());
-    e.RUC = ToCp1251(RUC->currentText());
-    e.GRR = ToCp1251(GRR->currentText());
-    e.DOP = ToCp1251(DOP->currentText());
-    e.GRO = ToCp1251(GRO->currentText());
-    e.PRO = ToCp1251(PRO->currentText());
-    e.GRP = ToCp1251(GRP->currentText());
-    e.NAB = ToCp1251(NAB->currentText());
-    e.GRN = ToCp1251(GRN->currentText());
-    e.GIV = ToCp1251(GIV->currentText());
-    e.GRG = ToCp1251(GRG->currentText());
-    e.Assignment = ToCp1251(Assignment->text());
-    e.Memo1 = MemoText(*Memo1);
-    e.DataN = ToCp1251(DataN->text());
-    e.TimeN = ToCp1251(TimeN->text());
-    e.DataE = ToCp1251(DataE->text());
-    e.TimeE = ToCp1251(TimeE->text());
-    e.DataG = ToCp1251(DataG->text());
-    e.TimeG = ToCp1251(TimeG->text());
-    for (int row = 1; row <= data::kBrigadeRows; ++row) {
-        e.Brg_Table[row] = {Cell(*Brg_Table, 1, row), Cell(*Brg_Table, 2, row),
-                            Cell(*Brg_Table, 3, row)};
-    }
-    for (int row = 1; row <= data::kMeasuresRows; ++row) {
-        e.Obj_Table[row] = {Cell(*Obj_Table, 1, row), Cell(*Obj_Table, 2, row)};
-    }
-    e.ManagerText = persons_->ManagerText();
-    e.LastObjectPath = objects_->LastObjectPath();
-    e.FirstMemberText = persons_->FirstMemberText();
-    return e;
+GenerationArea::GenerationArea(QWidget &window, const GenerationWidgets &widgets,
+                               const PermitFields &permit, SettingsSession &settings,
+                               const data::Tree &persons, GenerationNeighbours neighbours)
+    : window_(window),
+      permit_(permit),
+      settings_(settings),
+      persons_(persons),
+      neighbours_(std::move(neighbours)),
+      generator_(std::make_unique<generator::PermitGenerator>()),
+      listWindows_(platform::TopLevelWindows) {
+    for (QPushButton *button : {widgets.SpeedButton8, widgets.Button1})
+        ConnectCommand(window_, button, &QPushButton::clicked, [this] { Generate(); });
 }
 
-GenerationArea::GenerationArea(TForm1 &form, PersonsArea &persons)
-    : form_(form),
-      persons_(persons),
-      generator_(std::make_unique<generator::PermitGenerator>()),
-      listWindows_(platform::TopLevelWindows) {}
+generator::PermitEntries GenerationArea::Entries() const {
+    generator::PermitEntries entries = permit_fields::ReadEntries(permit_);
+    neighbours_.AddKeptTexts(entries);
+    return entries;
+}
 
 GenerationArea::~GenerationArea() = default;
 
-generator::RunInput GenerationArea::Input(TForm2 *settingsDialog) {
-    SettingsSession &settings = form_.Session();
+generator::RunInput GenerationArea::Input() {
+    TForm2 *settingsDialog = neighbours_.SettingsDialog();
     generator::RunInput input;
     if (settingsDialog != nullptr) {
-        settings.ApplySettingsToDialog(*settingsDialog);
-        input.Live = settings.Live(*settingsDialog);
+        settings_.ApplySettingsToDialog(*settingsDialog);
+        input.Live = settings_.Live(*settingsDialog);
     } else {
-        input.Live = settings.Saved;
+        input.Live = settings_.Saved;
     }
-    input.Entries = form_.PermitEntries();
+    input.Entries = Entries();
     // The run reads the persons for the first brigade member's description
     // only, from the first person of that name: that record is all it gets,
     // not a copy of the whole tree.
     const std::string &firstMember = input.Entries.Brg_Table[1].Name;
-    for (const data::Node *node = form_.Databases().VT.First(); node != nullptr;
+    for (const data::Node *node = persons_.First(); node != nullptr;
          node = data::Tree::Next(*node)) {
         if (node->HasRecord() && node->Person().Name == firstMember) {
             input.Persons.push_back({node->Person().Name, node->Person().Info1});
@@ -107,36 +80,27 @@ generator::RunInput GenerationArea::Input(TForm2 *settingsDialog) {
     return input;
 }
 
-void GenerationArea::Generate(TForm2 *settingsDialog) {
-    const generator::RunInput input = Input(settingsDialog);
+void GenerationArea::Generate() {
+    const generator::RunInput input = Input();
     generator::RunCallbacks callbacks;
     callbacks.ShowMessage = [this](std::string_view caption, std::string_view text) {
-        ShowWarning(&form_, DialogText(caption), DialogText(text));
+        ShowWarning(&window_, DialogText(caption), DialogText(text));
     };
     callbacks.AskYesCancel = [this](std::string_view caption, std::string_view text) {
-        return AskYesOrCancel(&form_, DialogText(caption), DialogText(text));
+        return AskYesOrCancel(&window_, DialogText(caption), DialogText(text));
     };
     callbacks.ShellOpen = [this](const std::filesystem::path &document) {
-        platform::ShellOpenFile(document, form_.winId());
+        platform::ShellOpenFile(document, window_.winId());
     };
 
     const generator::RunResult result = generator_->Run(input, callbacks);
-    form_.RUC->setEditText(FromCp1251(result.RUC));
-    form_.DOP->setEditText(FromCp1251(result.DOP));
-    persons_.SetFirstMemberText(result.FirstMemberText);
+    permit_.RUC->setEditText(FromCp1251(result.RUC));
+    permit_.DOP->setEditText(FromCp1251(result.DOP));
+    neighbours_.SetFirstMemberText(result.FirstMemberText);
     if (result.Outcome == generator::RunOutcome::WriteFailed) {
         QString text = QStringLiteral("Наряд не записан.\n") + FromUtf8(result.Error.Text());
         if (const QString gone = WorkingFolderGoneNote(); !gone.isEmpty())
             text += QStringLiteral("\n\n") + gone;
-        ShowWarning(&form_, QStringLiteral("Внимание!"), text);
+        ShowWarning(&window_, QStringLiteral("Внимание!"), text);
     }
-}
-
-generator::RunInput TForm1::GeneratorInput() {
-    return generation_->Input(dialogs_.Form2);
-}
-
-void TForm1::Button1Click() {
-    if (generation_ != nullptr)
-        generation_->Generate(dialogs_.Form2);
 }

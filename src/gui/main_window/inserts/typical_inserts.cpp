@@ -1,5 +1,6 @@
 // "Поручается" and "Отдельные указания": the typical-insert menus, their
 // editors, the placeholder keys and the clearing of the special instructions.
+#include <QAction>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
@@ -7,15 +8,16 @@
 #include <QTextCursor>
 #include <QTreeView>
 
+#include "core/model/records.h"
 #include "gui/dialogs/insert_editor.h"
 #include "gui/dialogs/question.h"
 #include "gui/main_window/inserts/inserts_area.h"
-#include "gui/main_window/main_window.h"
+#include "gui/qt/qt_text.h"
 
 void InsertsArea::Memo1KeyDown(char letter) {
-    QTextCursor cursor = form_.Memo1->textCursor();
+    QTextCursor cursor = permit_.Memo1->textCursor();
     cursor.insertText(QStringLiteral("#") + QLatin1Char(letter));
-    form_.Memo1->setTextCursor(cursor);
+    permit_.Memo1->setTextCursor(cursor);
 }
 
 namespace {
@@ -30,43 +32,43 @@ bool OpensTypicalInserts(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
 bool InsertsArea::AssignmentMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
     if (!OpensTypicalInserts(button, keys))
         return false;
-    form_.Assignment->setContextMenuPolicy(Qt::CustomContextMenu);
-    form_.Work->popup(QCursor::pos());
+    permit_.Assignment->setContextMenuPolicy(Qt::CustomContextMenu);
+    w_.Work->popup(QCursor::pos());
     return true;  // a middle click pastes nothing
 }
 
 void InsertsArea::Button6MouseUp() {
-    form_.Work->popup(QCursor::pos());
+    w_.Work->popup(QCursor::pos());
 }
 
 bool InsertsArea::Memo1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
     if (!OpensTypicalInserts(button, keys))
         return false;
-    form_.OUrytm->popup(QCursor::pos());
+    w_.OUrytm->popup(QCursor::pos());
     return true;
 }
 
 void InsertsArea::Button5MouseUp() {
-    form_.OUrytm->popup(QCursor::pos());
+    w_.OUrytm->popup(QCursor::pos());
 }
 
 void InsertsArea::wrkClick(int item) {
-    const int start = form_.Assignment->hasSelectedText() ? form_.Assignment->selectionStart()
-                                                          : form_.Assignment->cursorPosition();
-    form_.Assignment->setCursorPosition(start);
-    form_.Assignment->insert(form_.wrk[static_cast<std::size_t>(item - 1)]->text());
+    const int start = permit_.Assignment->hasSelectedText() ? permit_.Assignment->selectionStart()
+                                                            : permit_.Assignment->cursorPosition();
+    permit_.Assignment->setCursorPosition(start);
+    permit_.Assignment->insert(w_.wrk[static_cast<std::size_t>(item - 1)]->text());
 }
 
 void InsertsArea::ourClick(int item) {
-    const QString phrase = form_.our[static_cast<std::size_t>(item - 1)]->text();
-    QTextCursor cursor = form_.Memo1->textCursor();
+    const QString phrase = w_.our[static_cast<std::size_t>(item - 1)]->text();
+    QTextCursor cursor = permit_.Memo1->textCursor();
     const int start = cursor.selectionStart();
     cursor.setPosition(start);
     cursor.insertText(phrase);
     cursor.setPosition(start);
     cursor.setPosition(start + static_cast<int>(phrase.size()), QTextCursor::KeepAnchor);
-    form_.Memo1->setTextCursor(cursor);
-    form_.Memo1->setFocus();
+    permit_.Memo1->setTextCursor(cursor);
+    permit_.Memo1->setFocus();
 }
 
 // There is no cancel: whatever closes the editor, its phrases apply, an
@@ -77,8 +79,7 @@ void InsertsArea::EditInserts(InsertEditor *editor, const std::array<QAction *, 
     for (int k = 1; k <= 7; ++k)
         editor->SetPhrase(k, items[static_cast<std::size_t>(k - 1)]->text());
     editor->exec();
-    form_.VT->viewport()->update();
-    form_.VT1->viewport()->update();
+    neighbours_.RepaintTrees();
     for (int k = 1; k <= 7; ++k) {
         if (editor->Phrase(k).isEmpty())
             editor->SetPhrase(k, QStringLiteral("???"));
@@ -87,8 +88,30 @@ void InsertsArea::EditInserts(InsertEditor *editor, const std::array<QAction *, 
 }
 
 void InsertsArea::DeleteFoldClick() {
-    if (AskYesOrCancel(&form_, QStringLiteral("Корвел"),
+    if (AskYesOrCancel(&window_, QStringLiteral("Корвел"),
                        QStringLiteral("Очистить \"Отдельные указания\"?"))) {
-        form_.Memo1->clear();
+        permit_.Memo1->clear();
+    }
+}
+
+void InsertsArea::EditWorkInserts() {
+    EditInserts(neighbours_.WorkEditor(), w_.wrk);
+}
+
+void InsertsArea::EditInstructionInserts() {
+    EditInserts(neighbours_.InstructionEditor(), w_.our);
+}
+
+void InsertsArea::StorePhrases(data::TStateRecord &state) const {
+    for (std::size_t k = 0; k < w_.wrk.size(); ++k) {
+        state.WorkInserts[k] = ToCp1251(w_.wrk[k]->text());
+        state.InstructionInserts[k] = ToCp1251(w_.our[k]->text());
+    }
+}
+
+void InsertsArea::RestorePhrases(const data::TStateRecord &state) {
+    for (std::size_t k = 0; k < w_.wrk.size(); ++k) {
+        w_.wrk[k]->setText(FromCp1251(state.WorkInserts[k]));
+        w_.our[k]->setText(FromCp1251(state.InstructionInserts[k]));
     }
 }

@@ -7,19 +7,18 @@
 
 #include "gui/grids/measures_grid.h"
 #include "gui/grids/string_grid.h"
-#include "gui/main_window/main_window.h"
 #include "gui/main_window/objects/objects_area.h"
 #include "gui/qt/qt_text.h"
 
 void ObjectsArea::TakeUndoSnapshot() {
     undoSnapshot_ = grids::GridRows(Table());
     undoAvailable_ = true;
-    form_.Undo->setEnabled(true);
+    w_.Undo->setEnabled(true);
 }
 
 void ObjectsArea::GiveUpUndo() {
     undoAvailable_ = false;
-    form_.Undo->setEnabled(false);
+    w_.Undo->setEnabled(false);
 }
 
 void ObjectsArea::Undo() {
@@ -115,7 +114,7 @@ void ObjectsArea::InsertTableRows(int top, int count) {
     data::MeasuresRows rows = grids::GridRows(Table());
     data::InsertRows(rows, top, count);
     grids::SetGridRows(Table(), rows);
-    // The inserted rows are empty also where they lie beyond row 74, among
+    // The inserted rows are empty also where they lie beyond the measures, among
     // the rows a paste added.
     const int bottom = std::min(top + count - 1, Table().RowCount() - 1);
     for (int r = std::max(top, data::kMeasuresRows + 1); r <= bottom; ++r) {
@@ -194,63 +193,4 @@ bool ObjectsArea::TableMoved(const QMouseEvent &event) {
         grids::SetMode(Table(), grids::GridMode::Range);
     }
     return false;
-}
-
-// The window's slots.
-void TForm1::UndoClick() {
-    objects_->Undo();
-}
-void TForm1::MenuItem28Click() {
-    objects_->Copy();
-}
-void TForm1::MenuItem27Click() {
-    objects_->Cut();
-}
-void TForm1::MenuItem29Click() {
-    objects_->Paste();
-}
-void TForm1::MenuItem30Click() {
-    objects_->Clear();
-}
-void TForm1::MenuItem32Click() {
-    objects_->SelectAll();
-}
-void TForm1::MenuItem34Click() {
-    objects_->InsertRows();
-}
-void TForm1::MenuItem35Click() {
-    objects_->DeleteRows();
-}
-void TForm1::Button12Click() {
-    objects_->NotNeeded();
-}
-void TForm1::AddBoxClick() {
-    objects_->InsertRowHere();
-}
-void TForm1::AddNodeClick() {
-    objects_->CopySelectedCells();
-}
-void TForm1::DelNodeClick() {
-    objects_->DeleteRowHere();
-}
-void TForm1::FindBoxClick() {
-    objects_->PasteTable();
-}
-void TForm1::Obj_TableSelectCell(int row, int col) {
-    objects_->CellSelected(row, col);
-}
-bool TForm1::Obj_TableMouseDown(QMouseEvent *event) {
-    return objects_->TablePressed(*event);
-}
-bool TForm1::Obj_TableMouseMove(QMouseEvent *event) {
-    return objects_->TableMoved(*event);
-}
-
-// The wheel does not scroll the table.
-bool TForm1::Obj_TableMouseWheelDown() {
-    return true;
-}
-
-bool TForm1::Obj_TableMouseWheelUp() {
-    return true;
 }

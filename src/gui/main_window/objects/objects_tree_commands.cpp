@@ -10,10 +10,10 @@
 #include <QTreeView>
 
 #include "core/model/object_path.h"
+#include "core/model/tree.h"
 #include "gui/dialogs/question.h"
 #include "gui/grids/measures_grid.h"
 #include "gui/grids/string_grid.h"
-#include "gui/main_window/main_window.h"
 #include "gui/main_window/objects/objects_area.h"
 #include "gui/qt/memo_text.h"
 #include "gui/qt/qt_text.h"
@@ -27,52 +27,51 @@ std::string ObjectsArea::MeasuresFromTable() const {
 // The new node goes last under the focused node (or the top level) and takes
 // the focus and the selection from it.
 void ObjectsArea::AddObjectNode(const data::TObjectNodeData &record) {
-    data::Tree &tree = form_.Databases().VT1;
-    data::Node *focused = form_.ObjectsView().FocusedNode();
-    data::Node &node = tree.Add(focused);
+    data::Node *focused = view_.FocusedNode();
+    data::Node &node = tree_.Add(focused);
     node.Object() = record;
-    tree.RecordChanged(node);
+    tree_.RecordChanged(node);
     if (focused != nullptr)
         focused->SetSelected(false);
     node.SetSelected(true);
-    tree.StatesChanged();
-    form_.ObjectsView().SetFocusedNode(&node);
+    tree_.StatesChanged();
+    view_.SetFocusedNode(&node);
 }
 
 void ObjectsArea::AddFolder() {
     data::TObjectNodeData folder;
-    folder.FolderName = ToCp1251(form_.Box->text());
+    folder.FolderName = ToCp1251(w_.Box->text());
     folder.Kind = data::nkFolder;
     AddObjectNode(folder);
 }
 
 void ObjectsArea::AddObject() {
     data::TObjectNodeData object;
-    object.Name = ToCp1251(form_.Box->text());
+    object.Name = ToCp1251(w_.Box->text());
     object.Kind = data::nkObject;
     object.Measures = MeasuresFromTable();
-    object.Instructions = MemoText(*form_.Memo1);
+    object.Instructions = MemoText(*permit_.Memo1);
     AddObjectNode(object);
 }
 
 void ObjectsArea::SaveIntoFocusedNode() {
-    data::Node *node = form_.ObjectsView().FocusedNode();
+    data::Node *node = view_.FocusedNode();
     if (node == nullptr)
         return;
     data::TObjectNodeData &record = node->Object();
     if (record.Kind == data::nkObject) {
-        record.Name = ToCp1251(form_.Box->text());
+        record.Name = ToCp1251(w_.Box->text());
         record.Measures = MeasuresFromTable();
-        record.Instructions = MemoText(*form_.Memo1);
+        record.Instructions = MemoText(*permit_.Memo1);
         record.FolderName.clear();
     } else if (data::IsObjectFolderKind(record.Kind)) {
-        record.FolderName = ToCp1251(form_.Box->text());
+        record.FolderName = ToCp1251(w_.Box->text());
     }
-    form_.Databases().VT1.RecordChanged(*node);
+    tree_.RecordChanged(*node);
 }
 
 void ObjectsArea::DeleteFocusedNode() {
-    data::Node *node = form_.ObjectsView().FocusedNode();
+    data::Node *node = view_.FocusedNode();
     if (node == nullptr)
         return;
     const data::TObjectNodeData &record = node->Object();
@@ -81,10 +80,10 @@ void ObjectsArea::DeleteFocusedNode() {
         (object ? QStringLiteral("Вы действительно хотите\n\rудалить элемент \n\r")
                 : QStringLiteral("Вы действительно хотите\n\rудалить папку \n\r")) +
         '"' + FromCp1251(object ? record.Name : record.FolderName) + QStringLiteral("\"?");
-    if (!AskYesOrCancel(&form_, QStringLiteral("Warning"), question)) {
+    if (!AskYesOrCancel(&window_, QStringLiteral("Warning"), question)) {
         return;
     }
-    form_.Databases().VT1.Delete(*node);
+    tree_.Delete(*node);
 }
 
 namespace {
@@ -107,7 +106,7 @@ void SetPathShown(data::Tree &tree, data::Node *node, bool shown) {
 }  // namespace
 
 void ObjectsArea::ShowInPath(bool shown) {
-    SetPathShown(form_.Databases().VT1, foldStateNode_, shown);
+    SetPathShown(tree_, foldStateNode_, shown);
 }
 
 void ObjectsArea::TreePressed() {
@@ -117,11 +116,10 @@ void ObjectsArea::TreePressed() {
 
 void ObjectsArea::TreeReleased(const QMouseEvent &event) {
     if (event.button() == Qt::RightButton) {
-        data::Node *hot =
-            form_.ObjectsView().Model().NodeOf(form_.VT1->indexAt(event.position().toPoint()));
+        data::Node *hot = view_.Model().NodeOf(w_.VT1->indexAt(event.position().toPoint()));
         if (hot != nullptr && data::IsObjectFolderKind(hot->Object().Kind)) {
             foldStateNode_ = hot;
-            form_.FoldState->popup(event.globalPosition().toPoint());
+            w_.FoldState->popup(event.globalPosition().toPoint());
         }
     }
     ShowFocusedObject();
@@ -129,18 +127,18 @@ void ObjectsArea::TreeReleased(const QMouseEvent &event) {
 
 void ObjectsArea::ShowFocusedObject() {
     HandBackTempArea();
-    const data::Node *node = form_.ObjectsView().FocusedNode();
+    const data::Node *node = view_.FocusedNode();
     PutObjectPath(node);
     LoadObjectNode(node);
 }
 
 void ObjectsArea::PutObjectPath(const data::Node *node) {
-    if (!form_.cbPRS->isChecked())
+    if (!w_.cbPRS->isChecked())
         return;
     const std::string path = data::BuildObjectPath(node);
-    form_.Assignment->setText(FromCp1251(path));
-    form_.Assignment->deselect();
-    form_.Assignment->end(false);
+    permit_.Assignment->setText(FromCp1251(path));
+    permit_.Assignment->deselect();
+    permit_.Assignment->end(false);
     lastObjectPath_ = path;
 }
 
@@ -150,42 +148,13 @@ void ObjectsArea::LoadObjectNode(const data::Node *node) {
     if (node != nullptr) {
         const data::TObjectNodeData &record = node->Object();
         if (data::IsObjectFolderKind(record.Kind)) {
-            form_.Box->setText(FromCp1251(record.FolderName));
+            w_.Box->setText(FromCp1251(record.FolderName));
         } else if (record.Kind == data::nkObject) {
-            form_.Box->setText(FromCp1251(record.Name));
+            w_.Box->setText(FromCp1251(record.Name));
             data::ShowMeasuresText(record.Measures, rows);
             instructions = record.Instructions;
         }
     }
     grids::SetGridRows(Table(), rows);
-    SetMemoText(*form_.Memo1, instructions);
-}
-
-// The window's slots.
-void TForm1::SpeedButton5Click() {
-    objects_->AddFolder();
-}
-void TForm1::SpeedButton6Click() {
-    objects_->AddObject();
-}
-void TForm1::SpeedButton7Click() {
-    objects_->DeleteFocusedNode();
-}
-void TForm1::SpeedButton2Click() {
-    objects_->SaveIntoFocusedNode();
-}
-void TForm1::VisClick() {
-    objects_->ShowInPath(true);
-}
-void TForm1::NVisClick() {
-    objects_->ShowInPath(false);
-}
-void TForm1::VT1MouseDown(QMouseEvent *) {
-    objects_->TreePressed();
-}
-void TForm1::VT1MouseUp(QMouseEvent *event) {
-    objects_->TreeReleased(*event);
-}
-void TForm1::VT1KeyUp(QKeyEvent *) {
-    objects_->ShowFocusedObject();
+    SetMemoText(*permit_.Memo1, instructions);
 }

@@ -3,10 +3,10 @@
 #include <QAction>
 #include <QPlainTextEdit>
 
+#include "core/model/tree.h"
 #include "gui/dialogs/question.h"
 #include "gui/grids/measures_grid.h"
 #include "gui/grids/string_grid.h"
-#include "gui/main_window/main_window.h"
 #include "gui/main_window/objects/objects_area.h"
 #include "gui/qt/memo_text.h"
 #include "gui/trees/tree_view_binding.h"
@@ -20,11 +20,11 @@ bool AskYes(QWidget *parent, const QString &question) {
 }  // namespace
 
 bool ObjectsArea::TempAreaShown() const {
-    return grids::BaseColour(*form_.Memo1) != grids::WindowColour();
+    return grids::BaseColour(*permit_.Memo1) != grids::WindowColour();
 }
 
 void ObjectsArea::ShowTempAreaColour() {
-    grids::SetBaseColour(*form_.Memo1, grids::kTempAreaColour);
+    grids::SetBaseColour(*permit_.Memo1, grids::kTempAreaColour);
     grids::SetBaseColour(Table(), grids::kTempAreaColour);
 }
 
@@ -32,8 +32,8 @@ void ObjectsArea::HandBackTempArea() {
     if (!TempAreaShown())
         return;
     tempArea_ = grids::GridRows(Table());
-    tempAreaMemo_ = MemoText(*form_.Memo1);
-    grids::SetBaseColour(*form_.Memo1, grids::WindowColour());
+    tempAreaMemo_ = MemoText(*permit_.Memo1);
+    grids::SetBaseColour(*permit_.Memo1, grids::WindowColour());
     grids::SetBaseColour(Table(), grids::WindowColour());
 }
 
@@ -41,47 +41,33 @@ void ObjectsArea::ShowTempArea() {
     GiveUpUndo();
     ShowTempAreaColour();
     grids::SetGridRows(Table(), tempArea_);
-    SetMemoText(*form_.Memo1, tempAreaMemo_);
+    SetMemoText(*permit_.Memo1, tempAreaMemo_);
 }
 
 void ObjectsArea::ClearTempArea() {
     if (data::AllEmpty(tempArea_))
         return;
-    if (!AskYes(&form_, QStringLiteral("Вы действительно хотите\n\rочистить временную область?")))
+    if (!AskYes(&window_, QStringLiteral("Вы действительно хотите\n\rочистить временную область?")))
         return;
     tempArea_ = data::EmptyRows();
     grids::SetGridRows(Table(), tempArea_);
     tempAreaMemo_.clear();
-    form_.Memo1->clear();
+    permit_.Memo1->clear();
     ShowTempAreaColour();
 }
 
 void ObjectsArea::TakeIntoTempArea() {
-    const data::Node *node = form_.ObjectsView().FocusedNode();
+    const data::Node *node = view_.FocusedNode();
     if (node == nullptr || node->Object().Kind != data::nkObject ||
-        grids::BaseColour(*form_.Memo1) == grids::kTempAreaColour) {
+        grids::BaseColour(*permit_.Memo1) == grids::kTempAreaColour) {
         return;
     }
     if (!data::AllEmpty(tempArea_) &&
-        !AskYes(&form_, QStringLiteral("Временная область не пуста.\n\rВы действительно хотите "
-                                       "заменить её содержимое?"))) {
+        !AskYes(&window_, QStringLiteral("Временная область не пуста.\n\rВы действительно хотите "
+                                         "заменить её содержимое?"))) {
         return;
     }
     tempArea_ = grids::GridRows(Table());
-    tempAreaMemo_ = MemoText(*form_.Memo1);
+    tempAreaMemo_ = MemoText(*permit_.Memo1);
     ShowTempAreaColour();
-}
-
-// The window's slots.
-void TForm1::TempClick() {
-    objects_->ShowTempArea();
-}
-void TForm1::MenuItem25Click() {
-    objects_->ClearTempArea();
-}
-void TForm1::DelNodeVT1Click() {
-    objects_->ClearTempArea();
-}
-void TForm1::AddFoldClick() {
-    objects_->TakeIntoTempArea();
 }

@@ -1,41 +1,43 @@
-// The person editor under the persons tree and the buttons that add, save
-// and delete the tree's nodes.
+// The person editor under the persons tree, a search hit shown in it, and the buttons that add,
+// save and delete the tree's nodes.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
 #include "core/model/brigade_rows.h"
 #include "core/model/person_record.h"
+#include "core/model/tree.h"
 #include "gui/dialogs/question.h"
-#include "gui/main_window/main_window.h"
+#include "gui/main_window/permit_fields/permit_adapter.h"
 #include "gui/main_window/persons/persons_area.h"
+#include "gui/qt/combo_items.h"
 #include "gui/qt/qt_text.h"
 #include "gui/trees/tree_view_binding.h"
 
 void PersonsArea::NameEdited() {
-    if (form_.NameEL1->text() != form_.NameEL->text())
-        form_.NameEL1->setText(form_.NameEL->text());
+    if (w_.NameEL1->text() != w_.NameEL->text())
+        w_.NameEL1->setText(w_.NameEL->text());
 }
 
 void PersonsArea::SecondNameEdited() {
-    if (form_.NameEL->text() != form_.NameEL1->text())
-        form_.NameEL->setText(form_.NameEL1->text());
+    if (w_.NameEL->text() != w_.NameEL1->text())
+        w_.NameEL->setText(w_.NameEL1->text());
 }
 
 std::string PersonsArea::EditorName() const {
-    return ToCp1251(form_.NameEL->text());
+    return ToCp1251(w_.NameEL->text());
 }
 
 std::string PersonsArea::EditorGroup() const {
-    return ToCp1251(form_.GR->currentText());
+    return ToCp1251(w_.GR->currentText());
 }
 
 std::string PersonsArea::EditorInfo() const {
     std::array<bool, 5> ticked{};
     std::array<std::string, 5> lines;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        ticked[k] = form_.CB[k]->isChecked();
-        lines[k] = ToCp1251(form_.CBE[k]->text());
+        ticked[k] = w_.CB[k]->isChecked();
+        lines[k] = ToCp1251(w_.CBE[k]->text());
     }
     return data::TickedInfo(ticked, lines);
 }
@@ -46,26 +48,25 @@ bool PersonsArea::EditorNameUsable() const {
 
 void PersonsArea::AddPersonsNode(const std::function<void(data::TPersonNodeData &)> &fill,
                                  bool focusTheNewNode) {
-    data::Tree &tree = form_.Databases().VT;
-    data::Node *focused = form_.PersonsView().FocusedNode();
-    data::Node &node = tree.Add(focused);
+    data::Node *focused = view_.FocusedNode();
+    data::Node &node = tree_.Add(focused);
     fill(node.Person());
-    tree.RecordChanged(node);
+    tree_.RecordChanged(node);
     if (!focusTheNewNode)
         return;
     if (focused != nullptr)
         focused->SetSelected(false);
     node.SetSelected(true);
-    tree.StatesChanged();
-    form_.PersonsView().SetFocusedNode(&node);
+    tree_.StatesChanged();
+    view_.SetFocusedNode(&node);
 }
 
 void PersonsArea::StoreBrigadeInto(data::TPersonNodeData &record) {
     data::BrigadeFields fields;
     fields.PersonText = selectedText_;
     fields.Name = EditorName();
-    fields.Roles = RoleTexts();
-    fields.Members = BrigadeMembers();
+    fields.Roles = permit_fields::ReadRoles(permit_);
+    fields.Members = permit_fields::ReadBrigade(*permit_.Brg_Table);
     data::StoreBrigade(record, fields);
 }
 
@@ -98,8 +99,8 @@ void PersonsArea::AddPerson() {
             r.Group = data::PersonGroup(EditorGroup());
             r.Kind = data::nkPerson;
             data::RecordText *lines[] = {&r.Info1, &r.Info2, &r.Info3, &r.Info4, &r.Info5};
-            for (std::size_t k = 0; k < form_.CBE.size(); ++k)
-                *lines[k] = ToCp1251(form_.CBE[k]->text());
+            for (std::size_t k = 0; k < w_.CBE.size(); ++k)
+                *lines[k] = ToCp1251(w_.CBE[k]->text());
         },
         true);
 }
@@ -109,7 +110,7 @@ void PersonsArea::AddBrigade() {
 }
 
 void PersonsArea::SaveEditorIntoFocused() {
-    data::Node *node = form_.PersonsView().FocusedNode();
+    data::Node *node = view_.FocusedNode();
     if (node == nullptr)
         return;
     data::TPersonNodeData &r = node->Person();
@@ -122,16 +123,16 @@ void PersonsArea::SaveEditorIntoFocused() {
         r.Name = EditorName();
         r.Group = data::PersonGroup(EditorGroup());
         data::RecordText *lines[] = {&r.Info1, &r.Info2, &r.Info3, &r.Info4, &r.Info5};
-        for (std::size_t k = 0; k < form_.CBE.size(); ++k) {
+        for (std::size_t k = 0; k < w_.CBE.size(); ++k) {
             if (*lines[k] != kUntouchedLine)
-                *lines[k] = ToCp1251(form_.CBE[k]->text());
+                *lines[k] = ToCp1251(w_.CBE[k]->text());
         }
     }
-    form_.Databases().VT.RecordChanged(*node);
+    tree_.RecordChanged(*node);
 }
 
 void PersonsArea::DeleteFocused() {
-    data::Node *node = form_.PersonsView().FocusedNode();
+    data::Node *node = view_.FocusedNode();
     if (node == nullptr)
         return;
     const data::TPersonNodeData &r = node->Person();
@@ -143,7 +144,42 @@ void PersonsArea::DeleteFocused() {
     } else {
         question += QStringLiteral("удалить персонажа \n\r%1?").arg(FromCp1251(r.Name));
     }
-    if (AskYesOrCancel(&form_, QStringLiteral("Warning"), question)) {
-        form_.Databases().VT.Delete(*node);
+    if (AskYesOrCancel(&window_, QStringLiteral("Warning"), question)) {
+        tree_.Delete(*node);
     }
+}
+
+void PersonsArea::ClearEditor() {
+    // The two name fields mirror each other: both end with the prompt.
+    const QString prompt = QStringLiteral("Фамилия И.О.");
+    w_.NameEL->clear();
+    w_.NameEL1->setText(prompt);
+    w_.NameEL->setText(prompt);
+    w_.GR->setCurrentIndex(1);
+    for (QCheckBox *box : w_.CB)
+        box->setChecked(false);
+    for (QLineEdit *line : w_.CBE)
+        line->clear();
+}
+
+void PersonsArea::ShowFoundPerson(const data::Node &hit) {
+    for (QCheckBox *box : w_.CB)
+        box->setChecked(false);
+    const data::TPersonNodeData &person = hit.Person();
+    SelectPerson(person.Name, person.Group, person.Info1 + " " + person.Name);
+    SetListText(*w_.GR, QStringLiteral("нет"));
+    for (QLineEdit *line : w_.CBE)
+        line->clear();
+    if (!person.FolderName.empty()) {
+        w_.NameEL->setText(FromCp1251(person.FolderName));
+        SetFolderSelected(true);
+        return;
+    }
+    SetFolderSelected(false);
+    w_.NameEL->setText(FromCp1251(person.Name));
+    SetListText(*w_.GR, FromCp1251(person.Group));
+    const data::RecordText *info[] = {&person.Info1, &person.Info2, &person.Info3, &person.Info4,
+                                      &person.Info5};
+    for (std::size_t k = 0; k < 5; ++k)
+        w_.CBE[k]->setText(FromCp1251(*info[k]));
 }

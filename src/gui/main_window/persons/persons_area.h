@@ -1,21 +1,56 @@
 #pragma once
 
 #include <QPoint>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <string>
 
 #include "core/model/brigade_record.h"
+#include "gui/main_window/permit_fields/permit_fields.h"
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
 class QString;
-class TForm1;
+class QToolButton;
+class QTreeView;
+class QWidget;
+class TreeViewBinding;
+namespace data {
+class Node;
+class Tree;
+}  // namespace data
+
+// The widgets of the persons area: the persons tree with its buttons, the
+// person editor, the brigade buttons and the popups of the tree.
+struct PersonsWidgets {
+    QTreeView *VT = nullptr;
+    QLineEdit *NameEL = nullptr, *NameEL1 = nullptr;  // the editor's name, the tree's
+    QComboBox *GR = nullptr;                          // the editor's group
+    std::array<QLineEdit *, 5> CBE{};                 // the editor's additional lines
+    std::array<QCheckBox *, 5> CB{};                  // which of them go into the brigade
+    QPushButton *Button3 = nullptr, *Button2 = nullptr, *Button4 = nullptr;  // "<<", ">>", "^"
+    QLabel *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;  // "^", "<<", ">>" as pictures
+    QToolButton *SpeedButton1 = nullptr, *SpeedButton3 = nullptr, *Multi = nullptr;
+    QToolButton *SpeedButton4 = nullptr, *CeepChange = nullptr;
+    QPushButton *HHint = nullptr;
+    QMenu *SelectF = nullptr;     // the role popup
+    QMenu *Insert_BRG = nullptr;  // on a saved brigade
+};
 
 // The persons tree's editing, the roles and the brigade table of the main
-// window: the commands and the state they share. The widgets are the form's.
+// window: the widgets, the commands and the state they share.
 class PersonsArea {
   public:
-    explicit PersonsArea(TForm1 &form) : form_(form) {}
+    // Connects the area's widgets to its commands, told over window.
+    PersonsArea(QWidget &window, const PersonsWidgets &widgets, const PermitFields &permit,
+                TreeViewBinding &view, data::Tree &tree);
+    PersonsArea(const PersonsArea &) = delete;
+    PersonsArea &operator=(const PersonsArea &) = delete;
 
     // The texts kept for the generator: the description of the manager
     // ("#R") and of the first brigade member ("#S").
@@ -23,14 +58,17 @@ class PersonsArea {
     const std::string &FirstMemberText() const { return firstMemberText_; }
     void SetFirstMemberText(std::string text) { firstMemberText_ = std::move(text); }
 
-    // The person that the role commands act on, as the search selects it;
-    // with a folder shown, "<<" and "^" take no name.
-    void SelectPerson(const std::string &name, const std::string &group, const std::string &text);
-    void SetFolderSelected(bool folder) { folderSelected_ = folder; }
+    // A search's hit in the persons tree, focused already: the editor shows
+    // it and the role commands act on it.
+    void ShowFoundPerson(const data::Node &hit);
 
     enum class Role { Manager, Admitter, Producer, Observer, Issuer };
 
-    // The commands; TForm1's slots forward to them.
+    // The person editor as the reset leaves it: the prompt, group I, no
+    // additional lines.
+    void ClearEditor();
+
+    // The commands.
     void NameEdited();                 // NameEL: NameEL1 shows the same
     void SecondNameEdited();           // and the other way round
     void AddFolder();                  // SpeedButton1
@@ -61,6 +99,11 @@ class PersonsArea {
     void SelectBrigadeRow(int row);  // the cell selected in Brg_Table
 
   private:
+    void Connect();
+    // The person that the role commands act on, as the search selects it;
+    // with a folder shown, "<<" and "^" take no name.
+    void SelectPerson(const std::string &name, const std::string &group, const std::string &text);
+    void SetFolderSelected(bool folder) { folderSelected_ = folder; }
     struct RoleControls {
         QComboBox *Combo, *Group;
     };
@@ -74,11 +117,7 @@ class PersonsArea {
     // it when the answer is Yes; the free row, or 0 after a Cancel.
     int ScanBrigadeFor(const std::string &name, const QString &question,
                        const std::function<void(int row)> &onYes);
-    data::BrigadeTable BrigadeMembers() const;
-    void ShowBrigadeMembers(const data::BrigadeTable &members);
     void SetMemberCells(int row, const std::string &name, const std::string &group);
-    data::BrigadeRoles RoleTexts() const;
-    void ShowRoleTexts(const data::BrigadeRoles &roles);
     void StoreBrigadeInto(data::TPersonNodeData &record);
     std::string EditorName() const;
     std::string EditorGroup() const;
@@ -93,7 +132,11 @@ class PersonsArea {
     void LoadSavedBrigade(const data::TPersonNodeData &record);
     void RestoreBrigadeBackup();
 
-    TForm1 &form_;
+    QWidget &window_;
+    const PersonsWidgets w_;
+    const PermitFields permit_;
+    TreeViewBinding &view_;
+    data::Tree &tree_;
     std::string managerText_;      // "#R"
     std::string firstMemberText_;  // "#S"
     // The person that the role commands act on (set by a click on a person

@@ -8,7 +8,8 @@
 #include <QTreeView>
 
 #include "core/model/person_record.h"
-#include "gui/main_window/main_window.h"
+#include "core/model/tree.h"
+#include "gui/main_window/permit_fields/permit_adapter.h"
 #include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/combo_items.h"
 #include "gui/qt/qt_text.h"
@@ -21,13 +22,13 @@ void PersonsArea::TreeMouseDown(Qt::MouseButton button) {
 }
 
 void PersonsArea::TreeMouseUp(Qt::MouseButton button, const QPoint &position) {
-    for (QCheckBox *box : form_.CB)
+    for (QCheckBox *box : w_.CB)
         box->setChecked(false);
-    const data::Node *hot = form_.PersonsView().Model().NodeOf(form_.VT->indexAt(position));
+    const data::Node *hot = view_.Model().NodeOf(w_.VT->indexAt(position));
     if (hot == nullptr)
         return;
     const bool right = button == Qt::RightButton;
-    const QPoint screen = form_.VT->viewport()->mapToGlobal(position);
+    const QPoint screen = w_.VT->viewport()->mapToGlobal(position);
     const data::TPersonNodeData &record = hot->Person();
     const bool person = data::IsPersonEntry(record);
     const auto selectPerson = [this, &record] {
@@ -37,15 +38,15 @@ void PersonsArea::TreeMouseUp(Qt::MouseButton button, const QPoint &position) {
     };
     if (person) {
         if (right)
-            form_.SelectF->popup(screen);
+            w_.SelectF->popup(screen);
         selectPerson();
     }
-    const data::Node *focused = form_.PersonsView().FocusedNode();
+    const data::Node *focused = view_.FocusedNode();
     if (record.FolderName.empty() && record.Kind == data::nkBrigade && hot == focused && right)
-        form_.Insert_BRG->popup(screen);
+        w_.Insert_BRG->popup(screen);
     if (focused != nullptr) {
-        SetListText(*form_.GR, QStringLiteral("нет"));
-        for (QLineEdit *line : form_.CBE)
+        SetListText(*w_.GR, QStringLiteral("нет"));
+        for (QLineEdit *line : w_.CBE)
             line->clear();
         LoadFocusedPersonNode(treeClicked_, treeClicked_ && !right);
     }
@@ -60,13 +61,13 @@ void PersonsArea::TreeKeyUp() {
 }
 
 void PersonsArea::LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed) {
-    const data::Node *node = form_.PersonsView().FocusedNode();
+    const data::Node *node = view_.FocusedNode();
     if (node == nullptr)
         return;
     const data::TPersonNodeData record = node->Person();
     switch (data::ClassifyPersonLoad(record, folderAllowed, brigadeAllowed)) {
         case data::PersonLoad::Folder:
-            form_.NameEL->setText(FromCp1251(record.FolderName));
+            w_.NameEL->setText(FromCp1251(record.FolderName));
             folderSelected_ = true;
             break;
         case data::PersonLoad::Brigade:
@@ -75,12 +76,12 @@ void PersonsArea::LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed)
         case data::PersonLoad::Person: {
             RestoreBrigadeBackup();
             folderSelected_ = false;
-            form_.NameEL->setText(FromCp1251(record.Name));
-            SetListText(*form_.GR, FromCp1251(record.Group));
+            w_.NameEL->setText(FromCp1251(record.Name));
+            SetListText(*w_.GR, FromCp1251(record.Group));
             const data::RecordText *lines[] = {&record.Info1, &record.Info2, &record.Info3,
                                                &record.Info4, &record.Info5};
-            for (std::size_t k = 0; k < form_.CBE.size(); ++k)
-                form_.CBE[k]->setText(FromCp1251(*lines[k]));
+            for (std::size_t k = 0; k < w_.CBE.size(); ++k)
+                w_.CBE[k]->setText(FromCp1251(*lines[k]));
             break;
         }
         case data::PersonLoad::Nothing:
@@ -91,22 +92,23 @@ void PersonsArea::LoadFocusedPersonNode(bool folderAllowed, bool brigadeAllowed)
 void PersonsArea::LoadSavedBrigade(const data::TPersonNodeData &record) {
     treeClicked_ = false;
     if (!backupTaken_) {
-        backup_ = {RoleTexts(), selectedText_, BrigadeMembers()};
+        backup_ = {permit_fields::ReadRoles(permit_), selectedText_,
+                   permit_fields::ReadBrigade(*permit_.Brg_Table)};
         backupTaken_ = true;
     }
     const data::BrigadeFields fields = data::LoadBrigade(record);
     selectedText_ = fields.PersonText;
     managerText_ = fields.PersonText;
-    form_.NameEL->setText(FromCp1251(fields.Name));
-    ShowRoleTexts(fields.Roles);
-    ShowBrigadeMembers(fields.Members);
+    w_.NameEL->setText(FromCp1251(fields.Name));
+    permit_fields::ShowRoles(permit_, fields.Roles);
+    permit_fields::ShowBrigade(*permit_.Brg_Table, fields.Members);
 }
 
 void PersonsArea::RestoreBrigadeBackup() {
     if (!backupTaken_)
         return;
-    ShowRoleTexts(backup_.Roles);
+    permit_fields::ShowRoles(permit_, backup_.Roles);
     selectedText_ = backup_.PersonText;
-    ShowBrigadeMembers(backup_.Members);
+    permit_fields::ShowBrigade(*permit_.Brg_Table, backup_.Members);
     backupTaken_ = false;
 }

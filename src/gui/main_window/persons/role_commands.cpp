@@ -5,9 +5,9 @@
 
 #include "core/model/person_record.h"
 #include "core/model/role_list.h"
+#include "core/model/tree.h"
 #include "gui/dialogs/question.h"
 #include "gui/grids/string_grid.h"
-#include "gui/main_window/main_window.h"
 #include "gui/main_window/persons/persons_area.h"
 #include "gui/qt/combo_items.h"
 #include "gui/qt/qt_text.h"
@@ -43,16 +43,16 @@ QString PersonsArea::AssignedAs(Role role) {
 
 // In the order of Role.
 PersonsArea::RoleControls PersonsArea::RoleControlsOf(Role role) const {
-    const RoleControls controls[] = {{form_.RUC, form_.GRR},
-                                     {form_.DOP, form_.GRO},
-                                     {form_.PRO, form_.GRP},
-                                     {form_.NAB, form_.GRN},
-                                     {form_.GIV, form_.GRG}};
+    const RoleControls controls[] = {{permit_.RUC, permit_.GRR},
+                                     {permit_.DOP, permit_.GRO},
+                                     {permit_.PRO, permit_.GRP},
+                                     {permit_.NAB, permit_.GRN},
+                                     {permit_.GIV, permit_.GRG}};
     return controls[static_cast<int>(role)];
 }
 
 bool PersonsArea::AskToGoOn(const QString &question) {
-    return AskYesOrCancel(&form_, QStringLiteral("Предупреждение!"), question);
+    return AskYesOrCancel(&window_, QStringLiteral("Предупреждение!"), question);
 }
 
 bool PersonsArea::AskAboutRoles(std::initializer_list<Role> roles, const std::string &name) {
@@ -91,7 +91,7 @@ void PersonsArea::RoleCommand(Role role) {
 }
 
 void PersonsArea::AddSelectedToBrigade() {
-    if (form_.Brg_Table->Cells(1, 1).isEmpty())
+    if (permit_.Brg_Table->Cells(1, 1).isEmpty())
         firstMemberText_ = selectedText_;
     const int row =
         ScanBrigadeFor(selectedName_, QStringLiteral("Такая фамилия уже есть. Продолжить?"),
@@ -103,7 +103,7 @@ void PersonsArea::AddSelectedToBrigade() {
         return;
     }
     SetMemberCells(row, selectedName_, selectedGroup_);
-    form_.Brg_Table->SetCells(3, row, QString());
+    permit_.Brg_Table->SetCells(3, row, QString());
 }
 
 void PersonsArea::SelectPerson(const std::string &name, const std::string &group,
@@ -115,7 +115,7 @@ void PersonsArea::SelectPerson(const std::string &name, const std::string &group
 
 void PersonsArea::RoleLookUp(Role role) {
     const std::string shown = ToCp1251(RoleControlsOf(role).Combo->currentText());
-    const data::Node *hit = data::FindPersonByName(form_.Databases().VT, shown);
+    const data::Node *hit = data::FindPersonByName(tree_, shown);
     if (hit == nullptr)
         return;
     selectedName_ = hit->Person().Name;
@@ -145,22 +145,4 @@ void PersonsArea::ResetRoleList(Role role) {
 
 void PersonsArea::KeepLoadedBrigade() {
     backupTaken_ = false;
-}
-
-data::BrigadeRoles PersonsArea::RoleTexts() const {
-    return {ToCp1251(form_.RUC->currentText()), ToCp1251(form_.GRR->currentText()),
-            ToCp1251(form_.DOP->currentText()), ToCp1251(form_.GRO->currentText()),
-            ToCp1251(form_.PRO->currentText()), ToCp1251(form_.GRP->currentText()),
-            ToCp1251(form_.NAB->currentText()), ToCp1251(form_.GRN->currentText())};
-}
-
-void PersonsArea::ShowRoleTexts(const data::BrigadeRoles &roles) {
-    form_.RUC->setEditText(FromCp1251(roles.RUC));
-    form_.GRR->setEditText(FromCp1251(roles.GRR));
-    form_.DOP->setEditText(FromCp1251(roles.DOP));
-    form_.GRO->setEditText(FromCp1251(roles.GRO));
-    form_.PRO->setEditText(FromCp1251(roles.PRO));
-    form_.GRP->setEditText(FromCp1251(roles.GRP));
-    form_.NAB->setEditText(FromCp1251(roles.NAB));
-    form_.GRN->setEditText(FromCp1251(roles.GRN));
 }
